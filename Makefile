@@ -1,0 +1,29 @@
+# The two everyday commands: `make run` and `make test`. Both install what is
+# missing, configure and build into build/ first.
+BUILD := build
+JOBS  := $(shell nproc)
+
+.PHONY: all deps configure build run test bench clean
+
+all: build
+
+deps:
+	scripts/install-deps
+
+configure: deps
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release
+
+build: configure
+	cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	$(BUILD)/vesk
+
+test: build
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+bench: build
+	$(BUILD)/bench/vesk-bench
+
+clean:
+	rm -rf $(BUILD)
