@@ -1,0 +1,77 @@
+#include "chart/ChartImage.h"
+
+#include <cstring>
+
+#include "chart/OrderMarks.h"
+#include "colour/ColorByte.h"
+#include "colour/ColorSelection.h"
+#include "export/TiffImage.h"
+
+namespace {
+
+// The chart's first row and column in the image; it is 401 pixels wide.
+constexpr int ChartLeft = 50;
+constexpr int ChartTop = 50;
+constexpr int ChartWidth = 401;
+
+std::uint8_t* Pixel(int x, int y)
+{
+    return g_tiffImage.data() + PixelAreaOffset + 3 * (TiffImageWidth * y + x);
+}
+
+// Colours pixels x0..x1 (inclusive) of image row y.
+void HorizontalLine(int y, int x0, int x1, std::uint8_t r, std::uint8_t g, std::uint8_t b)
+{
+    std::uint8_t* p = Pixel(x0, y);
+    p[0] = r;
+    p[1] = g;
+    p[2] = b;
+    // Double the run already written until the line is full.
+    const std::size_t total = 3 * static_cast<std::size_t>(x1 - x0 + 1);
+    for (std::size_t done = 3; done < total; done *= 2)
+        std::memcpy(p + done, p, done < total - done ? done : total - done);
+}
+
+// Colours rows y0..y1 (inclusive) of image column x.
+void VerticalLine(int x, int y0, int y1, std::uint8_t value)
+{
+    for (int y = y0; y <= y1; ++y) std::memset(Pixel(x, y), value, 3);
+}
+
+void BlackLine(int y, int x0, int x1) { HorizontalLine(y, x0, x1, 0, 0, 0); }
+void WhiteLine(int y, int x0, int x1) { HorizontalLine(y, x0, x1, 255, 255, 255); }
+
+}  // namespace
+
+void ComposeChartImage(const ColorTable& table)
+{
+    for (int r = 0; r < ColorTableRows; ++r) {
+        const ColorRow& row = table[r];
+        HorizontalLine(ChartTop + r, ChartLeft, ChartLeft + ChartWidth - 1, ColorByte(row.red),
+                       ColorByte(row.green), ColorByte(row.blue));
+    }
+    DrawImageGrid();
+    StoreColorProfile(g_colorSpace);
+}
+
+void DrawImageGrid()
+{
+    // Horizontal lines every 40 chart rows stop one pixel short of the chart's
+    // right column; those at 200, 400, 600 and 800 are two rows thick.
+    for (int k = 1; k <= 24; ++k) {
+        const int row = 40 * k;
+        BlackLine(ChartTop + row, ChartLeft, ChartLeft + 399);
+        if (row % 200 == 0) BlackLine(ChartTop + row + 1, ChartLeft, ChartLeft + 399);
+    }
+    for (int column : {100, 200, 300}) VerticalLine(ChartLeft + column, ChartTop, ChartTop + 999, 0);
+
+    // Marks start on the frame's right column and reach 99 pixels beyond it.
+    for (int i = 1; i <= OrderMarkCount; ++i) WhiteLine(ChartTop + OrderMarkOffset(i), 451, 550);
+
+    // The frame encloses one row more than the chart: its bottom line lies one
+    // row below the chart's last row, with a black row between.
+    WhiteLine(49, 49, 450);
+    WhiteLine(1051, 49, 450);
+    VerticalLine(49, 49, 1051, 255);
+    VerticalLine(451, 49, 1051, 255);
+}

@@ -1,0 +1,12 @@
+#pragma once
+// The chart in the export image: 1000 colour rows, a black grid, four white
+// order marks and a white frame, at fixed pixels of g_tiffImage.
+
+#include "colour/ColorTable.h"
+
+// Writes the chart of table into the pixel area, then fits the profile slot
+// to g_colorSpace.
+void ComposeChartImage(const ColorTable& table);
+
+// Writes the grid, the order marks and the frame; runs after the rows.
+void DrawImageGrid();

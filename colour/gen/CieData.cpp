@@ -1,0 +1,43 @@
+#include "colour/gen/CieData.h"
+
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace {
+
+// Reads "wavelength a b c" lines at the given spacing into three spectra,
+// leaving the points between (for a 10-nm file) untouched.
+void ReadColumns(const std::string& path, int stepNm, Spectrum& a, Spectrum& b, Spectrum& c)
+{
+    std::ifstream in(path);
+    if (!in) throw std::runtime_error("cannot open " + path);
+    int seen = 0;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream fields(line);
+        int nm = 0;
+        double va, vb, vc;
+        if (!(fields >> nm >> va >> vb >> vc) || nm < 380 || nm > 780 || (nm - 380) % stepNm)
+            throw std::runtime_error(path + ": bad line: " + line);
+        const int i = (nm - 380) / 5;
+        a[i] = va;
+        b[i] = vb;
+        c[i] = vc;
+        ++seen;
+    }
+    if (seen != (780 - 380) / stepNm + 1) throw std::runtime_error(path + ": incomplete table");
+}
+
+}  // namespace
+
+CieData ReadCieData(const std::string& observerPath, const std::string& daylightPath)
+{
+    CieData d{};
+    ReadColumns(observerPath, 5, d.xbar, d.ybar, d.zbar);
+    ReadColumns(daylightPath, 10, d.s0, d.s1, d.s2);
+    for (Spectrum* s : {&d.s0, &d.s1, &d.s2})
+        for (int i = 1; i < WavelengthCount; i += 2) (*s)[i] = ((*s)[i - 1] + (*s)[i + 1]) / 2;
+    return d;
+}

@@ -1,0 +1,130 @@
+// vesk-export: writes interference colour charts without the window, for
+// scripts and batch work. A chart it writes is byte for byte the file that
+// "SAVE" writes after "OK" with the same choice.
+
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "chart/ChartImage.h"
+#include "colour/ChoiceLabels.h"
+#include "colour/ColorSelection.h"
+#include "export/ExportChoice.h"
+#include "export/TiffImage.h"
+#include "export/WriteTiffImage.h"
+#include "platform/CFileException.h"
+
+namespace {
+
+constexpr int ExitFileError = 1;
+constexpr int ExitUsage = 2;
+
+const char Usage[] =
+    "Usage: vesk-export [--color-space NAME] [--illuminant NAME] -o FILE\n"
+    "       vesk-export --all DIR\n"
+    "       vesk-export --help | --version\n"
+    "\n"
+    "Writes the interference colour chart as a TIFF file with an embedded ICC\n"
+    "profile, the same bytes that vesk saves. Defaults: sRGB and D65.\n"
+    "  --color-space NAME  sRGB or CIE RGB\n"
+    "  --illuminant NAME   EEW, D32, D33, D40, D50, D55, D65, D68, D73, D95 or CIE A\n"
+    "  -o FILE             the file to write\n"
+    "  --all DIR           write all 22 charts into DIR, named after space and illuminant\n"
+    "Names are matched without regard to case, spaces or hyphens.\n";
+
+int UsageError(const std::string& message)
+{
+    std::fprintf(stderr, "vesk-export: %s\n%s", message.c_str(), Usage);
+    return ExitUsage;
+}
+
+std::string ValidNames(bool spaces)
+{
+    std::string list;
+    if (spaces) {
+        list = std::string(ColorSpaceLabel(Srgb)) + ", " + std::string(ColorSpaceLabel(CieRgb));
+    } else {
+        for (std::string_view label : IlluminantLabels) list += (list.empty() ? "" : ", ") + std::string(label);
+    }
+    return list;
+}
+
+// What "OK" does for the choice, then what "SAVE" does.
+void ExportChart(ColorSpace space, Illuminant illuminant, const std::string& path)
+{
+    g_colorSpace = space;
+    g_illuminant = illuminant;
+    SelectColorTable();
+    ComposeChartImage(*g_currentTable);
+    WriteTiffImage(path);
+}
+
+struct Options {
+    ColorSpace space = Srgb;
+    Illuminant illuminant = D65;
+    std::string output;
+    std::string allDir;
+};
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    Options options;
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        std::optional<std::string> value;
+        if (const auto eq = arg.find('='); arg.starts_with("--") && eq != std::string::npos) {
+            value = arg.substr(eq + 1);
+            arg.resize(eq);
+        }
+        if (arg == "--help" || arg == "-h") {
+            std::fputs(Usage, stdout);
+            return 0;
+        }
+        if (arg == "--version") {
+            std::printf("vesk-export %s\n", VESK_VERSION);
+            return 0;
+        }
+        const bool takesValue = arg == "--color-space" || arg == "--illuminant" || arg == "-o" ||
+                                arg == "--output" || arg == "--all";
+        if (!takesValue) return UsageError("unknown option " + arg);
+        if (!value) {
+            if (i + 1 >= argc) return UsageError(arg + " needs a value");
+            value = argv[++i];
+        }
+        if (arg == "--color-space") {
+            const auto space = ParseColorSpace(*value);
+            if (!space) return UsageError("unknown colour space \"" + *value + "\"; valid: " + ValidNames(true));
+            options.space = *space;
+        } else if (arg == "--illuminant") {
+            const auto code = ParseIlluminant(*value);
+            if (!code) return UsageError("unknown illuminant \"" + *value + "\"; valid: " + ValidNames(false));
+            options.illuminant = *code;
+        } else if (arg == "--all") {
+            options.allDir = *value;
+        } else {
+            options.output = *value;
+        }
+    }
+    if (options.output.empty() == options.allDir.empty())
+        return UsageError("give either -o FILE or --all DIR");
+
+    InitTiffImage();
+    try {
+        if (!options.output.empty()) {
+            ExportChart(options.space, options.illuminant, options.output);
+        } else {
+            // CIE RGB first: a CIE RGB chart composed after an sRGB one keeps
+            // unused sRGB profile bytes in its slot, which a fresh run would not.
+            for (ColorSpace space : {CieRgb, Srgb})
+                for (Illuminant code = 1; code <= IlluminantCount; ++code)
+                    ExportChart(space, code, options.allDir + "/" + ChartFileName(space, code));
+        }
+    } catch (const CFileException& e) {
+        std::fprintf(stderr, "vesk-export: %s\n", e.GetErrorMessage().c_str());
+        return ExitFileError;
+    }
+    return 0;
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+
+#include "platform/CException.h"
+
+// A file operation that failed: the kind of failure and the file's path.
+class CFileException : public CException {
+public:
+    enum Cause {
+        none = 0,
+        genericException,   // unknown error
+        fileNotFound,
+        badPath,
+        tooManyOpenFiles,
+        accessDenied,
+        invalidFile,
+        removeCurrentDir,
+        directoryFull,
+        badSeek,
+        hardIO,
+        sharingViolation,
+        lockViolation,
+        diskFull,
+        endOfFile,
+    };
+
+    CFileException(Cause cause, std::string fileName);
+
+    // The kind of failure of an errno value, for the creation of a file.
+    static Cause OsErrorToCause(int error);
+
+    // The string resource of the kind, "%1" replaced by the path.
+    std::string GetErrorMessage() const override;
+
+    Cause m_cause;
+    std::string m_strFileName;
+};

@@ -1,0 +1,10 @@
+#include "platform/ResourceStrings.h"
+
+#include "res/StringTable.h"
+
+std::string LoadResourceString(int id)
+{
+    for (const StringResource& s : StringTable)
+        if (s.id == id) return s.text;
+    return {};
+}
