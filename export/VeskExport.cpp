@@ -14,6 +14,7 @@
 #include "export/TiffImage.h"
 #include "export/WriteTiffImage.h"
 #include "platform/CFileException.h"
+#include "res/VersionInfo.h"
 
 namespace {
 
@@ -84,7 +85,7 @@ int main(int argc, char** argv)
             return 0;
         }
         if (arg == "--version") {
-            std::printf("vesk-export %s\n", VESK_VERSION);
+            std::printf("vesk-export %s\n", Version.productVersionText);
             return 0;
         }
         const bool takesValue = arg == "--color-space" || arg == "--illuminant" || arg == "-o" ||

@@ -1,0 +1,54 @@
+#pragma once
+// Drawing surfaces over a window's client area. They write pixels exactly:
+// integer positions, no blending, clipped to the client area. What they draw
+// shows on screen when the surface is released.
+
+#include "platform/CPen.h"
+#include "platform/MessageMap.h"
+#include "platform/Types.h"
+
+class CWnd;
+class QImage;
+
+class CDC {
+public:
+    virtual ~CDC();
+    CDC(const CDC&) = delete;
+    CDC& operator=(const CDC&) = delete;
+
+    void FillSolidRect(const CRect& rect, COLORREF color);
+    // Makes pen current and returns the pen that was.
+    CPen* SelectObject(CPen* pen);
+    CPoint MoveTo(int x, int y);
+    // Colours the pixels from the current position up to, but not including,
+    // (x, y) with the current pen; (x, y) becomes the current position.
+    BOOL LineTo(int x, int y);
+    BOOL DrawIcon(int x, int y, HICON icon);
+    CDC* GetSafeHdc() { return this; }
+
+protected:
+    explicit CDC(CWnd* wnd);
+
+private:
+    void Plot(int x, int y, COLORREF color);
+
+    CWnd* m_wnd;
+    QImage* m_image;
+    CPen m_defaultPen{PS_SOLID, 1, RGB(0, 0, 0)};
+    CPen* m_pen = &m_defaultPen;
+    CPoint m_position;
+};
+
+// The whole client area of a window, whatever part of it awaits repainting.
+class CClientDC : public CDC {
+public:
+    explicit CClientDC(CWnd* wnd);
+};
+
+// The surface a WM_PAINT handler draws the window's own picture on.
+class CPaintDC : public CDC {
+public:
+    explicit CPaintDC(CWnd* wnd);
+};
+
+using HDC = CDC*;

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/MessageMap.h"
+
+class QImage;
+
+// An icon resource, loaded once and kept for the whole run.
+class CIcon {
+public:
+    explicit CIcon(int resourceId);
+    ~CIcon();
+    // The image nearest to size pixels square.
+    const QImage& Image(int size) const;
+
+private:
+    struct Images;
+    std::unique_ptr<Images> m_images;
+};
+
+// The icon with this resource id, or nullptr if there is none.
+HICON LoadIconResource(int resourceId);

@@ -1,0 +1,164 @@
+#include "platform/CWnd.h"
+
+#include <QAbstractButton>
+#include <QWidget>
+#include <QWindow>
+#include <exception>
+
+#include "platform/CDC.h"
+#include "platform/CException.h"
+#include "platform/CIcon.h"
+#include "platform/CMenu.h"
+#include "platform/Drawable.h"
+#include "platform/FailureReport.h"
+
+CWnd::CWnd() = default;
+
+CWnd::~CWnd() = default;
+
+void CWnd::Attach(QWidget* widget, int id)
+{
+    m_widget = widget;
+    m_id = id;
+}
+
+void CWnd::Detach()
+{
+    m_children.clear();
+    m_systemMenu.reset();
+    m_widget = nullptr;
+}
+
+CWnd* CWnd::GetDlgItem(int id) const
+{
+    for (const auto& child : m_children)
+        if (child->m_id == id) return child.get();
+    return nullptr;
+}
+
+void CWnd::GetClientRect(CRect* rect) const
+{
+    *rect = m_widget ? CRect{0, 0, m_widget->width(), m_widget->height()} : CRect{};
+}
+
+BOOL CWnd::IsIconic() const { return m_widget && m_widget->isMinimized(); }
+
+HICON CWnd::SetIcon(HICON icon, BOOL bigIcon)
+{
+    // One window icon serves both sizes here; Qt picks the image it needs.
+    (void)bigIcon;
+    if (m_widget && icon) {
+        QIcon qicon;
+        for (int size : {16, 32}) qicon.addPixmap(QPixmap::fromImage(icon->Image(size)));
+        m_widget->setWindowIcon(qicon);
+    }
+    return icon;
+}
+
+CMenu* CWnd::GetSystemMenu(BOOL revert)
+{
+    (void)revert;
+    return m_systemMenu.get();
+}
+
+void CWnd::CheckDlgButton(int id, UINT check)
+{
+    if (CWnd* item = GetDlgItem(id))
+        if (auto* button = qobject_cast<QAbstractButton*>(item->m_widget)) button->setChecked(check == BST_CHECKED);
+}
+
+UINT CWnd::IsDlgButtonChecked(int id) const
+{
+    if (CWnd* item = GetDlgItem(id))
+        if (auto* button = qobject_cast<QAbstractButton*>(item->m_widget))
+            return button->isChecked() ? BST_CHECKED : BST_UNCHECKED;
+    return BST_UNCHECKED;
+}
+
+QImage* CWnd::BackingImage() const
+{
+    auto* drawable = dynamic_cast<Drawable*>(m_widget);
+    return drawable ? &drawable->Backing() : nullptr;
+}
+
+void CWnd::ShowBackingImage() const noexcept
+{
+    if (m_widget) m_widget->update();
+}
+
+LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    const UINT savedMessage = m_message;
+    const WPARAM savedW = m_wParam;
+    const LPARAM savedL = m_lParam;
+    m_message = message;
+    m_wParam = wParam;
+    m_lParam = lParam;
+    struct Restore {
+        CWnd* w;
+        UINT m;
+        WPARAM wp;
+        LPARAM lp;
+        ~Restore()
+        {
+            w->m_message = m;
+            w->m_wParam = wp;
+            w->m_lParam = lp;
+        }
+    } restore{this, savedMessage, savedW, savedL};
+
+    const MessageMap* map = GetMessageMap();
+    const bool command = message == WM_COMMAND;
+    const MessageEntry* entry =
+        map ? map->Find(message, command ? HIWORD(wParam) : 0, command ? LOWORD(wParam) : 0) : nullptr;
+    return entry ? entry->call(this, wParam, lParam) : DefWindowProc(message, wParam, lParam);
+}
+
+LRESULT CWnd::Default() { return DefWindowProc(m_message, m_wParam, m_lParam); }
+
+LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM)
+{
+    switch (message) {
+    case WM_ICONERASEBKGND:
+        if (auto* dc = reinterpret_cast<CDC*>(wParam); dc && m_widget) {
+            const QColor ground = m_widget->palette().color(QPalette::Window);
+            CRect client;
+            GetClientRect(&client);
+            dc->FillSolidRect(client, RGB(ground.red(), ground.green(), ground.blue()));
+        }
+        return 1;
+    case WM_SYSCOMMAND:
+        if (!m_widget) return 0;
+        switch (wParam & 0xFFF0) {
+        case SC_CLOSE: SendMessage(WM_CLOSE); break;
+        case SC_MINIMIZE: m_widget->showMinimized(); break;
+        case SC_MAXIMIZE: m_widget->showMaximized(); break;
+        case SC_RESTORE: m_widget->showNormal(); break;
+        case SC_MOVE:
+            if (QWindow* window = m_widget->windowHandle()) window->startSystemMove();
+            break;
+        case SC_SIZE:
+            if (QWindow* window = m_widget->windowHandle()) window->startSystemResize(Qt::BottomEdge | Qt::RightEdge);
+            break;
+        default: break;
+        }
+        return 0;
+    case WM_CLOSE:
+        if (m_widget) m_widget->hide();
+        return 0;
+    default:
+        return 0;
+    }
+}
+
+LRESULT CWnd::DispatchFromPlatform(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    try {
+        return SendMessage(message, wParam, lParam);
+    } catch (const CException& e) {
+        if (message != WM_PAINT) ReportFailure(this, e.GetErrorMessage());
+    } catch (const std::exception& e) {
+        if (message != WM_PAINT) ReportFailure(this, e.what());
+    }
+    return 0;
+}

@@ -1,0 +1,67 @@
+#pragma once
+// Windows: the dialogs and their controls. A window dispatches the messages
+// it receives through its class's message map; what no entry handles gets
+// the window's default processing.
+
+#include <memory>
+#include <vector>
+
+#include "platform/MessageMap.h"
+#include "platform/Types.h"
+
+class CMenu;
+class QImage;
+class QWidget;
+
+class CWnd : public CCmdTarget {
+public:
+    CWnd();
+    ~CWnd() override;
+    CWnd(const CWnd&) = delete;
+    CWnd& operator=(const CWnd&) = delete;
+
+    CWnd* GetDlgItem(int id) const;
+    int GetDlgCtrlID() const { return m_id; }
+    void GetClientRect(CRect* rect) const;
+    BOOL IsIconic() const;
+    HICON SetIcon(HICON icon, BOOL bigIcon);
+    // The window's system menu, or nullptr for a window that has none.
+    CMenu* GetSystemMenu(BOOL revert);
+    LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+    void CheckDlgButton(int id, UINT check);
+    UINT IsDlgButtonChecked(int id) const;
+
+    // For the layer: the Qt widget behind the window, and the image of its
+    // client area that drawing surfaces write to (nullptr if it has none).
+    QWidget* GetWidget() const { return m_widget; }
+    QImage* BackingImage() const;
+    void ShowBackingImage() const noexcept;
+    // A message from the user or the system. A failure that leaves a command
+    // handler is shown in a message box; one that leaves a paint ends it.
+    LRESULT DispatchFromPlatform(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+
+protected:
+    // The default processing of the message being handled.
+    LRESULT Default();
+    virtual LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam);
+
+    void Attach(QWidget* widget, int id);
+    void Detach();
+
+    std::vector<std::unique_ptr<CWnd>> m_children;
+    std::unique_ptr<CMenu> m_systemMenu;
+
+private:
+    friend class CDialog;  // attaches the controls it builds
+
+    QWidget* m_widget = nullptr;
+    int m_id = -1;
+    UINT m_message = 0;
+    WPARAM m_wParam = 0;
+    LPARAM m_lParam = 0;
+};
+
+// Packs a control's id and notification code as WM_COMMAND carries them.
+constexpr WPARAM MAKEWPARAM(UINT low, UINT high) { return (low & 0xFFFF) | (high & 0xFFFF) << 16; }
+constexpr UINT LOWORD(WPARAM w) { return w & 0xFFFF; }
+constexpr UINT HIWORD(WPARAM w) { return (w >> 16) & 0xFFFF; }

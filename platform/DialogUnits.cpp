@@ -1,0 +1,36 @@
+#include "platform/DialogUnits.h"
+
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QFontMetricsF>
+#include <cmath>
+
+QFont DialogFont(const DialogTemplate& t)
+{
+    QFont font(QStringLiteral("Sans Serif"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSize(t.pointSize);
+    return font;
+}
+
+QFont ControlTextFont(const DialogTemplate& t)
+{
+    QFont font = DialogFont(t);
+    const int lineHeight = QFontInfo(font).pixelSize();
+    font.setPixelSize(lineHeight);
+    while (font.pixelSize() > 6 && QFontMetrics(font).height() > lineHeight) font.setPixelSize(font.pixelSize() - 1);
+    return font;
+}
+
+DialogUnits::DialogUnits(const QFont& font)
+{
+    const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    m_baseX = QFontMetricsF(font).horizontalAdvance(letters) / 52.0;
+    m_baseY = QFontInfo(font).pixelSize();
+}
+
+int DialogUnits::X(int units) const { return static_cast<int>(std::lround(units * m_baseX / 4.0)); }
+
+int DialogUnits::Y(int units) const { return static_cast<int>(std::lround(units * m_baseY / 8.0)); }
+
+QRect DialogUnits::Rect(int x, int y, int cx, int cy) const { return QRect(X(x), Y(y), X(cx), Y(cy)); }

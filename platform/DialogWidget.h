@@ -1,0 +1,48 @@
+#pragma once
+// The Qt window of a dialog: builds the template's controls and does what
+// the dialog manager does for keys, clicks, painting and closing.
+
+#include <QDialog>
+#include <vector>
+
+#include "platform/DialogTemplate.h"
+#include "platform/DialogUnits.h"
+#include "platform/Drawable.h"
+
+class CDialog;
+class CWnd;
+class QAbstractButton;
+
+class DialogWidget : public QDialog, public Drawable {
+public:
+    DialogWidget(CDialog& owner, QWidget* parent);
+
+    // The control of each template item, in template order.
+    QWidget* Control(int index) const { return m_controls[index]; }
+
+    QImage& Backing() override;
+    // A paint handler drew on the window itself (a CPaintDC).
+    void MarkPaintedByHandler() { m_paintedByHandler = true; }
+    void ShowSystemMenu(const QPoint& globalPos);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget* CreateControl(const DialogItem& item, int index);
+    void RadioClicked(int index);
+    // The auto radio buttons of the group that holds item index, in order.
+    std::vector<int> RadioGroup(int index) const;
+    bool DialogKey(QKeyEvent* event);
+    void Command(int id);
+
+    CDialog& m_owner;
+    DialogUnits m_units;
+    std::vector<QWidget*> m_controls;
+    QImage m_backing;
+    bool m_paintedByHandler = false;
+};

@@ -1,0 +1,13 @@
+#include "platform/FailureReport.h"
+
+#include <QMessageBox>
+
+#include "platform/CWinApp.h"
+#include "platform/CWnd.h"
+
+void ReportFailure(CWnd* owner, const std::string& text)
+{
+    QMessageBox box(QMessageBox::Critical, QString::fromStdString(AfxGetAppName()), QString::fromStdString(text),
+                    QMessageBox::Ok, owner ? owner->GetWidget() : nullptr);
+    box.exec();
+}

@@ -1,0 +1,84 @@
+#pragma once
+// Message maps: static tables that bind a message, or a control's
+// notification, to a member handler. The layer looks a message up in the
+// table of the object's class, then in its base class's table.
+
+#include <functional>
+#include <vector>
+
+#include "platform/Types.h"
+
+class CCmdTarget;
+class CIcon;
+using HICON = const CIcon*;
+using HCURSOR = HICON;
+
+struct MessageEntry {
+    UINT message;  // WM_COMMAND for commands and notifications
+    UINT code;     // the notification, BN_CLICKED; 0 for a plain command
+    UINT id;       // control or command id; 0 for window messages
+    std::function<LRESULT(CCmdTarget*, WPARAM, LPARAM)> call;
+};
+
+struct MessageMap {
+    const MessageMap* base;
+    std::vector<MessageEntry> entries;
+
+    const MessageEntry* Find(UINT message, UINT code, UINT id) const
+    {
+        for (const MessageMap* map = this; map; map = map->base)
+            for (const MessageEntry& e : map->entries)
+                if (e.message == message && e.code == code && e.id == id) return &e;
+        return nullptr;
+    }
+};
+
+class CCmdTarget {
+public:
+    virtual ~CCmdTarget() = default;
+    virtual const MessageMap* GetMessageMap() const { return nullptr; }
+};
+
+template <class T>
+MessageEntry OnBnClicked(UINT id, void (T::*handler)())
+{
+    return {WM_COMMAND, BN_CLICKED, id, [handler](CCmdTarget* t, WPARAM, LPARAM) -> LRESULT {
+                (static_cast<T*>(t)->*handler)();
+                return 0;
+            }};
+}
+
+template <class T>
+MessageEntry OnCommand(UINT id, void (T::*handler)())
+{
+    return {WM_COMMAND, 0, id, [handler](CCmdTarget* t, WPARAM, LPARAM) -> LRESULT {
+                (static_cast<T*>(t)->*handler)();
+                return 0;
+            }};
+}
+
+template <class T>
+MessageEntry OnWmPaint(void (T::*handler)())
+{
+    return {WM_PAINT, 0, 0, [handler](CCmdTarget* t, WPARAM, LPARAM) -> LRESULT {
+                (static_cast<T*>(t)->*handler)();
+                return 0;
+            }};
+}
+
+template <class T>
+MessageEntry OnWmSysCommand(void (T::*handler)(UINT, LPARAM))
+{
+    return {WM_SYSCOMMAND, 0, 0, [handler](CCmdTarget* t, WPARAM w, LPARAM l) -> LRESULT {
+                (static_cast<T*>(t)->*handler)(static_cast<UINT>(w), l);
+                return 0;
+            }};
+}
+
+template <class T>
+MessageEntry OnWmQueryDragIcon(HCURSOR (T::*handler)())
+{
+    return {WM_QUERYDRAGICON, 0, 0, [handler](CCmdTarget* t, WPARAM, LPARAM) -> LRESULT {
+                return reinterpret_cast<LRESULT>((static_cast<T*>(t)->*handler)());
+            }};
+}

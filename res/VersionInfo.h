@@ -1,0 +1,21 @@
+#pragma once
+// The version resource.
+
+struct VersionInfo {
+    unsigned fileVersion[4];
+    unsigned productVersion[4];
+    const char* fileVersionText;
+    const char* productVersionText;
+    const char* productName;
+    const char* internalName;
+    const char* originalFilename;
+    const char* fileDescription;
+    const char* comments;
+    const char* companyName;
+    const char* legalCopyright;
+    const char* legalTrademarks;
+    const char* privateBuild;
+    const char* specialBuild;
+};
+
+extern const VersionInfo Version;

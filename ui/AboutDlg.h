@@ -1,0 +1,12 @@
+#pragma once
+
+#include "platform/CDialog.h"
+
+// The About box, opened from the main dialog's system menu.
+class CAboutDlg : public CDialog {
+public:
+    CAboutDlg();
+
+protected:
+    void DoDataExchange(CDataExchange* dx) override;
+};

@@ -1,0 +1,136 @@
+#include "ui/ChartDlg.h"
+
+#include "chart/ChartImage.h"
+#include "chart/ChartPainter.h"
+#include "colour/ColorSelection.h"
+#include "export/TiffImage.h"
+#include "platform/CDC.h"
+#include "platform/CMenu.h"
+#include "platform/CWinApp.h"
+#include "platform/ResourceStrings.h"
+#include "res/resource.h"
+#include "ui/AboutDlg.h"
+#include "ui/AppState.h"
+
+CChartDlg::CChartDlg(CWnd* parent)
+    : CDialog(IDD_CHART_DIALOG, parent), m_hIcon(AfxGetApp() ? AfxGetApp()->LoadIcon(IDR_MAINFRAME) : nullptr)
+{
+}
+
+void CChartDlg::DoDataExchange(CDataExchange* dx) { CDialog::DoDataExchange(dx); }
+
+const MessageMap* CChartDlg::GetMessageMap() const
+{
+    static const MessageMap map{nullptr,
+                                {
+                                    OnWmSysCommand(&CChartDlg::OnSysCommand),
+                                    OnWmPaint(&CChartDlg::OnPaint),
+                                    OnWmQueryDragIcon(&CChartDlg::OnQueryDragIcon),
+                                    OnBnClicked(IDC_SRGB, &CChartDlg::OnSrgb),
+                                    OnBnClicked(IDC_CIERGB, &CChartDlg::OnCieRgb),
+                                    OnBnClicked(IDC_EEW, &CChartDlg::OnEew),
+                                    OnBnClicked(IDC_D32, &CChartDlg::OnD32),
+                                    OnBnClicked(IDC_D33, &CChartDlg::OnD33),
+                                    OnBnClicked(IDC_D40, &CChartDlg::OnD40),
+                                    OnBnClicked(IDC_D50, &CChartDlg::OnD50),
+                                    OnBnClicked(IDC_D55, &CChartDlg::OnD55),
+                                    OnBnClicked(IDC_D65, &CChartDlg::OnD65),
+                                    OnBnClicked(IDC_D68, &CChartDlg::OnD68),
+                                    OnBnClicked(IDC_D73, &CChartDlg::OnD73),
+                                    OnBnClicked(IDC_D95, &CChartDlg::OnD95),
+                                    OnBnClicked(IDC_CIEA, &CChartDlg::OnCieA),
+                                    OnBnClicked(IDC_CHART, &CChartDlg::OnChartFrame),
+                                    OnBnClicked(IDC_SHOW, &CChartDlg::OnShowChart),
+                                    OnBnClicked(IDC_SAVE, &CChartDlg::OnSave),
+                                }};
+    return &map;
+}
+
+BOOL CChartDlg::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+
+    if (CMenu* systemMenu = GetSystemMenu(FALSE)) {
+        const std::string about = LoadResourceString(IDS_ABOUTBOX);
+        if (!about.empty()) {
+            systemMenu->AppendMenu(MF_SEPARATOR);
+            systemMenu->AppendMenu(MF_STRING, IDM_ABOUTBOX, about.c_str());
+        }
+    }
+    SetIcon(m_hIcon, TRUE);
+    SetIcon(m_hIcon, FALSE);
+
+    g_chartFrame = GetDlgItem(IDC_CHART);
+    // Checking sends no click, so no handler runs.
+    CheckDlgButton(IDC_SRGB, BST_CHECKED);
+    CheckDlgButton(IDC_D65, BST_CHECKED);
+    g_colorSpace = Srgb;
+    g_illuminant = D65;
+    InitTiffImage();
+    return TRUE;
+}
+
+void CChartDlg::OnSysCommand(UINT id, LPARAM)
+{
+    if ((id & 0xFFF0) == IDM_ABOUTBOX) {
+        CAboutDlg about;
+        about.DoModal();
+    } else {
+        Default();
+    }
+}
+
+void CChartDlg::OnPaint()
+{
+    if (IsIconic()) {
+        CPaintDC dc(this);
+        SendMessage(WM_ICONERASEBKGND, reinterpret_cast<WPARAM>(dc.GetSafeHdc()), 0);
+        const int cxIcon = GetSystemMetrics(SM_CXICON);
+        const int cyIcon = GetSystemMetrics(SM_CYICON);
+        CRect rect;
+        GetClientRect(&rect);
+        dc.DrawIcon((rect.Width() - cxIcon + 1) / 2, (rect.Height() - cyIcon + 1) / 2, m_hIcon);
+        return;
+    }
+    // A repaint shows the chart of the last "OK", whatever the buttons show now.
+    if (g_chartDrawn == 1) PaintChart(g_chartFrame, *g_currentTable);
+    Default();
+}
+
+HCURSOR CChartDlg::OnQueryDragIcon() { return m_hIcon; }
+
+// The two colour-space buttons are groups of their own: each unchecks the other.
+void CChartDlg::OnSrgb()
+{
+    CheckDlgButton(IDC_CIERGB, BST_UNCHECKED);
+    g_colorSpace = Srgb;
+}
+
+void CChartDlg::OnCieRgb()
+{
+    CheckDlgButton(IDC_SRGB, BST_UNCHECKED);
+    g_colorSpace = CieRgb;
+}
+
+void CChartDlg::OnEew() { g_illuminant = Eew; }
+void CChartDlg::OnD32() { g_illuminant = D32; }
+void CChartDlg::OnD33() { g_illuminant = D33; }
+void CChartDlg::OnD40() { g_illuminant = D40; }
+void CChartDlg::OnD50() { g_illuminant = D50; }
+void CChartDlg::OnD55() { g_illuminant = D55; }
+void CChartDlg::OnD65() { g_illuminant = D65; }
+void CChartDlg::OnD68() { g_illuminant = D68; }
+void CChartDlg::OnD73() { g_illuminant = D73; }
+void CChartDlg::OnD95() { g_illuminant = D95; }
+void CChartDlg::OnCieA() { g_illuminant = CieA; }
+
+// The frame sends no clicks; the entry is never reached.
+void CChartDlg::OnChartFrame() {}
+
+void CChartDlg::OnShowChart()
+{
+    SelectColorTable();
+    PaintChart(g_chartFrame, *g_currentTable);
+    ComposeChartImage(*g_currentTable);
+    g_chartDrawn = 1;
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/CDialog.h"
+
+// The main dialog: colour space and illuminant on the left, the chart frame
+// on the right, "OK" to draw and compose the chart, "SAVE" to write it.
+class CChartDlg : public CDialog {
+public:
+    explicit CChartDlg(CWnd* parent = nullptr);
+
+protected:
+    void DoDataExchange(CDataExchange* dx) override;
+    BOOL OnInitDialog() override;
+    const MessageMap* GetMessageMap() const override;
+
+    void OnSysCommand(UINT id, LPARAM lParam);
+    void OnPaint();
+    HCURSOR OnQueryDragIcon();
+    void OnSrgb();
+    void OnCieRgb();
+    void OnEew();
+    void OnD32();
+    void OnD33();
+    void OnD40();
+    void OnD50();
+    void OnD55();
+    void OnD65();
+    void OnD68();
+    void OnD73();
+    void OnD95();
+    void OnCieA();
+    void OnChartFrame();
+    void OnShowChart();
+    void OnSave();
+
+    HICON m_hIcon;
+};
