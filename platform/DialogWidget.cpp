@@ -137,11 +137,10 @@ void DialogWidget::paintEvent(QPaintEvent* event)
     }
 }
 
-bool DialogWidget::DialogKey(QKeyEvent* event)
+bool DialogWidget::DialogKey(QKeyEvent* event, QWidget* focus)
 {
     const auto mods = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
     const auto& items = m_owner.Template().items;
-    QWidget* focus = QApplication::focusWidget();
     const auto focusIndex = std::find(m_controls.begin(), m_controls.end(), focus) - m_controls.begin();
     const bool onControl = focusIndex < static_cast<long>(m_controls.size());
 
@@ -199,12 +198,14 @@ bool DialogWidget::DialogKey(QKeyEvent* event)
 
 void DialogWidget::keyPressEvent(QKeyEvent* event)
 {
-    if (!DialogKey(event)) QDialog::keyPressEvent(event);
+    if (!DialogKey(event, QApplication::focusWidget())) QDialog::keyPressEvent(event);
 }
 
 bool DialogWidget::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress && DialogKey(static_cast<QKeyEvent*>(event))) return true;
+    // Keys reach the dialog before the control that has the focus.
+    if (event->type() == QEvent::KeyPress && DialogKey(static_cast<QKeyEvent*>(event), qobject_cast<QWidget*>(watched)))
+        return true;
     return QDialog::eventFilter(watched, event);
 }
 

@@ -37,7 +37,8 @@ private:
     void RadioClicked(int index);
     // The auto radio buttons of the group that holds item index, in order.
     std::vector<int> RadioGroup(int index) const;
-    bool DialogKey(QKeyEvent* event);
+    // Escape, Enter, F1, arrows in radio groups, Alt+Space, Alt+F4.
+    bool DialogKey(QKeyEvent* event, QWidget* focus);
     void Command(int id);
 
     CDialog& m_owner;

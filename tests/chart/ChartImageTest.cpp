@@ -7,6 +7,7 @@
 #include "colour/ColorByte.h"
 #include "colour/ColorSelection.h"
 #include "export/TiffImage.h"
+#include "support/DistinctTable.h"
 
 namespace {
 
@@ -25,17 +26,6 @@ Rgb RowColour(const ColorTable& table, int r)
     return {ColorByte(table[r].red), ColorByte(table[r].green), ColorByte(table[r].blue)};
 }
 
-// A table whose every row has a colour of its own, never black or white.
-const ColorTable& Distinct()
-{
-    static const ColorTable table = [] {
-        ColorTable t;
-        for (int r = 0; r < ColorTableRows; ++r) t[r] = {(r % 250 + 3) / 255.0, (r / 250 + 1) / 255.0, 0.5};
-        return t;
-    }();
-    return table;
-}
-
 class ChartImageTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -47,7 +37,7 @@ protected:
 
 TEST_F(ChartImageTest, GeometryOfRowsGridMarksAndFrame)
 {
-    const ColorTable& t = Distinct();
+    const ColorTable& t = DistinctTable();
     ComposeChartImage(t);
     struct Probe {
         int x, y;
@@ -98,7 +88,7 @@ TEST_F(ChartImageTest, GeometryOfRowsGridMarksAndFrame)
 
 TEST_F(ChartImageTest, RowColourIsTheTruncatedProduct)
 {
-    ColorTable t = Distinct();
+    ColorTable t = DistinctTable();
     t[123] = {1.0, 0.5, 0.0};
     ComposeChartImage(t);
     for (int x = 50; x <= 450; ++x) {
@@ -112,7 +102,7 @@ TEST_F(ChartImageTest, EveryTableFallsIntoTheSameFourPixelClasses)
     // A class each: chart colour, grid black inside the chart, white, never
     // written. The real tables have black rows, so only the table of distinct
     // colours separates chart from grid exactly.
-    std::vector<const ColorTable*> tables{&Distinct()};
+    std::vector<const ColorTable*> tables{&DistinctTable()};
     for (const ColorTable* set : {ColorTables.cieRgb, ColorTables.srgb})
         for (int i = 0; i < IlluminantCount; ++i) tables.push_back(&set[i]);
     for (std::size_t i = 0; i < tables.size(); ++i) {

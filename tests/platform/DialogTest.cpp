@@ -1,0 +1,233 @@
+// The dialog machinery on a small template of its own: radio groups as the
+// WS_GROUP bits say, dialog keys, tab stops, the system menu and the report
+// of a failure in a command handler.
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QMenu>
+#include <QTest>
+#include <string>
+#include <vector>
+
+#include "platform/CDialog.h"
+#include "platform/CFileException.h"
+#include "platform/CMenu.h"
+#include "platform/WindowStyles.h"
+#include "support/ModalDriver.h"
+
+namespace {
+
+constexpr DWORD Child = WS_CHILD | WS_VISIBLE;
+constexpr UINT ExtraCommand = 0x0020;
+
+const DialogItem Items[] = {
+    {101, ControlClass::Button, Child | BS_AUTORADIOBUTTON | WS_GROUP, "A1", 5, 5, 40, 10},
+    {102, ControlClass::Button, Child | BS_AUTORADIOBUTTON, "A2", 5, 15, 40, 10},
+    {-1, ControlClass::Button, Child | BS_GROUPBOX, "Box", 0, 0, 60, 40},
+    {103, ControlClass::Button, Child | BS_AUTORADIOBUTTON, "A3", 5, 25, 40, 10},
+    {104, ControlClass::Button, Child | BS_AUTORADIOBUTTON | WS_GROUP, "B1", 5, 45, 40, 10},
+    {105, ControlClass::Button, Child | BS_AUTORADIOBUTTON, "B2", 5, 55, 40, 10},
+    {201, ControlClass::Button, Child | BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP, "Run", 70, 5, 40, 14},
+    {202, ControlClass::Button, Child | BS_PUSHBUTTON | WS_TABSTOP, "Fail", 70, 25, 40, 14},
+    {301, ControlClass::Static, Child | SS_BLACKFRAME, nullptr, 120, 0, 40, 30},
+};
+
+const DialogTemplate TestTemplate = {
+    900, "Test", WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | DS_MODALFRAME | DS_SETFONT, 0, 0, 0, 170, 70,
+    "MS Sans Serif", 12, Items};
+
+class TestDialog : public CDialog {
+public:
+    TestDialog() : CDialog(&TestTemplate) {}
+
+    std::vector<std::string> log;
+
+    QWidget* Control(int id) { return GetDlgItem(id)->GetWidget(); }
+    bool Checked(int id) { return IsDlgButtonChecked(id) == BST_CHECKED; }
+
+protected:
+    BOOL OnInitDialog() override
+    {
+        CDialog::OnInitDialog();
+        GetSystemMenu(FALSE)->AppendMenu(MF_SEPARATOR);
+        GetSystemMenu(FALSE)->AppendMenu(MF_STRING, ExtraCommand, "Extra");
+        return TRUE;
+    }
+    const MessageMap* GetMessageMap() const override
+    {
+        static const MessageMap map{nullptr,
+                                    {
+                                        OnBnClicked(101, &TestDialog::OnA1),
+                                        OnBnClicked(102, &TestDialog::OnA2),
+                                        OnBnClicked(104, &TestDialog::OnB1),
+                                        OnBnClicked(201, &TestDialog::OnRun),
+                                        OnBnClicked(202, &TestDialog::OnFail),
+                                        OnWmSysCommand(&TestDialog::OnSysCommand),
+                                    }};
+        return &map;
+    }
+
+private:
+    void OnA1() { log.push_back("A1"); }
+    void OnA2() { log.push_back("A2"); }
+    void OnB1() { log.push_back("B1"); }
+    void OnRun() { log.push_back("Run"); }
+    void OnFail() { throw CFileException(CFileException::accessDenied, "/data/chart.tif"); }
+    void OnSysCommand(UINT id, LPARAM)
+    {
+        log.push_back("sys " + std::to_string(id));
+        if ((id & 0xFFF0) != ExtraCommand) Default();
+    }
+};
+
+// Runs body while the dialog is open; returns the dialog's result.
+INT_PTR RunOpen(TestDialog& dialog, std::function<void()> body)
+{
+    WhenModalAppears([&](QWidget*) {
+        body();
+        if (dialog.GetWidget() && dialog.GetWidget()->isVisible()) dialog.EndDialog(-7);
+    });
+    return dialog.DoModal();
+}
+
+void ClickRadio(QWidget* radio) { QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(8, radio->height() / 2)); }
+
+void Key(QWidget* target, Qt::Key key, Qt::KeyboardModifiers mods = {}) { QTest::keyClick(target, key, mods); }
+
+TEST(DialogTest, RadioButtonsFollowTheirWsGroupGroups)
+{
+    TestDialog d;
+    RunOpen(d, [&] {
+        ClickRadio(d.Control(104));
+        ClickRadio(d.Control(101));
+        EXPECT_TRUE(d.Checked(101));
+        ClickRadio(d.Control(103));
+        EXPECT_TRUE(d.Checked(103));
+        EXPECT_FALSE(d.Checked(101)) << "same group, across the group box";
+        EXPECT_TRUE(d.Checked(104)) << "another group keeps its button";
+        ClickRadio(d.Control(103));
+        EXPECT_TRUE(d.Checked(103)) << "a click never unchecks";
+        EXPECT_EQ((std::vector<std::string>{"B1", "A1"}), d.log) << "clicks reach their handlers";
+    });
+}
+
+TEST(DialogTest, ArrowKeysMoveWithinTheRadioGroupAndCheck)
+{
+    TestDialog d;
+    RunOpen(d, [&] {
+        ClickRadio(d.Control(101));
+        Key(d.Control(101), Qt::Key_Down);
+        EXPECT_TRUE(d.Checked(102));
+        EXPECT_FALSE(d.Checked(101));
+        EXPECT_EQ(d.Control(102), QApplication::focusWidget());
+        Key(d.Control(102), Qt::Key_Up);
+        Key(d.Control(101), Qt::Key_Up);
+        EXPECT_TRUE(d.Checked(103)) << "wraps within the group";
+        EXPECT_FALSE(d.Checked(104));
+        EXPECT_EQ((std::vector<std::string>{"A1", "A2", "A1"}), d.log);
+    });
+}
+
+TEST(DialogTest, TabVisitsOnlyTabStopsStartingAtTheFirst)
+{
+    TestDialog d;
+    RunOpen(d, [&] {
+        EXPECT_EQ(d.Control(201), QApplication::focusWidget());
+        Key(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(d.Control(202), QApplication::focusWidget());
+        Key(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(d.Control(201), QApplication::focusWidget());
+    });
+}
+
+TEST(DialogTest, EnterPressesTheFocusedPushButtonAndOtherwiseEndsWithOk)
+{
+    TestDialog d;
+    const INT_PTR result = RunOpen(d, [&] {
+        Key(d.Control(201), Qt::Key_Return);
+        EXPECT_EQ(std::vector<std::string>{"Run"}, d.log);
+        EXPECT_TRUE(d.GetWidget()->isVisible());
+        ClickRadio(d.Control(104));
+        Key(d.Control(104), Qt::Key_Return);
+    });
+    EXPECT_EQ(IDOK, result);
+}
+
+TEST(DialogTest, EscapeAndTheCloseButtonEndWithCancel)
+{
+    TestDialog escape;
+    EXPECT_EQ(IDCANCEL, RunOpen(escape, [&] { Key(escape.Control(201), Qt::Key_Escape); }));
+    TestDialog closeButton;
+    EXPECT_EQ(IDCANCEL, RunOpen(closeButton, [&] { closeButton.GetWidget()->close(); }));
+    EXPECT_EQ(std::vector<std::string>{"sys " + std::to_string(SC_CLOSE)}, closeButton.log);
+}
+
+TEST(DialogTest, RightClickOpensTheSystemMenuWithWindowCommandsAndTheAppendedEntry)
+{
+    TestDialog d;
+    QStringList items;
+    QList<bool> enabled;
+    RunOpen(d, [&] {
+        QTimer::singleShot(50, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            ASSERT_NE(nullptr, menu);
+            for (QAction* a : menu->actions()) {
+                items << a->text();
+                enabled << a->isEnabled();
+            }
+            menu->close();
+        });
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(3, 3), d.GetWidget()->mapToGlobal(QPoint(3, 3)));
+        QApplication::sendEvent(d.GetWidget(), &event);
+    });
+    EXPECT_EQ((QStringList{"&Restore", "&Move", "&Size", "Mi&nimize", "Ma&ximize", "", "&Close", "", "Extra"}), items);
+    EXPECT_EQ((QList<bool>{false, true, false, true, false, true, true, true, true}), enabled);
+}
+
+TEST(DialogTest, AppendedSystemMenuEntryReachesTheSysCommandHandler)
+{
+    TestDialog d;
+    RunOpen(d, [&] {
+        QTimer::singleShot(50, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            ASSERT_NE(nullptr, menu);
+            QAction* extra = menu->actions().back();
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(extra).center());
+        });
+        Key(d.Control(201), Qt::Key_Space, Qt::AltModifier);
+        EXPECT_EQ(std::vector<std::string>{"sys " + std::to_string(ExtraCommand)}, d.log);
+        EXPECT_TRUE(d.GetWidget()->isVisible());
+    });
+}
+
+TEST(DialogTest, AFailureInACommandHandlerIsOneStopMessageAndTheDialogGoesOn)
+{
+    TestDialog d;
+    int boxes = 0;
+    QString caption, text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    int buttons = 0;
+    RunOpen(d, [&] {
+        WhenModalAppears([&](QWidget* modal) {
+            ++boxes;
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            ASSERT_NE(nullptr, box);
+            caption = box->windowTitle();
+            icon = box->icon();
+            buttons = static_cast<int>(box->buttons().size());
+            text = AcceptMessageBox(modal);
+        });
+        QTest::mouseClick(d.Control(202), Qt::LeftButton);
+        EXPECT_TRUE(d.GetWidget()->isVisible());
+        QTest::mouseClick(d.Control(201), Qt::LeftButton);
+    });
+    EXPECT_EQ(1, boxes);
+    EXPECT_EQ("vesk", caption);
+    EXPECT_EQ("Access to /data/chart.tif was denied.", text);
+    EXPECT_EQ(QMessageBox::Critical, icon);
+    EXPECT_EQ(1, buttons);
+    EXPECT_EQ(std::vector<std::string>{"Run"}, d.log) << "the dialog went on";
+}
+
+}  // namespace

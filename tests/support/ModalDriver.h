@@ -1,0 +1,49 @@
+#pragma once
+// Answers modal dialogs from a timer, the way a user would while the dialog's
+// own loop runs: the answer runs once the next modal window has shown up.
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+
+// Calls answer with the first modal window other than the one active now.
+inline void WhenModalAppears(std::function<void(QWidget*)> answer)
+{
+    QWidget* before = QApplication::activeModalWidget();
+    auto* timer = new QTimer;
+    auto* clock = new QElapsedTimer;
+    clock->start();
+    QObject::connect(timer, &QTimer::timeout, [=] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal && modal != before && modal->isVisible()) {
+            timer->stop();
+            timer->deleteLater();
+            delete clock;
+            answer(modal);
+        } else if (clock->elapsed() > 10000) {
+            timer->stop();
+            timer->deleteLater();
+            delete clock;
+            ADD_FAILURE() << "no modal window appeared";
+            if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->done(0);
+        }
+    });
+    timer->start(10);
+}
+
+// The text of the message box that is open now, after closing it with OK.
+inline QString AcceptMessageBox(QWidget* modal)
+{
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    if (!box) return QStringLiteral("<not a message box>");
+    const QString text = box->text();
+    box->button(QMessageBox::Ok) ? box->button(QMessageBox::Ok)->click() : box->accept();
+    return text;
+}
