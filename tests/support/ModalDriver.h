@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QMessageBox>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
@@ -26,6 +27,8 @@ inline void WhenModalAppears(std::function<void(QWidget*)> answer)
             timer->stop();
             timer->deleteLater();
             delete clock;
+            // Keys go to the active window: wait until the new one is.
+            EXPECT_TRUE(QTest::qWaitForWindowActive(modal, 2000)) << "the modal window became active";
             answer(modal);
         } else if (clock->elapsed() > 10000) {
             timer->stop();
