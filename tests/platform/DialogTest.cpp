@@ -169,9 +169,7 @@ TEST(DialogTest, RightClickOpensTheSystemMenuWithWindowCommandsAndTheAppendedEnt
     QStringList items;
     QList<bool> enabled;
     RunOpen(d, [&] {
-        QTimer::singleShot(50, [&] {
-            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            ASSERT_NE(nullptr, menu);
+        WhenMenuOpens([&](QMenu* menu) {
             for (QAction* a : menu->actions()) {
                 items << a->text();
                 enabled << a->isEnabled();
@@ -189,12 +187,7 @@ TEST(DialogTest, AppendedSystemMenuEntryReachesTheSysCommandHandler)
 {
     TestDialog d;
     RunOpen(d, [&] {
-        QTimer::singleShot(50, [&] {
-            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            ASSERT_NE(nullptr, menu);
-            QAction* extra = menu->actions().back();
-            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(extra).center());
-        });
+        WhenMenuOpens([](QMenu* menu) { ChooseMenuItem(menu, "Extra"); });
         Key(d.Control(201), Qt::Key_Space, Qt::AltModifier);
         EXPECT_EQ(std::vector<std::string>{"sys " + std::to_string(ExtraCommand)}, d.log);
         EXPECT_TRUE(d.GetWidget()->isVisible());

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QMenu>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -49,4 +50,45 @@ inline QString AcceptMessageBox(QWidget* modal)
     const QString text = box->text();
     box->button(QMessageBox::Ok) ? box->button(QMessageBox::Ok)->click() : box->accept();
     return text;
+}
+
+// Calls answer with the popup menu that opens next.
+inline void WhenMenuOpens(std::function<void(QMenu*)> answer)
+{
+    auto* timer = new QTimer;
+    auto* clock = new QElapsedTimer;
+    clock->start();
+    QObject::connect(timer, &QTimer::timeout, [=] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (menu || clock->elapsed() > 10000) {
+            timer->stop();
+            timer->deleteLater();
+            delete clock;
+            if (menu)
+                answer(menu);
+            else
+                ADD_FAILURE() << "no menu opened";
+        }
+    });
+    timer->start(10);
+}
+
+// Clicks the item of menu with this text.
+inline void ChooseMenuItem(QMenu* menu, const QString& text)
+{
+    for (QAction* a : menu->actions())
+        if (a->text() == text) {
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(a).center());
+            return;
+        }
+    ADD_FAILURE() << "no menu item " << text.toStdString();
+    menu->close();
+}
+
+// The items of menu, separators as "-".
+inline QStringList MenuItems(QMenu* menu)
+{
+    QStringList items;
+    for (QAction* a : menu->actions()) items << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    return items;
 }

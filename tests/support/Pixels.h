@@ -10,6 +10,7 @@
 #include "support/DistinctTable.h"
 
 using Rgb = std::array<int, 3>;
+constexpr Rgb Black() { return {0, 0, 0}; }
 
 inline QImage Rendered(QWidget* widget) { return widget->grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
