@@ -7,8 +7,9 @@ set -eu
 vesk="$(realpath "$1")"
 vesk_export="$(realpath "$2")"
 
-if [ -z "${DISPLAY:-}" ]; then
-    exec xvfb-run -a -s "-screen 0 1920x1080x24" "$0" "$@"
+# Always on a display of its own, never on the user's desktop.
+if [ -z "${VESK_SMOKE_DISPLAY:-}" ]; then
+    VESK_SMOKE_DISPLAY=1 exec xvfb-run -a -s "-screen 0 1920x1080x24" "$0" "$@"
 fi
 
 work="$(mktemp -d)"
