@@ -5,6 +5,8 @@
 
 #include <QRadioButton>
 
+#include "platform/CIcon.h"
+#include "res/resource.h"
 #include "support/Pixels.h"
 #include "support/ProgramDriver.h"
 
@@ -138,6 +140,46 @@ TEST_F(ChartDialogTest, EscapeTheCloseButtonAndTheSystemMenusCloseEndTheProgram)
         EXPECT_FALSE(stillOpen) << "way " << i;
         EXPECT_EQ(nullptr, theApp.m_pMainWnd);
     }
+}
+
+TEST_F(ChartDialogTest, AMinimisedDialogPaintsItsIconCentredAndNothingElse)
+{
+    RunProgram(theApp, [](QDialog* d) {
+        Click(Button(d, "OK"));
+        d->showMinimized();
+        ASSERT_TRUE(d->isMinimized());
+        d->repaint();
+        // What the paint drew on the dialog itself; Qt would still draw the
+        // child controls over it, but no desktop shows a minimised window.
+        const QImage shown = theApp.m_pMainWnd->BackingImage()->copy();
+        d->showNormal();
+
+        const QImage icon = LoadIconResource(IDR_MAINFRAME)->Image(32);
+        const int x0 = (shown.width() - 32 + 1) / 2, y0 = (shown.height() - 32 + 1) / 2;
+        int iconMismatches = 0, groundMismatches = 0;
+        const QRgb ground = shown.pixel(0, 0);
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x) {
+                const bool inIcon = x >= x0 && x < x0 + 32 && y >= y0 && y < y0 + 32;
+                if (inIcon)
+                    iconMismatches += shown.pixel(x, y) != icon.pixel(x - x0, y - y0);
+                else
+                    groundMismatches += shown.pixel(x, y) != ground;
+            }
+        EXPECT_EQ(0, iconMismatches);
+        EXPECT_EQ(0, groundMismatches) << "no chart, no controls";
+    });
+}
+
+TEST_F(ChartDialogTest, F1ReachesTheApplicationsHelpWhichSaysNoneIsInstalled)
+{
+    RunProgram(theApp, [](QDialog* d) {
+        QString text;
+        WhenModalAppears([&](QWidget* box) { text = AcceptMessageBox(box); });
+        QTest::keyClick(Button(d, "OK"), Qt::Key_F1);
+        EXPECT_EQ("No help is installed for vesk.", text.toStdString());
+        EXPECT_TRUE(d->isVisible());
+    });
 }
 
 TEST_F(ChartDialogTest, SystemMenuEndsWithTheAboutEntryOnce)
