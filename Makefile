@@ -3,7 +3,9 @@
 BUILD := build
 JOBS  := $(shell nproc)
 
-.PHONY: all deps configure build run test bench clean
+PREFIX := /usr/local
+
+.PHONY: all deps configure build run test bench install package clean
 
 all: build
 
@@ -24,6 +26,13 @@ test: build
 
 bench: build
 	$(BUILD)/bench/vesk-bench --benchmark_repetitions=9 --benchmark_report_aggregates_only=true
+
+# Honours PREFIX, and DESTDIR for staged installs.
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
+
+package: build
+	cd $(BUILD) && cpack
 
 clean:
 	rm -rf $(BUILD)

@@ -5,6 +5,7 @@
 #include <QMessageBox>
 
 #include "platform/CIcon.h"
+#include "res/VersionInfo.h"
 
 namespace {
 CWinApp* g_app = nullptr;
@@ -41,6 +42,9 @@ std::string AfxGetAppName() { return QCoreApplication::applicationName().toStdSt
 void AfxWinInit(int argc, char** argv)
 {
     if (argc > 0) QCoreApplication::setApplicationName(QFileInfo(QString::fromLocal8Bit(argv[0])).completeBaseName());
+    QCoreApplication::setApplicationVersion(QString::fromUtf8(Version.productVersionText));
+    // Lets the desktop match the window to the installed entry and its icon.
+    QGuiApplication::setDesktopFileName(QString::fromUtf8(DesktopEntryId));
 }
 
 int AfxWinMain(int argc, char** argv)

@@ -19,3 +19,6 @@ struct VersionInfo {
 };
 
 extern const VersionInfo Version;
+
+// The desktop entry that describes the program to the desktop.
+inline constexpr const char* DesktopEntryId = "org.vesk.Vesk";
