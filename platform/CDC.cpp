@@ -1,6 +1,7 @@
 #include "platform/CDC.h"
 
 #include <QImage>
+#include <algorithm>
 #include <cstdlib>
 
 #include "platform/CIcon.h"
@@ -11,20 +12,35 @@
 CDC::CDC(CWnd* wnd) : m_wnd(wnd), m_image(wnd ? wnd->BackingImage() : nullptr)
 {
     if (!m_image) throw CResourceException();
+    m_bits = reinterpret_cast<std::uint32_t*>(m_image->bits());
+    m_stride = static_cast<int>(m_image->bytesPerLine() / 4);
+    m_width = m_image->width();
+    m_height = m_image->height();
 }
+
+namespace {
+QRgb ToRgb(COLORREF c) { return qRgb(GetRValue(c), GetGValue(c), GetBValue(c)); }
+}  // namespace
 
 CDC::~CDC() { m_wnd->ShowBackingImage(); }
 
 void CDC::Plot(int x, int y, COLORREF color)
 {
-    if (x < 0 || y < 0 || x >= m_image->width() || y >= m_image->height()) return;
-    reinterpret_cast<QRgb*>(m_image->scanLine(y))[x] = qRgb(GetRValue(color), GetGValue(color), GetBValue(color));
+    if (x < 0 || y < 0 || x >= m_width || y >= m_height) return;
+    m_bits[static_cast<std::ptrdiff_t>(y) * m_stride + x] = ToRgb(color);
+}
+
+void CDC::Span(int y, int x0, int x1, COLORREF color)
+{
+    if (y < 0 || y >= m_height) return;
+    x0 = std::max(x0, 0);
+    x1 = std::min(x1, m_width);
+    if (x0 < x1) std::fill_n(m_bits + static_cast<std::ptrdiff_t>(y) * m_stride + x0, x1 - x0, ToRgb(color));
 }
 
 void CDC::FillSolidRect(const CRect& rect, COLORREF color)
 {
-    for (int y = rect.top; y < rect.bottom; ++y)
-        for (int x = rect.left; x < rect.right; ++x) Plot(x, y, color);
+    for (int y = rect.top; y < rect.bottom; ++y) Span(y, rect.left, rect.right, color);
 }
 
 CPen* CDC::SelectObject(CPen* pen)
@@ -44,6 +60,12 @@ CPoint CDC::MoveTo(int x, int y)
 BOOL CDC::LineTo(int x, int y)
 {
     const COLORREF color = m_pen && m_pen->m_hObject ? m_pen->m_hObject->color : RGB(0, 0, 0);
+    if (y == m_position.y && x != m_position.x) {
+        // Horizontal lines, the painter's usual case, as one span.
+        Span(y, x > m_position.x ? m_position.x : x + 1, x > m_position.x ? x : m_position.x + 1, color);
+        m_position = {x, y};
+        return TRUE;
+    }
     // Bresenham's line, end point left out.
     int x0 = m_position.x, y0 = m_position.y;
     const int dx = std::abs(x - x0), dy = -std::abs(y - y0);

@@ -3,6 +3,8 @@
 // integer positions, no blending, clipped to the client area. What they draw
 // shows on screen when the surface is released.
 
+#include <cstdint>
+
 #include "platform/CPen.h"
 #include "platform/MessageMap.h"
 #include "platform/Types.h"
@@ -31,9 +33,14 @@ protected:
 
 private:
     void Plot(int x, int y, COLORREF color);
+    // Colours pixels x0..x1 - 1 of row y, clipped.
+    void Span(int y, int x0, int x1, COLORREF color);
 
     CWnd* m_wnd;
     QImage* m_image;
+    std::uint32_t* m_bits = nullptr;  // first pixel of the image, 32 bits each
+    int m_stride = 0;                 // pixels per row
+    int m_width = 0, m_height = 0;
     CPen m_defaultPen{PS_SOLID, 1, RGB(0, 0, 0)};
     CPen* m_pen = &m_defaultPen;
     CPoint m_position;
