@@ -25,7 +25,8 @@ test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 bench: build
-	$(BUILD)/bench/vesk-bench --benchmark_repetitions=9 --benchmark_report_aggregates_only=true
+	cd $(BUILD) && bench/vesk-bench --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true \
+		--benchmark_report_aggregates_only=true
 
 # Honours PREFIX, and DESTDIR for staged installs.
 install: build

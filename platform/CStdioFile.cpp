@@ -107,13 +107,9 @@ void CStdioFile::Close()
         m_tempPath.clear();
         throw CFileException(CFileException::diskFull, m_path);
     }
+    // The data reached the disk before the rename, so whatever happens next
+    // the name holds either the earlier file or the new one, both whole.
     m_tempPath.clear();
-    // Make the rename itself durable.
-    const int dir = open(DirectoryOf(m_targetPath).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        fsync(dir);
-        close(dir);
-    }
 }
 
 void CStdioFile::Discard() noexcept

@@ -3,6 +3,7 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QFontMetricsF>
+#include <algorithm>
 #include <cmath>
 
 QFont DialogFont(const DialogTemplate& t)
@@ -17,7 +18,10 @@ QFont ControlTextFont(const DialogTemplate& t)
 {
     QFont font = DialogFont(t);
     const int lineHeight = QFontInfo(font).pixelSize();
-    font.setPixelSize(lineHeight);
+    // A line's height grows with the pixel size: start from the proportional
+    // guess and step down only while a line is still too tall.
+    const int fullHeight = QFontMetrics(font).height();
+    font.setPixelSize(std::max(6, lineHeight * lineHeight / std::max(fullHeight, 1)));
     while (font.pixelSize() > 6 && QFontMetrics(font).height() > lineHeight) font.setPixelSize(font.pixelSize() - 1);
     return font;
 }
