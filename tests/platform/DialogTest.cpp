@@ -42,6 +42,7 @@ public:
     TestDialog() : CDialog(&TestTemplate) {}
 
     std::vector<std::string> log;
+    bool failInPaint = false;
 
     QWidget* Control(int id) { return GetDlgItem(id)->GetWidget(); }
     bool Checked(int id) { return IsDlgButtonChecked(id) == BST_CHECKED; }
@@ -64,6 +65,7 @@ protected:
                                         OnBnClicked(201, &TestDialog::OnRun),
                                         OnBnClicked(202, &TestDialog::OnFail),
                                         OnWmSysCommand(&TestDialog::OnSysCommand),
+                                        OnWmPaint(&TestDialog::OnPaint),
                                     }};
         return &map;
     }
@@ -74,6 +76,14 @@ private:
     void OnB1() { log.push_back("B1"); }
     void OnRun() { log.push_back("Run"); }
     void OnFail() { throw CFileException(CFileException::accessDenied, "/data/chart.tif"); }
+    void OnPaint()
+    {
+        if (failInPaint) {
+            log.push_back("paint failed");
+            throw CFileException(CFileException::genericException, "paint");
+        }
+        Default();
+    }
     void OnSysCommand(UINT id, LPARAM)
     {
         log.push_back("sys " + std::to_string(id));
@@ -221,6 +231,20 @@ TEST(DialogTest, AFailureInACommandHandlerIsOneStopMessageAndTheDialogGoesOn)
     EXPECT_EQ(QMessageBox::Critical, icon);
     EXPECT_EQ(1, buttons);
     EXPECT_EQ(std::vector<std::string>{"Run"}, d.log) << "the dialog went on";
+}
+
+TEST(DialogTest, AFailureInAPaintEndsThePaintWithoutAMessage)
+{
+    TestDialog d;
+    RunOpen(d, [&] {
+        d.failInPaint = true;
+        d.GetWidget()->repaint();
+        d.failInPaint = false;
+        EXPECT_EQ(std::vector<std::string>{"paint failed"}, d.log);
+        EXPECT_EQ(d.GetWidget(), QApplication::activeModalWidget()) << "no message box";
+        QTest::mouseClick(d.Control(201), Qt::LeftButton);
+        EXPECT_EQ((std::vector<std::string>{"paint failed", "Run"}), d.log);
+    });
 }
 
 }  // namespace
