@@ -88,24 +88,13 @@ void CWnd::ShowBackingImage() const noexcept
 
 LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    const UINT savedMessage = m_message;
-    const WPARAM savedW = m_wParam;
-    const LPARAM savedL = m_lParam;
-    m_message = message;
-    m_wParam = wParam;
-    m_lParam = lParam;
+    // Default() works on the message being handled; a nested one restores it.
     struct Restore {
-        CWnd* w;
-        UINT m;
-        WPARAM wp;
-        LPARAM lp;
-        ~Restore()
-        {
-            w->m_message = m;
-            w->m_wParam = wp;
-            w->m_lParam = lp;
-        }
-    } restore{this, savedMessage, savedW, savedL};
+        CWnd* wnd;
+        CurrentMessage outer;
+        ~Restore() { wnd->m_current = outer; }
+    } restore{this, m_current};
+    m_current = {message, wParam, lParam};
 
     const MessageMap* map = GetMessageMap();
     const bool command = message == WM_COMMAND;
@@ -114,7 +103,7 @@ LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam)
     return entry ? entry->call(this, wParam, lParam) : DefWindowProc(message, wParam, lParam);
 }
 
-LRESULT CWnd::Default() { return DefWindowProc(m_message, m_wParam, m_lParam); }
+LRESULT CWnd::Default() { return DefWindowProc(m_current.message, m_current.wParam, m_current.lParam); }
 
 LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM)
 {

@@ -54,11 +54,15 @@ protected:
 private:
     friend class CDialog;  // attaches the controls it builds
 
+    struct CurrentMessage {
+        UINT message = 0;
+        WPARAM wParam = 0;
+        LPARAM lParam = 0;
+    };
+
     QWidget* m_widget = nullptr;
     int m_id = -1;
-    UINT m_message = 0;
-    WPARAM m_wParam = 0;
-    LPARAM m_lParam = 0;
+    CurrentMessage m_current;
 };
 
 // Packs a control's id and notification code as WM_COMMAND carries them.
