@@ -17,12 +17,6 @@ std::string DirectoryOf(const std::string& path)
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-std::string NameOf(const std::string& path)
-{
-    const auto slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 // Follows symbolic links to the file they name, even when that file does not
 // exist yet, so the link itself is kept and its target is written.
 std::string FollowLinks(std::string path)
@@ -65,7 +59,8 @@ CStdioFile::CStdioFile(const std::string& path, unsigned flags) : m_path(path)
         close(probe);
     }
 
-    m_tempPath = DirectoryOf(m_targetPath) + "/." + NameOf(m_targetPath) + ".XXXXXX";
+    // A short hidden name, so that even the longest target name leaves room for it.
+    m_tempPath = DirectoryOf(m_targetPath) + "/.vesk-save-XXXXXX";
     m_fd = mkostemp(m_tempPath.data(), O_CLOEXEC);
     if (m_fd < 0) {
         const int error = errno;

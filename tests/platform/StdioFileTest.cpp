@@ -157,6 +157,13 @@ TEST_F(StdioFileTest, AbandoningAFileWithoutCloseLeavesTheEarlierOne)
     ExpectEarlierFileIntactAndNoTempLeft();
 }
 
+TEST_F(StdioFileTest, TheLongestFileNameCanBeWritten)
+{
+    const std::string path = dir_.file(std::string(251, 'n') + ".tif");
+    EXPECT_EQ("", Save(path, data_));
+    EXPECT_EQ(data_, ReadFileBytes(path));
+}
+
 TEST_F(StdioFileTest, AFolderOrAnEmptyNameCannotBeWritten)
 {
     EXPECT_EQ("Access to " + dir_.path().string() + " was denied.", Save(dir_.path().string(), data_));
