@@ -1,6 +1,7 @@
 #include "platform/CIcon.h"
 
 #include <QImage>
+#include <cstdlib>
 #include <map>
 #include <vector>
 

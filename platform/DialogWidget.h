@@ -10,8 +10,6 @@
 #include "platform/Drawable.h"
 
 class CDialog;
-class CWnd;
-class QAbstractButton;
 
 class DialogWidget : public QDialog, public Drawable {
 public:
