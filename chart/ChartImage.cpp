@@ -19,17 +19,21 @@ std::uint8_t* Pixel(int x, int y)
     return g_tiffImage.data() + PixelAreaOffset + 3 * (TiffImageWidth * y + x);
 }
 
-// Colours pixels x0..x1 (inclusive) of image row y.
+// Colours pixels x0..x1 (inclusive) of image row y, eight pixels (24 bytes)
+// at a time.
 void HorizontalLine(int y, int x0, int x1, std::uint8_t r, std::uint8_t g, std::uint8_t b)
 {
+    std::uint8_t eight[24];
+    for (int i = 0; i < 24; i += 3) {
+        eight[i] = r;
+        eight[i + 1] = g;
+        eight[i + 2] = b;
+    }
     std::uint8_t* p = Pixel(x0, y);
-    p[0] = r;
-    p[1] = g;
-    p[2] = b;
-    // Double the run already written until the line is full.
     const std::size_t total = 3 * static_cast<std::size_t>(x1 - x0 + 1);
-    for (std::size_t done = 3; done < total; done *= 2)
-        std::memcpy(p + done, p, done < total - done ? done : total - done);
+    std::size_t done = 0;
+    for (; done + sizeof eight <= total; done += sizeof eight) std::memcpy(p + done, eight, sizeof eight);
+    std::memcpy(p + done, eight, total - done);
 }
 
 // Colours rows y0..y1 (inclusive) of image column x.
