@@ -8,9 +8,6 @@
 
 namespace {
 
-constexpr Rgb Black{0, 0, 0};
-constexpr Rgb White{255, 255, 255};
-
 // The main dialog's frame size in dialog units.
 constexpr int FrameCx = 231, FrameCy = 505;
 

@@ -8,6 +8,7 @@
 #include "colour/ColorSelection.h"
 #include "export/ColorProfiles.h"
 #include "export/TiffImage.h"
+#include "support/FreshOk.h"
 #include "support/TempDir.h"
 #include "support/TiffReadBack.h"
 
@@ -32,16 +33,6 @@ protected:
         return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, text(out), text(err)};
     }
 
-    // The image after the program starts and "OK" is pressed with this choice.
-    static void ComposeAsTheProgramDoes(ColorSpace space, Illuminant illuminant)
-    {
-        InitTiffImage();
-        g_colorSpace = space;
-        g_illuminant = illuminant;
-        SelectColorTable();
-        ComposeChartImage(*g_currentTable);
-    }
-
     void ExpectFileIsTheImage(const std::string& path)
     {
         const auto bytes = ReadFileBytes(path);
@@ -57,7 +48,7 @@ TEST_F(VeskExportTest, DefaultChartIsSrgbD65AndReadsBack)
     const std::string path = dir_.file("chart.tif");
     const ExportRun run = Export("-o " + path);
     EXPECT_EQ(0, run.status) << run.err;
-    ComposeAsTheProgramDoes(Srgb, D65);
+    ComposeAsAfterOk(Srgb, D65);
     ExpectFileIsTheImage(path);
     ExpectReadableExportFile(path, SrgbProfileSize, SrgbProfile.data());
 }
@@ -81,7 +72,7 @@ TEST_F(VeskExportTest, NamesMatchWithoutRegardToCaseSpacesOrHyphens)
         const std::string path = dir_.file("chart.tif");
         const ExportRun run = Export(std::string(c.args) + " -o " + path);
         ASSERT_EQ(0, run.status) << run.err;
-        ComposeAsTheProgramDoes(c.space, c.illuminant);
+        ComposeAsAfterOk(c.space, c.illuminant);
         ExpectFileIsTheImage(path);
     }
 }
@@ -95,7 +86,7 @@ TEST_F(VeskExportTest, AllWritesTwentyTwoChartsEachAsAFreshRunWouldSaveIt)
                                             std::tuple{"cie-rgb-cie-a.tif", CieRgb, CieA},
                                             std::tuple{"srgb-d32.tif", Srgb, D32},
                                             std::tuple{"srgb-cie-a.tif", Srgb, CieA}}) {
-        ComposeAsTheProgramDoes(space, illuminant);
+        ComposeAsAfterOk(space, illuminant);
         ExpectFileIsTheImage(dir_.file(name));
     }
 }

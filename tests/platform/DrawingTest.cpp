@@ -6,9 +6,7 @@
 #include "support/Pixels.h"
 
 namespace {
-
 constexpr Rgb Red{255, 0, 0};
-constexpr Rgb Black{0, 0, 0};
 
 TEST(DrawingTest, LineToLeavesOutItsEndPointAndMovesThere)
 {

@@ -15,31 +15,40 @@
 #include <QWidget>
 #include <functional>
 
-// Calls answer with the first modal window other than the one active now.
-inline void WhenModalAppears(std::function<void(QWidget*)> answer)
+// Every 10 ms until it returns true, or for 10 s, after which onTimeout runs.
+inline void PollUntil(std::function<bool()> done, std::function<void()> onTimeout)
 {
-    QWidget* before = QApplication::activeModalWidget();
     auto* timer = new QTimer;
     auto* clock = new QElapsedTimer;
     clock->start();
     QObject::connect(timer, &QTimer::timeout, [=] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal && modal != before && modal->isVisible()) {
-            timer->stop();
-            timer->deleteLater();
-            delete clock;
+        const bool finished = done();
+        if (!finished && clock->elapsed() <= 10000) return;
+        timer->stop();
+        timer->deleteLater();
+        delete clock;
+        if (!finished) onTimeout();
+    });
+    timer->start(10);
+}
+
+// Calls answer with the first modal window other than the one active now.
+inline void WhenModalAppears(std::function<void(QWidget*)> answer)
+{
+    QWidget* before = QApplication::activeModalWidget();
+    PollUntil(
+        [=] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal || modal == before || !modal->isVisible()) return false;
             // Keys go to the active window: wait until the new one is.
             EXPECT_TRUE(QTest::qWaitForWindowActive(modal, 2000)) << "the modal window became active";
             answer(modal);
-        } else if (clock->elapsed() > 10000) {
-            timer->stop();
-            timer->deleteLater();
-            delete clock;
+            return true;
+        },
+        [] {
             ADD_FAILURE() << "no modal window appeared";
-            if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->done(0);
-        }
-    });
-    timer->start(10);
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) dialog->done(0);
+        });
 }
 
 // The text of the message box that is open now, after closing it with OK.
@@ -55,22 +64,13 @@ inline QString AcceptMessageBox(QWidget* modal)
 // Calls answer with the popup menu that opens next.
 inline void WhenMenuOpens(std::function<void(QMenu*)> answer)
 {
-    auto* timer = new QTimer;
-    auto* clock = new QElapsedTimer;
-    clock->start();
-    QObject::connect(timer, &QTimer::timeout, [=] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (menu || clock->elapsed() > 10000) {
-            timer->stop();
-            timer->deleteLater();
-            delete clock;
-            if (menu)
-                answer(menu);
-            else
-                ADD_FAILURE() << "no menu opened";
-        }
-    });
-    timer->start(10);
+    PollUntil(
+        [=] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (menu) answer(menu);
+            return menu != nullptr;
+        },
+        [] { ADD_FAILURE() << "no menu opened"; });
 }
 
 // Clicks the item of menu with this text.

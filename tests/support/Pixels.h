@@ -10,7 +10,8 @@
 #include "support/DistinctTable.h"
 
 using Rgb = std::array<int, 3>;
-constexpr Rgb Black() { return {0, 0, 0}; }
+constexpr Rgb Black{0, 0, 0};
+constexpr Rgb White{255, 255, 255};
 
 inline QImage Rendered(QWidget* widget) { return widget->grab().toImage().convertToFormat(QImage::Format_RGB32); }
 

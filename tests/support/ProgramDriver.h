@@ -10,6 +10,7 @@
 #include "chart/ChartImage.h"
 #include "colour/ColorSelection.h"
 #include "export/TiffImage.h"
+#include "support/FreshOk.h"
 #include "support/ModalDriver.h"
 #include "ui/AppState.h"
 #include "ui/ChartApp.h"
@@ -56,18 +57,15 @@ inline bool RunProgram(CChartApp& app, const std::function<void(QDialog*)>& body
     return app.InitInstance();
 }
 
-// The export image after a fresh start and "OK" with this choice.
+// The export image after a fresh start and "OK" with this choice; the
+// running program's image and choice are left as they were.
 inline std::vector<std::uint8_t> ImageAfterOk(ColorSpace space, Illuminant illuminant)
 {
     const std::vector<std::uint8_t> saved(g_tiffImage.begin(), g_tiffImage.end());
     const ColorTable* savedTable = g_currentTable;
     const ColorSpace savedSpace = g_colorSpace;
     const Illuminant savedIlluminant = g_illuminant;
-    InitTiffImage();
-    g_colorSpace = space;
-    g_illuminant = illuminant;
-    SelectColorTable();
-    ComposeChartImage(*g_currentTable);
+    ComposeAsAfterOk(space, illuminant);
     std::vector<std::uint8_t> expected(g_tiffImage.begin(), g_tiffImage.end());
     std::copy(saved.begin(), saved.end(), g_tiffImage.begin());
     g_currentTable = savedTable;

@@ -49,8 +49,8 @@ TEST_F(ChartDialogTest, StartsWithSrgbAndD65AndNoChart)
         EXPECT_EQ(d, QApplication::activeModalWidget()) << "SAVE before OK opens nothing";
         d->repaint();
         EXPECT_EQ(before, Frame()) << "a repaint draws no chart";
-        EXPECT_EQ(Black(), PixelOf(before, 0, 0)) << "the frame's outline";
-        EXPECT_NE(Black(), PixelOf(before, 5, 5));
+        EXPECT_EQ(Black, PixelOf(before, 0, 0)) << "the frame's outline";
+        EXPECT_NE(Black, PixelOf(before, 5, 5));
         EXPECT_EQ(image, CurrentImage());
     });
     EXPECT_FALSE(result) << "InitInstance ends the program";
