@@ -1,44 +1,11 @@
 #include "platform/CFileException.h"
 
-#include <cerrno>
-
 #include "platform/ResourceStrings.h"
 #include "res/resource.h"
 
 CFileException::CFileException(Cause cause, std::string fileName)
     : m_cause(cause), m_strFileName(std::move(fileName))
 {
-}
-
-CFileException::Cause CFileException::OsErrorToCause(int error)
-{
-    switch (error) {
-    case EACCES:
-    case EPERM:
-    case EROFS:
-    case EISDIR:
-        return accessDenied;
-    case ENOENT:
-    case ENOTDIR:
-    case ENAMETOOLONG:
-    case ELOOP:
-        return badPath;
-    case EMFILE:
-    case ENFILE:
-        return tooManyOpenFiles;
-    case ENOSPC:
-    case EDQUOT:
-        return diskFull;
-    case ETXTBSY:
-    case EBUSY:
-        return sharingViolation;
-    case EIO:
-    case ENXIO:
-    case ENODEV:
-        return hardIO;
-    default:
-        return genericException;
-    }
 }
 
 std::string CFileException::GetErrorMessage() const

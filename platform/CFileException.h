@@ -27,7 +27,7 @@ public:
 
     CFileException(Cause cause, std::string fileName);
 
-    // The kind of failure of an errno value, for the creation of a file.
+    // The kind of failure of an errno value, at any step of writing a file.
     static Cause OsErrorToCause(int error);
 
     // The string resource of the kind, "%1" replaced by the path.

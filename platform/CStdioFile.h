@@ -1,9 +1,14 @@
 #pragma once
-// A file written safely: the data goes to a temporary file beside the target,
-// and only a successful Close puts it in the target's place. Until then, and
-// after any failure, an existing file of that name is exactly as it was.
+// A file written safely. Where replacing the target loses nothing, the data
+// goes to a temporary file beside it and only Close puts it in the target's
+// place. Where a replacement would lose something (the file's other names,
+// an owner that cannot be kept, a folder that may not be written), Close
+// writes the file in place after reserving room for all of it. Until Close,
+// and after any failure before the target is touched, an existing file is
+// exactly as it was.
 
 #include <cstddef>
+#include <memory>
 #include <string>
 
 #include "platform/CFileException.h"
@@ -19,26 +24,27 @@ public:
 
 class CStdioFile : public CFile {
 public:
-    // Creates the file (modeCreate | modeWrite are required); throws
-    // CFileException: access denied for an existing file that may not be
-    // written, invalid path for a missing folder.
+    // Gets ready to write the file (modeCreate | modeWrite are required);
+    // throws CFileException: access denied for an existing file that may not
+    // be written, invalid path for a missing folder or a link loop.
     CStdioFile(const std::string& path, unsigned flags);
     // Without a successful Close, discards what was written.
     ~CStdioFile();
     CStdioFile(const CStdioFile&) = delete;
     CStdioFile& operator=(const CStdioFile&) = delete;
 
-    // Writes all count bytes or throws CFileException (unknown error).
+    // Writes all count bytes or throws CFileException.
     void Write(const void* data, std::size_t count);
-    // Flushes to disk and replaces the target; throws CFileException (disk full).
+    // Prepare, then Commit; throws CFileException.
     void Close();
 
-private:
-    void Discard() noexcept;
-    [[noreturn]] void Fail(CFileException::Cause cause);
+    // For files that replace their targets together: Prepare brings the data
+    // to disk, or reserves its room, and leaves the target as it was; Commit
+    // then puts the data in the target's place.
+    void Prepare();
+    void Commit();
 
-    std::string m_path;        // as the caller named it, for messages
-    std::string m_targetPath;  // the file that is replaced: a link's target
-    std::string m_tempPath;
-    int m_fd = -1;
+private:
+    struct State;
+    std::unique_ptr<State> m;
 };

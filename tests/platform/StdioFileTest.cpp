@@ -1,64 +1,25 @@
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <iostream>
 
-#include "platform/CStdioFile.h"
-#include "support/ChildProcess.h"
-#include "support/TempDir.h"
+#include "support/SaveFixture.h"
 
 namespace {
 
-const unsigned SaveFlags = CFile::modeCreate | CFile::modeWrite | CFile::typeBinary;
-
-// What a save of data to path ended in: "" or the message of the failure.
-std::string Save(const std::string& path, const std::vector<unsigned char>& data)
-{
-    try {
-        CStdioFile file(path, SaveFlags);
-        file.Write(data.data(), data.size());
-        file.Close();
-        return "";
-    } catch (const CFileException& e) {
-        return e.GetErrorMessage();
-    }
-}
-
-std::vector<unsigned char> Bytes(std::size_t n, unsigned char seed)
-{
-    std::vector<unsigned char> v(n);
-    for (std::size_t i = 0; i < n; ++i) v[i] = static_cast<unsigned char>(seed + i * 31);
-    return v;
-}
-
-class StdioFileTest : public ::testing::Test {
-protected:
-    // A folder an unprivileged child may write in, holding an earlier file.
-    void SetUp() override
-    {
-        chmod(dir_.path().c_str(), 0777);
-        WriteFileBytes(target_, earlier_.data(), earlier_.size());
-    }
-    void ExpectEarlierFileIntactAndNoTempLeft()
-    {
-        EXPECT_EQ(earlier_, ReadFileBytes(target_));
-        EXPECT_EQ(std::vector<std::string>{"chart.tif"}, dir_.entries());
-    }
-
-    TempDir dir_;
-    std::string target_ = dir_.file("chart.tif");
-    std::vector<unsigned char> earlier_ = Bytes(5000, 7);
-    std::vector<unsigned char> data_ = Bytes(1'981'280, 1);
-};
+using StdioFileTest = SaveFixture;
 
 TEST_F(StdioFileTest, WritesAllBytesAndReplacesTheEarlierFileKeepingItsMode)
 {
     chmod(target_.c_str(), 0640);
     EXPECT_EQ("", Save(target_, data_));
     EXPECT_EQ(data_, ReadFileBytes(target_));
-    struct stat st;
-    ASSERT_EQ(0, stat(target_.c_str(), &st));
-    EXPECT_EQ(0640u, st.st_mode & 07777);
+    EXPECT_EQ(0640u, StatOf(target_).st_mode & 07777);
     EXPECT_EQ(std::vector<std::string>{"chart.tif"}, dir_.entries());
 }
 
@@ -67,28 +28,20 @@ TEST_F(StdioFileTest, ANewFileGetsTheUsualModeUnderTheUmask)
     const mode_t old = umask(022);
     EXPECT_EQ("", Save(dir_.file("new.tif"), data_));
     umask(old);
-    struct stat st;
-    ASSERT_EQ(0, stat(dir_.file("new.tif").c_str(), &st));
-    EXPECT_EQ(0644u, st.st_mode & 07777);
+    EXPECT_EQ(0644u, StatOf(dir_.file("new.tif")).st_mode & 07777);
     EXPECT_EQ(data_, ReadFileBytes(dir_.file("new.tif")));
-}
-
-TEST_F(StdioFileTest, WritesThroughASymbolicLinkAndKeepsTheLink)
-{
-    std::filesystem::create_directory(dir_.path() / "real");
-    const std::string real = dir_.file("real/chart.tif");
-    const std::string link = dir_.file("link.tif");
-    WriteFileBytes(real, earlier_.data(), earlier_.size());
-    std::filesystem::create_symlink("real/chart.tif", link);
-
-    EXPECT_EQ("", Save(link, data_));
-    EXPECT_TRUE(std::filesystem::is_symlink(link));
-    EXPECT_EQ(data_, ReadFileBytes(real));
 }
 
 TEST_F(StdioFileTest, AMissingFolderIsAnInvalidPath)
 {
     const std::string path = dir_.file("no-such-folder/chart.tif");
+    EXPECT_EQ(path + " contains an invalid path.", Save(path, data_));
+    ExpectEarlierFileIntactAndNoTempLeft();
+}
+
+TEST_F(StdioFileTest, ANameLongerThanTheFilesystemAllowsIsAnInvalidPathBeforeAnythingIsWritten)
+{
+    const std::string path = dir_.file(std::string(252, 'n') + ".tif");
     EXPECT_EQ(path + " contains an invalid path.", Save(path, data_));
     ExpectEarlierFileIntactAndNoTempLeft();
 }
@@ -113,24 +66,25 @@ TEST_F(StdioFileTest, AFolderThatMayNotBeWrittenIsDenied)
     EXPECT_TRUE(std::filesystem::is_empty(locked));
 }
 
-TEST_F(StdioFileTest, AFailedWriteIsAnUnknownErrorAndKeepsTheEarlierFile)
+TEST_F(StdioFileTest, AWriteBeyondTheFileSizeLimitIsDiskFullAndKeepsTheEarlierFile)
 {
     const std::string message =
         RunInChild({.maxFileSize = 65536}, [&] { return Save(target_, data_); });
-    EXPECT_EQ("An unknown error occurred while accessing " + target_ + ".", message);
+    EXPECT_EQ("Disk full while accessing " + target_ + ".", message);
     ExpectEarlierFileIntactAndNoTempLeft();
 }
 
-TEST_F(StdioFileTest, AFailedCommitIsDiskFullAndKeepsTheEarlierFile)
+TEST_F(StdioFileTest, ARefusedRenameIsAccessDeniedAndKeepsTheEarlierFile)
 {
     // The folder becomes read-only between opening and closing, so the
     // finished file cannot take the earlier one's place.
     const std::string folder = dir_.file("shared");
     std::filesystem::create_directory(folder);
-    chown(folder.c_str(), UnprivilegedUid(), UnprivilegedUid());
     const std::string path = folder + "/chart.tif";
     WriteFileBytes(path, earlier_.data(), earlier_.size());
-    chmod(path.c_str(), 0666);
+    if (getuid() == 0 && (chown(folder.c_str(), UnprivilegedUid(), UnprivilegedUid()) != 0 ||
+                          chown(path.c_str(), UnprivilegedUid(), UnprivilegedUid()) != 0))
+        FAIL() << "cannot give the folder to nobody";
 
     const std::string message = RunInChild({.unprivileged = true}, [&]() -> std::string {
         try {
@@ -144,8 +98,56 @@ TEST_F(StdioFileTest, AFailedCommitIsDiskFullAndKeepsTheEarlierFile)
         }
     });
     chmod(folder.c_str(), 0777);
-    EXPECT_EQ("Disk full while accessing " + path + ".", message);
+    EXPECT_EQ("Access to " + path + " was denied.", message);
     EXPECT_EQ(earlier_, ReadFileBytes(path));
+    EXPECT_EQ(std::vector<std::string>{"chart.tif"}, TempDirEntries(folder));
+}
+
+TEST_F(StdioFileTest, ARunningProgramIsASharingViolationAndKeepsItsBytes)
+{
+    const std::string program = dir_.file("busy");
+    std::filesystem::copy_file("/bin/sleep", program);
+    const auto before = ReadFileBytes(program);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        execl(program.c_str(), "busy", "30", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    // Until exec has happened the file is not yet busy.
+    for (int i = 0; i < 500 && std::filesystem::read_symlink("/proc/" + std::to_string(pid) + "/exe") != program; ++i)
+        usleep(2000);
+    const std::string message = Save(program, data_);
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+    EXPECT_EQ("A sharing violation occurred while accessing " + program + ".", message);
+    EXPECT_EQ(before, ReadFileBytes(program));
+}
+
+// A filesystem with room for the earlier file but not the new one: a small
+// tmpfs where mounting is allowed, else a file size limit in a child.
+TEST_F(StdioFileTest, AFullDiskIsDiskFullAndLeavesTheEarlierFileWhole)
+{
+    const std::string small = dir_.file("small");
+    std::filesystem::create_directory(small);
+    const bool mounted = mount("vesk-test", small.c_str(), "tmpfs", 0, "size=1m") == 0;
+    std::cout << (mounted ? "full disk: a 1 MiB tmpfs\n" : "full disk: RLIMIT_FSIZE of 64 KiB\n");
+    RecordProperty("full_disk", mounted ? "tmpfs" : "RLIMIT_FSIZE");
+
+    // A plain file is replaced; a file with a second name is written in place.
+    for (const bool secondName : {false, true}) {
+        SCOPED_TRACE(secondName ? "written in place" : "replaced");
+        const std::string path = small + "/chart.tif";
+        WriteFileBytes(path, earlier_.data(), earlier_.size());
+        if (secondName) std::filesystem::create_hard_link(path, small + "/other.tif");
+        const ChildLimits limits{.maxFileSize = mounted ? -1 : 65536};
+        EXPECT_EQ("Disk full while accessing " + path + ".", RunInChild(limits, [&] { return Save(path, data_); }));
+        EXPECT_EQ(earlier_, ReadFileBytes(path));
+        EXPECT_EQ(earlier_.size(), static_cast<std::size_t>(StatOf(path).st_size));
+        std::filesystem::remove(small + "/other.tif");
+        EXPECT_EQ(std::vector<std::string>{"chart.tif"}, TempDirEntries(small));
+        std::filesystem::remove(path);
+    }
+    if (mounted) umount(small.c_str());
 }
 
 TEST_F(StdioFileTest, AbandoningAFileWithoutCloseLeavesTheEarlierOne)

@@ -29,17 +29,21 @@ public:
     const std::filesystem::path& path() const { return path_; }
     std::string file(const std::string& name) const { return (path_ / name).string(); }
     // Names of everything in the folder.
-    std::vector<std::string> entries() const
-    {
-        std::vector<std::string> names;
-        for (const auto& e : std::filesystem::directory_iterator(path_))
-            names.push_back(e.path().filename().string());
-        return names;
-    }
+    std::vector<std::string> entries() const;
 
 private:
     std::filesystem::path path_;
 };
+
+// Names of everything in a folder.
+inline std::vector<std::string> TempDirEntries(const std::string& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(folder)) names.push_back(e.path().filename().string());
+    return names;
+}
+
+inline std::vector<std::string> TempDir::entries() const { return TempDirEntries(path_.string()); }
 
 inline std::vector<unsigned char> ReadFileBytes(const std::string& path)
 {

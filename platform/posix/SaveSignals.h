@@ -1,0 +1,22 @@
+#pragma once
+// Ctrl-C, a closed terminal and a plain kill (SIGINT, SIGHUP, SIGTERM) must
+// not leave a half-made save behind.
+
+#include <signal.h>
+
+// While one lives, those signals wait; they arrive when it ends.
+class SignalsHeld {
+public:
+    SignalsHeld();
+    ~SignalsHeld();
+    SignalsHeld(const SignalsHeld&) = delete;
+    SignalsHeld& operator=(const SignalsHeld&) = delete;
+
+private:
+    sigset_t m_previous;
+};
+
+// A named temporary file that one of those signals removes before it ends
+// the program. path must stay valid until it is forgotten.
+void RemoveOnSignal(const char* path);
+void ForgetOnSignal(const char* path);

@@ -1,0 +1,71 @@
+// Ctrl-C, a closed terminal or a plain kill in the middle of saving leaves
+// the target whole and nothing else behind.
+
+#include <gtest/gtest.h>
+#include <sched.h>
+#include <signal.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <random>
+
+#include "support/SaveFixture.h"
+
+namespace {
+
+// Saves over and over until a signal ends the process. hideProc: in a mount
+// namespace of its own, without /proc, where unnamed files cannot be given
+// a name and saving falls back to a named temporary file.
+[[noreturn]] void SaveUntilEnded(const std::string& target, const std::vector<unsigned char>& data, bool hideProc,
+                                 int readyFd)
+{
+    for (int sig : {SIGINT, SIGHUP, SIGTERM}) signal(sig, SIG_DFL);
+    char ready = 'y';
+    if (hideProc && (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+                     mount("none", "/proc", "tmpfs", 0, "size=4k") != 0 || access("/proc/self/fd", F_OK) == 0))
+        ready = 'n';
+    [[maybe_unused]] const ssize_t n = write(readyFd, &ready, 1);
+    for (;;) Save(target, data);
+}
+
+using InterruptedSaveTest = SaveFixture;
+
+TEST_F(InterruptedSaveTest, EndingSignalsLeaveTheTargetWholeAndNoTemporaryFile)
+{
+    std::mt19937 random(1);
+    for (const bool hideProc : {false, true}) {
+        SCOPED_TRACE(hideProc ? "named temporary file" : "unnamed temporary file");
+        if (hideProc && getuid() != 0) {
+            std::cout << "named temporary files: not tested, needs root for a mount namespace\n";
+            continue;
+        }
+        for (int sig : {SIGINT, SIGHUP, SIGTERM}) {
+            for (int run = 0; run < 30; ++run) {
+                int fds[2];
+                ASSERT_EQ(0, pipe(fds));
+                const pid_t pid = fork();
+                if (pid == 0) SaveUntilEnded(target_, data_, hideProc, fds[1]);
+                close(fds[1]);
+                char ready = 0;
+                ASSERT_EQ(1, read(fds[0], &ready, 1));
+                close(fds[0]);
+                if (ready != 'y') {
+                    kill(pid, SIGKILL);
+                    waitpid(pid, nullptr, 0);
+                    FAIL() << "the child could not hide /proc";
+                }
+                usleep(random() % 25000);
+                kill(pid, sig);
+                int status = 0;
+                waitpid(pid, &status, 0);
+                EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == sig) << "ended by the signal";
+                ASSERT_EQ(std::vector<std::string>{"chart.tif"}, dir_.entries()) << "signal " << sig << ", run " << run;
+                const auto now = ReadFileBytes(target_);
+                ASSERT_TRUE(now == earlier_ || now == data_) << "the target is whole";
+            }
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,190 @@
+// What a save keeps of what the user had: links, other names, owner,
+// permissions, ACL and extended attributes.
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+
+#include "support/SaveFixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using SaveKeepsTest = SaveFixture;
+
+// What a command prints, for the readers of ACLs.
+std::string Output(const std::string& command)
+{
+    std::string text;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[512];
+        while (fgets(buffer, sizeof buffer, pipe)) text += buffer;
+        pclose(pipe);
+    }
+    return text;
+}
+
+// A chain of n links in box, "chain-1" -> "chain-2" -> ... -> "real.tif".
+std::string Chain(const TempDir& box, int n, const std::vector<unsigned char>& earlier)
+{
+    WriteFileBytes(box.file("real.tif"), earlier.data(), earlier.size());
+    for (int i = n; i >= 1; --i)
+        fs::create_symlink(i == n ? "real.tif" : "chain-" + std::to_string(i + 1), box.file("chain-" + std::to_string(i)));
+    return box.file("chain-1");
+}
+
+TEST_F(SaveKeepsTest, LinksAreFollowedAsTheKernelFollowsThemAndNeverReplaced)
+{
+    struct Case {
+        const char* what;
+        std::function<std::string(const TempDir&)> make;  // lays out links, gives the path to save to
+        bool saves;                                       // else an invalid path
+    };
+    const Case cases[] = {
+        {"a link to itself", [](const TempDir& box) {
+             fs::create_symlink("self", box.file("self"));
+             return box.file("self");
+         }, false},
+        {"a loop of two", [](const TempDir& box) {
+             fs::create_symlink("b", box.file("a"));
+             fs::create_symlink("a", box.file("b"));
+             return box.file("a");
+         }, false},
+        {"41 links", [&](const TempDir& box) { return Chain(box, 41, earlier_); }, false},
+        {"40 links", [&](const TempDir& box) { return Chain(box, 40, earlier_); }, true},
+        {"a link through a linked folder", [&](const TempDir& box) {
+             fs::create_directory(box.file("folder"));
+             WriteFileBytes(box.file("folder/real.tif"), earlier_.data(), earlier_.size());
+             fs::create_directory_symlink("folder", box.file("linked"));
+             fs::create_symlink("../linked/real.tif", box.file("folder/up"));
+             return box.file("linked/up");
+         }, true},
+        {"a dangling link", [](const TempDir& box) {
+             fs::create_symlink("real.tif", box.file("dangling"));
+             return box.file("dangling");
+         }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir box;
+        const std::string path = c.make(box);
+        std::vector<std::string> links;
+        for (const auto& e : fs::recursive_directory_iterator(box.path()))
+            if (fs::is_symlink(e.symlink_status())) links.push_back(e.path().string());
+        auto entries = box.entries();
+        if (c.saves && !fs::exists(path)) entries.push_back("real.tif");
+
+        const std::string message = Save(path, data_);
+        if (c.saves) {
+            EXPECT_EQ("", message);
+            EXPECT_EQ(data_, ReadFileBytes(path)) << "the file the link finally names has the chart";
+        } else {
+            EXPECT_EQ(path + " contains an invalid path.", message);
+        }
+        EXPECT_EQ(entries, box.entries()) << "nothing else made, nothing left";
+        for (const std::string& link : links) EXPECT_TRUE(fs::is_symlink(link)) << link << " is still a link";
+        if (!c.saves && fs::exists(box.file("real.tif"))) {
+            EXPECT_EQ(earlier_, ReadFileBytes(box.file("real.tif")));
+        }
+    }
+}
+
+std::string Acl(const std::string& path) { return Output("getfacl -cn " + path + " 2>/dev/null"); }
+
+TEST_F(SaveKeepsTest, TheModeAclAndExtendedAttributesAreKeptExactly)
+{
+    if (Output("command -v setfacl").empty()) GTEST_SKIP() << "setfacl is not installed";
+    chmod(target_.c_str(), 0640);
+    if (setxattr(target_.c_str(), "user.origin", "microscope 3", 12, 0) != 0 ||
+        std::system(("setfacl -m u:nobody:rw " + target_).c_str()) != 0)
+        GTEST_SKIP() << "this filesystem keeps no extended attributes or ACLs";
+    const std::string acl = Acl(target_);
+    ASSERT_NE(std::string::npos, acl.find("user:" + std::to_string(UnprivilegedUid()) + ":rw-")) << acl;
+    const mode_t mode = StatOf(target_).st_mode;
+
+    EXPECT_EQ("", Save(target_, data_));
+    EXPECT_EQ(data_, ReadFileBytes(target_));
+    EXPECT_EQ(mode, StatOf(target_).st_mode);
+    EXPECT_EQ(acl, Acl(target_));
+    char value[64] = {};
+    EXPECT_EQ(12, getxattr(target_.c_str(), "user.origin", value, sizeof value));
+    EXPECT_STREQ("microscope 3", value);
+
+    // A file without an ACL gets none from its folder's default ACL either.
+    ASSERT_EQ(0, std::system(("setfacl -b " + target_ + " && setfacl -d -m u:nobody:rwx " + dir_.path().string()).c_str()));
+    const std::string plain = Acl(target_);
+    EXPECT_EQ("", Save(target_, data_));
+    EXPECT_EQ(plain, Acl(target_));
+}
+
+TEST_F(SaveKeepsTest, AFileWithASecondNameIsWrittenInPlaceAndTruncatedToTheChart)
+{
+    const auto longer = Bytes(3'000'000, 9);
+    WriteFileBytes(target_, longer.data(), longer.size());
+    const std::string other = dir_.file("other.tif");
+    fs::create_hard_link(target_, other);
+    const ino_t inode = StatOf(target_).st_ino;
+
+    EXPECT_EQ("", Save(target_, data_));
+    EXPECT_EQ(data_, ReadFileBytes(target_));
+    EXPECT_EQ(data_, ReadFileBytes(other)) << "both names see the new chart";
+    EXPECT_EQ(inode, StatOf(target_).st_ino);
+    EXPECT_EQ(2u, StatOf(target_).st_nlink);
+}
+
+class AsAnotherUserTest : public SaveFixture {
+protected:
+    void SetUp() override
+    {
+        if (getuid() != 0) GTEST_SKIP() << "needs root to make another user's files";
+        SaveFixture::SetUp();
+    }
+    // Saves as "nobody" and checks the file came out whole, written in place.
+    void ExpectSavedInPlaceAsNobody(const std::string& path)
+    {
+        const struct stat before = StatOf(path);
+        EXPECT_EQ("", RunInChild({.unprivileged = true}, [&] { return Save(path, data_); }));
+        EXPECT_EQ(data_, ReadFileBytes(path));
+        const struct stat after = StatOf(path);
+        EXPECT_EQ(before.st_ino, after.st_ino);
+        EXPECT_EQ(before.st_uid, after.st_uid) << "the owner is kept";
+        EXPECT_EQ(before.st_gid, after.st_gid);
+        EXPECT_EQ(before.st_mode, after.st_mode);
+        EXPECT_EQ(std::vector<std::string>{"chart.tif"}, TempDirEntries(fs::path(path).parent_path()));
+    }
+};
+
+TEST_F(AsAnotherUserTest, AWritableFileInAFolderThatMayNotBeWrittenIsWrittenInPlace)
+{
+    const std::string folder = dir_.file("locked");
+    fs::create_directory(folder);
+    const std::string path = folder + "/chart.tif";
+    WriteFileBytes(path, earlier_.data(), earlier_.size());
+    ASSERT_EQ(0, chown(path.c_str(), UnprivilegedUid(), UnprivilegedUid()));
+    chmod(folder.c_str(), 0555);
+    ExpectSavedInPlaceAsNobody(path);
+}
+
+TEST_F(AsAnotherUserTest, AnotherUsersWritableFileInAStickyFolderKeepsItsOwner)
+{
+    const std::string folder = dir_.file("shared");
+    fs::create_directory(folder);
+    chmod(folder.c_str(), 01777);
+    const std::string path = folder + "/chart.tif";
+    WriteFileBytes(path, earlier_.data(), earlier_.size());
+    chmod(path.c_str(), 0666);
+    ExpectSavedInPlaceAsNobody(path);
+}
+
+TEST_F(AsAnotherUserTest, AnotherUsersWritableFileInAnOpenFolderIsNotTakenOver)
+{
+    chmod(target_.c_str(), 0666);
+    ExpectSavedInPlaceAsNobody(target_);
+}
+
+}  // namespace
