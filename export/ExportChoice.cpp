@@ -34,6 +34,8 @@ std::optional<ColorSpace> ParseColorSpace(std::string_view name)
 std::optional<Illuminant> ParseIlluminant(std::string_view name)
 {
     const std::string key = Folded(name);
+    // CIE illuminant A is as often called plain "A".
+    if (key == "a") return CieA;
     for (Illuminant code = 1; code <= IlluminantCount; ++code)
         if (key == Folded(IlluminantLabels[code - 1])) return code;
     return std::nullopt;

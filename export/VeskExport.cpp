@@ -4,22 +4,24 @@
 
 #include <cstdio>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
-#include "chart/ChartImage.h"
 #include "colour/ChoiceLabels.h"
-#include "colour/ColorSelection.h"
+#include "export/ChartExport.h"
 #include "export/ExportChoice.h"
 #include "export/TiffImage.h"
-#include "export/WriteTiffImage.h"
 #include "platform/CFileException.h"
+#include "platform/ConsoleText.h"
 #include "res/VersionInfo.h"
 
 namespace {
 
 constexpr int ExitFileError = 1;
 constexpr int ExitUsage = 2;
+
+const char Program[] = "vesk-export";
 
 const char Usage[] =
     "Usage: vesk-export [--color-space NAME] [--illuminant NAME] -o FILE\n"
@@ -36,7 +38,7 @@ const char Usage[] =
 
 int UsageError(const std::string& message)
 {
-    std::fprintf(stderr, "vesk-export: %s\n%s", message.c_str(), Usage);
+    std::fprintf(stderr, "%s: %s\nTry '%s --help'.\n", Program, message.c_str(), Program);
     return ExitUsage;
 }
 
@@ -51,16 +53,6 @@ std::string ValidNames(bool spaces)
     return list;
 }
 
-// What "OK" does for the choice, then what "SAVE" does.
-void ExportChart(ColorSpace space, Illuminant illuminant, const std::string& path)
-{
-    g_colorSpace = space;
-    g_illuminant = illuminant;
-    SelectColorTable();
-    ComposeChartImage(*g_currentTable);
-    WriteTiffImage(path);
-}
-
 struct Options {
     ColorSpace space = Srgb;
     Illuminant illuminant = D65;
@@ -73,6 +65,7 @@ struct Options {
 int main(int argc, char** argv)
 {
     Options options;
+    std::set<std::string> given;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         std::optional<std::string> value;
@@ -80,21 +73,20 @@ int main(int argc, char** argv)
             value = arg.substr(eq + 1);
             arg.resize(eq);
         }
-        if (arg == "--help" || arg == "-h") {
-            std::fputs(Usage, stdout);
-            return 0;
-        }
-        if (arg == "--version") {
-            std::printf("vesk-export %s\n", Version.productVersionText);
-            return 0;
+        if (arg == "--help" || arg == "-h" || arg == "--version") {
+            if (value) return UsageError("option " + arg + " takes no value");
+            if (arg == "--version") return PrintForExit(Program, std::string(Program) + " " + Version.productVersionText + "\n");
+            return PrintForExit(Program, Usage);
         }
         const bool takesValue = arg == "--color-space" || arg == "--illuminant" || arg == "-o" ||
                                 arg == "--output" || arg == "--all";
         if (!takesValue) return UsageError("unknown option " + arg);
+        if (!given.insert(arg == "-o" ? "--output" : arg).second) return UsageError("option " + arg + " given twice");
         if (!value) {
-            if (i + 1 >= argc) return UsageError(arg + " needs a value");
+            if (i + 1 >= argc) return UsageError("option " + arg + " needs a value");
             value = argv[++i];
         }
+        if (value->empty()) return UsageError("option " + arg + " needs a value");
         if (arg == "--color-space") {
             const auto space = ParseColorSpace(*value);
             if (!space) return UsageError("unknown colour space \"" + *value + "\"; valid: " + ValidNames(true));
@@ -109,22 +101,17 @@ int main(int argc, char** argv)
             options.output = *value;
         }
     }
-    if (options.output.empty() == options.allDir.empty())
-        return UsageError("give either -o FILE or --all DIR");
+    if (!options.output.empty() && !options.allDir.empty()) return UsageError("give -o FILE or --all DIR, not both");
+    if (options.output.empty() && options.allDir.empty()) return UsageError("give -o FILE or --all DIR");
 
     InitTiffImage();
     try {
-        if (!options.output.empty()) {
+        if (!options.output.empty())
             ExportChart(options.space, options.illuminant, options.output);
-        } else {
-            // CIE RGB first: a CIE RGB chart composed after an sRGB one keeps
-            // unused sRGB profile bytes in its slot, which a fresh run would not.
-            for (ColorSpace space : {CieRgb, Srgb})
-                for (Illuminant code = 1; code <= IlluminantCount; ++code)
-                    ExportChart(space, code, options.allDir + "/" + ChartFileName(space, code));
-        }
+        else
+            ExportAllCharts(options.allDir);
     } catch (const CFileException& e) {
-        std::fprintf(stderr, "vesk-export: %s\n", e.GetErrorMessage().c_str());
+        std::fprintf(stderr, "%s: %s\n", Program, e.GetErrorMessage().c_str());
         return ExitFileError;
     }
     return 0;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -21,16 +22,20 @@ struct ExportRun {
 
 class VeskExportTest : public ::testing::Test {
 protected:
-    ExportRun Export(const std::string& args)
+    // Runs vesk-export with args after the shell commands before, its
+    // output into stdoutPath when given.
+    ExportRun Export(const std::string& args, const std::string& before = "", const std::string& stdoutPath = "")
     {
         const std::string out = dir_.file("stdout"), err = dir_.file("stderr");
-        const int raw = std::system((std::string(VESK_EXPORT) + " " + args + " >" + out + " 2>" + err).c_str());
+        const std::string command = before + VESK_EXPORT + " " + args + " >" +
+                                    (stdoutPath.empty() ? out : stdoutPath) + " 2>" + err;
+        const int raw = std::system(command.c_str());
         const auto text = [](const std::string& path) {
             const auto bytes = ReadFileBytes(path);
             std::filesystem::remove(path);
             return std::string(bytes.begin(), bytes.end());
         };
-        return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, text(out), text(err)};
+        return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, stdoutPath.empty() ? text(out) : "", text(err)};
     }
 
     void ExpectFileIsTheImage(const std::string& path)
@@ -66,6 +71,7 @@ TEST_F(VeskExportTest, NamesMatchWithoutRegardToCaseSpacesOrHyphens)
         {"--color-space CIERGB --illuminant eew", CieRgb, Eew},
         {"--illuminant d-40", Srgb, D40},
         {"--color-space SRGB --illuminant 'd 95'", Srgb, D95},
+        {"--illuminant A", Srgb, CieA},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args);
@@ -91,6 +97,73 @@ TEST_F(VeskExportTest, AllWritesTwentyTwoChartsEachAsAFreshRunWouldSaveIt)
     }
 }
 
+TEST_F(VeskExportTest, AllMakesAMissingFolderWithItsParents)
+{
+    const std::string folder = dir_.file("new/charts");
+    const ExportRun run = Export("--all " + folder + "/");
+    ASSERT_EQ(0, run.status) << run.err;
+    EXPECT_EQ(22u, TempDirEntries(folder).size());
+    ComposeAsAfterOk(Srgb, D65);
+    ExpectFileIsTheImage(folder + "/srgb-d65.tif");
+}
+
+TEST_F(VeskExportTest, AllIsAllOrNothing)
+{
+    // An earlier chart, and a folder where one of the 22 files would go.
+    const std::string earlier = dir_.file("cie-rgb-eew.tif");
+    WriteFileBytes(earlier, "earlier", 7);
+    std::filesystem::create_directory(dir_.file("srgb-d95.tif"));
+    ExportRun run = Export("--all " + dir_.path().string());
+    EXPECT_EQ(1, run.status);
+    EXPECT_EQ("vesk-export: Access to " + dir_.file("srgb-d95.tif") + " was denied.\n", run.err);
+    EXPECT_EQ((std::vector<unsigned char>{'e', 'a', 'r', 'l', 'i', 'e', 'r'}), ReadFileBytes(earlier));
+    auto entries = dir_.entries();
+    std::sort(entries.begin(), entries.end());
+    EXPECT_EQ((std::vector<std::string>{"cie-rgb-eew.tif", "srgb-d95.tif"}), entries);
+
+    // A folder made for the charts goes again when they fail.
+    run = Export("--all " + dir_.file("made/charts"), "trap '' XFSZ; ulimit -f 100; ");
+    EXPECT_EQ(1, run.status);
+    EXPECT_NE(std::string::npos, run.err.find("Disk full while accessing " + dir_.file("made/charts/cie-rgb-eew.tif")))
+        << run.err;
+    EXPECT_FALSE(std::filesystem::exists(dir_.file("made")));
+}
+
+TEST_F(VeskExportTest, WrongCommandLinesAreUsageErrorsOfOneLine)
+{
+    const std::string file = dir_.file("x.tif");
+    const std::string cases[] = {
+        "-o " + file + " -o " + file,
+        "--illuminant D50 --illuminant=D65 -o " + file,
+        "--help=x",
+        "--version=1",
+        "-o ''",
+        "--output=",
+        "--all " + dir_.path().string() + " -o " + file,
+        "--frobnicate",
+    };
+    for (const std::string& args : cases) {
+        SCOPED_TRACE(args);
+        const ExportRun run = Export(args);
+        EXPECT_EQ(2, run.status);
+        EXPECT_TRUE(run.out.empty());
+        EXPECT_TRUE(run.err.starts_with("vesk-export: ")) << run.err;
+        EXPECT_TRUE(run.err.ends_with("\nTry 'vesk-export --help'.\n")) << run.err;
+        EXPECT_EQ(2, std::count(run.err.begin(), run.err.end(), '\n')) << run.err;
+    }
+    EXPECT_EQ(std::vector<std::string>{}, dir_.entries());
+}
+
+TEST_F(VeskExportTest, HelpAndVersionThatCannotBeWrittenExitWithStatusOne)
+{
+    for (const char* args : {"--help", "--version"}) {
+        SCOPED_TRACE(args);
+        const ExportRun run = Export(args, "", "/dev/full");
+        EXPECT_EQ(1, run.status);
+        EXPECT_EQ("vesk-export: write error: No space left on device\n", run.err);
+    }
+}
+
 TEST_F(VeskExportTest, UnknownNamesExitWithStatusTwoAndListTheValidOnes)
 {
     ExportRun run = Export("--illuminant D60 -o " + dir_.file("x.tif"));
@@ -99,7 +172,6 @@ TEST_F(VeskExportTest, UnknownNamesExitWithStatusTwoAndListTheValidOnes)
     run = Export("--color-space AdobeRGB -o " + dir_.file("x.tif"));
     EXPECT_EQ(2, run.status);
     EXPECT_NE(std::string::npos, run.err.find("sRGB, CIE RGB"));
-    EXPECT_EQ(2, Export("--frobnicate").status);
     EXPECT_EQ(2, Export("").status) << "neither -o nor --all";
     EXPECT_EQ(2, Export("-o").status) << "-o without a file";
     EXPECT_TRUE(dir_.entries().empty());
