@@ -4,12 +4,66 @@
 #include <QFileInfo>
 #include <QMessageBox>
 
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+#include <utility>
+#include <vector>
+
 #include "platform/CIcon.h"
+#include "platform/ConsoleText.h"
 #include "res/VersionInfo.h"
 
 namespace {
+
 CWinApp* g_app = nullptr;
+
+std::string ProgramName(const char* argv0)
+{
+    return QFileInfo(QString::fromLocal8Bit(argv0 ? argv0 : "")).completeBaseName().toStdString();
 }
+
+// --help and --version answer on the command line, without a window; any
+// other argument is left to the window system's own options.
+std::optional<int> AnswerCommandLine(int argc, char** argv)
+{
+    const std::string name = ProgramName(argc > 0 ? argv[0] : nullptr);
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--version") == 0)
+            return PrintForExit(name, name + " " + Version.productVersionText + "\n");
+        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0)
+            return PrintForExit(name, "Usage: " + name + " [--help | --version]\n" + Version.fileDescription +
+                                          ".\nWithout options, opens the program's window.\n"
+                                          "  --help     show this help and exit\n"
+                                          "  --version  show the version and exit\n");
+    }
+    return std::nullopt;
+}
+
+// While the window system is being reached, Qt's complaints are held back:
+// when none can be reached, Qt ends the process, and the user is told so in
+// one line instead; otherwise they are passed on.
+struct HeldMessage {
+    QtMsgType type;
+    QString text;
+};
+std::vector<HeldMessage> g_held;
+const char* g_programName = "";
+
+void HoldWhileStarting(QtMsgType type, const QMessageLogContext&, const QString& text)
+{
+    if (type != QtFatalMsg) {
+        g_held.push_back({type, text});
+        return;
+    }
+    const char* display = std::getenv("DISPLAY");
+    std::fprintf(stderr, "%s: cannot open a window: no graphical display can be reached (DISPLAY %s%s)\n",
+                 g_programName, display ? "is " : "is not set", display ? display : "");
+    std::_Exit(1);
+}
+
+}  // namespace
 
 CWinApp::CWinApp() { g_app = this; }
 
@@ -41,7 +95,7 @@ std::string AfxGetAppName() { return QCoreApplication::applicationName().toStdSt
 
 void AfxWinInit(int argc, char** argv)
 {
-    if (argc > 0) QCoreApplication::setApplicationName(QFileInfo(QString::fromLocal8Bit(argv[0])).completeBaseName());
+    if (argc > 0) QCoreApplication::setApplicationName(QString::fromStdString(ProgramName(argv[0])));
     QCoreApplication::setApplicationVersion(QString::fromUtf8(Version.productVersionText));
     // Lets the desktop match the window to the installed entry and its icon.
     QGuiApplication::setDesktopFileName(QString::fromUtf8(DesktopEntryId));
@@ -49,7 +103,13 @@ void AfxWinInit(int argc, char** argv)
 
 int AfxWinMain(int argc, char** argv)
 {
+    if (const auto status = AnswerCommandLine(argc, argv)) return *status;
+    const std::string name = ProgramName(argc > 0 ? argv[0] : nullptr);
+    g_programName = name.c_str();
+    const QtMessageHandler previous = qInstallMessageHandler(HoldWhileStarting);
     QApplication qapp(argc, argv);
+    qInstallMessageHandler(previous);
+    for (const HeldMessage& m : std::exchange(g_held, {})) qt_message_output(m.type, {}, m.text);
     AfxWinInit(argc, argv);
     CWinApp* app = AfxGetApp();
     if (!app || !app->InitApplication()) return 1;
