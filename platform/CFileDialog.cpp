@@ -1,9 +1,8 @@
 #include "platform/CFileDialog.h"
 
-#include <QFileDialog>
-
 #include "platform/CWinApp.h"
 #include "platform/CWnd.h"
+#include "platform/FileNameDialog.h"
 
 CFileDialog::CFileDialog(BOOL openFileDialog, const char* defaultExtension, const char* fileName, DWORD flags,
                          const char* filter, CWnd* parent)
@@ -21,11 +20,9 @@ CFileDialog::~CFileDialog() = default;
 INT_PTR CFileDialog::DoModal()
 {
     CWnd* owner = m_parent ? m_parent : (AfxGetApp() ? AfxGetApp()->m_pMainWnd : nullptr);
-    QFileDialog dialog(owner ? owner->GetWidget() : nullptr);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    FileNameDialog dialog(owner ? owner->GetWidget() : nullptr, m_flags & OFN_OVERWRITEPROMPT);
     dialog.setAcceptMode(m_open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     dialog.setFileMode(m_open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-    dialog.setOption(QFileDialog::DontConfirmOverwrite, !(m_flags & OFN_OVERWRITEPROMPT));
     if (!m_defaultExtension.empty()) dialog.setDefaultSuffix(QString::fromStdString(m_defaultExtension));
 
     // "TIFF(*.tif)|*.tif||" lists one type, shown as its description.

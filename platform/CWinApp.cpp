@@ -85,8 +85,10 @@ BOOL CWinApp::Enable3dControlsStatic() { return TRUE; }
 void CWinApp::OnHelp()
 {
     const QString name = QString::fromStdString(AfxGetAppName());
-    QMessageBox::information(m_pMainWnd ? m_pMainWnd->GetWidget() : nullptr, name,
-                             QStringLiteral("No help is installed for %1.").arg(name));
+    QMessageBox box(QMessageBox::Information, name, QStringLiteral("No help is installed for %1.").arg(name),
+                    QMessageBox::Ok, m_pMainWnd ? m_pMainWnd->GetWidget() : nullptr);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
 }
 
 CWinApp* AfxGetApp() { return g_app; }

@@ -9,5 +9,6 @@ void ReportFailure(CWnd* owner, const std::string& text)
 {
     QMessageBox box(QMessageBox::Critical, QString::fromStdString(AfxGetAppName()), QString::fromStdString(text),
                     QMessageBox::Ok, owner ? owner->GetWidget() : nullptr);
+    box.setTextFormat(Qt::PlainText);  // a path is never markup
     box.exec();
 }

@@ -6,6 +6,9 @@
 
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QListView>
+
+#include <algorithm>
 
 #include "support/ProgramDriver.h"
 #include "support/TempDir.h"
@@ -22,6 +25,15 @@ void TypeNameAndEnter(QWidget* fileDialog, const std::string& path)
     ASSERT_NE(nullptr, box);
     box->setText(QString::fromStdString(path));
     QTest::keyClick(box, Qt::Key_Return);
+}
+
+// The names a file dialog's list shows, separated by commas.
+std::string ShownFiles(QListView* list)
+{
+    QStringList names;
+    for (int row = 0; row < list->model()->rowCount(list->rootIndex()); ++row)
+        names << list->model()->index(row, 0, list->rootIndex()).data().toString();
+    return names.join(", ").toStdString();
 }
 
 // Presses "SAVE"; answer gets the file dialog.
@@ -111,6 +123,49 @@ TEST_F(SaveCommandTest, AnExistingFileIsReplacedOnlyAfterTheUserAgrees)
         });
     });
     EXPECT_EQ(TiffImageSize, ReadFileBytes(path).size());
+}
+
+TEST_F(SaveCommandTest, ANameWithWildcardsFiltersTheListAndKeepsTheDialogOpen)
+{
+    WriteFileBytes(dir_.file("a.tif"), "a", 1);
+    WriteFileBytes(dir_.file("b.png"), "b", 1);
+    RunProgram(theApp, [&](QDialog* main) {
+        Click(Button(main, "OK"));
+        Save(main, [&](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            ASSERT_NE(nullptr, dialog);
+            dialog->setDirectory(QString::fromStdString(dir_.path().string()));
+            QTest::keyClick(NameBox(dialog), Qt::Key_Return);  // on "*.tif", as the dialog opens
+            EXPECT_TRUE(dialog->isVisible()) << "Enter on \"*.tif\" names no file";
+
+            TypeNameAndEnter(dialog, "*.png");
+            EXPECT_TRUE(dialog->isVisible());
+            auto* list = dialog->findChild<QListView*>("listView");
+            ASSERT_NE(nullptr, list);
+            // The folder's contents arrive from a thread of their own.
+            for (int i = 0; i < 500 && ShownFiles(list) != "b.png"; ++i) QTest::qWait(10);
+            EXPECT_EQ("b.png", ShownFiles(list));
+            TypeNameAndEnter(dialog, "chart");
+        });
+    });
+    auto entries = dir_.entries();
+    std::sort(entries.begin(), entries.end());
+    EXPECT_EQ((std::vector<std::string>{"a.tif", "b.png", "chart.tif"}), entries);
+    EXPECT_EQ(TiffImageSize, ReadFileBytes(dir_.file("chart.tif")).size());
+}
+
+TEST_F(SaveCommandTest, AFailureShowsThePathAsPlainText)
+{
+    const std::string path = dir_.file("<b>x</b>/chart.tif");
+    QString text;
+    RunProgram(theApp, [&](QDialog* main) {
+        Click(Button(main, "OK"));
+        Save(main, [&](QWidget* dialog) {
+            WhenModalAppears([&](QWidget* failure) { text = AcceptMessageBox(failure); });
+            TypeNameAndEnter(dialog, path);
+        });
+    });
+    EXPECT_EQ(path + " contains an invalid path.", text.toStdString());
 }
 
 // As root, permission bits stop nobody: ctest also runs this test as an

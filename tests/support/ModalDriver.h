@@ -52,10 +52,12 @@ inline void WhenModalAppears(std::function<void(QWidget*)> answer)
 }
 
 // The text of the message box that is open now, after closing it with OK.
+// Every box the layer shows holds plain text, whatever a path looks like.
 inline QString AcceptMessageBox(QWidget* modal)
 {
     auto* box = qobject_cast<QMessageBox*>(modal);
     if (!box) return QStringLiteral("<not a message box>");
+    EXPECT_EQ(Qt::PlainText, box->textFormat()) << "no markup guessed in " << box->text().toStdString();
     const QString text = box->text();
     box->button(QMessageBox::Ok) ? box->button(QMessageBox::Ok)->click() : box->accept();
     return text;
