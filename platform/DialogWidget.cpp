@@ -91,12 +91,13 @@ QWidget* DialogWidget::CreateControl(const DialogItem& item, int index)
         w->setFocusPolicy(Qt::NoFocus);
     }
     w->setGeometry(du.Rect(item.x, item.y, item.cx, item.cy));
+    w->setAccessibleName(QString(text).remove(QLatin1Char('&')));
     w->setVisible(item.style & WS_VISIBLE);
     w->installEventFilter(this);
     return w;
 }
 
-std::vector<int> DialogWidget::RadioGroup(int index) const
+std::vector<int> DialogWidget::Group(int index) const
 {
     const auto& items = m_owner.Template().items;
     int first = index;
@@ -104,15 +105,42 @@ std::vector<int> DialogWidget::RadioGroup(int index) const
     std::vector<int> group;
     for (int i = first; i < static_cast<int>(items.size()); ++i) {
         if (i > first && (items[i].style & WS_GROUP)) break;
-        if (IsAutoRadio(items[i])) group.push_back(i);
+        group.push_back(i);
     }
     return group;
+}
+
+bool DialogWidget::CanTakeFocus(int index) const
+{
+    return m_controls[index]->isVisibleTo(this) && m_controls[index]->isEnabled();
+}
+
+bool DialogWidget::IsTabStop(int index) const
+{
+    const auto& items = m_owner.Template().items;
+    if (!CanTakeFocus(index)) return false;
+    if (items[index].style & WS_TABSTOP) return true;
+    if (!IsAutoRadio(items[index])) return false;
+    // A radio group is one stop: its checked button, or its first one while
+    // none is checked, so that every group, even one of a single button, can
+    // be reached from the keyboard.
+    const auto checked = [this](int i) { return static_cast<QAbstractButton*>(m_controls[i])->isChecked(); };
+    if (checked(index)) return true;
+    int firstRadio = -1;
+    for (int i : Group(index)) {
+        if (!IsAutoRadio(items[i])) continue;
+        if (checked(i)) return false;
+        if (firstRadio < 0) firstRadio = i;
+    }
+    return firstRadio == index;
 }
 
 void DialogWidget::RadioClicked(int index)
 {
     // A click checks the button, even a checked one, and unchecks the rest of its group.
-    for (int i : RadioGroup(index)) static_cast<QAbstractButton*>(m_controls[i])->setChecked(i == index);
+    const auto& items = m_owner.Template().items;
+    for (int i : Group(index))
+        if (IsAutoRadio(items[i])) static_cast<QAbstractButton*>(m_controls[i])->setChecked(i == index);
     m_owner.DispatchFromPlatform(WM_COMMAND, MAKEWPARAM(m_owner.Template().items[index].id, BN_CLICKED));
 }
 
@@ -175,25 +203,59 @@ bool DialogWidget::DialogKey(QKeyEvent* event, QWidget* focus)
         if (mods != Qt::AltModifier) return false;
         m_owner.DispatchFromPlatform(WM_SYSCOMMAND, SC_CLOSE);
         return true;
+    case Qt::Key_Menu:
+        ShowSystemMenu(MenuPosition(focus));
+        return true;
+    case Qt::Key_F10:
+        if (mods != Qt::ShiftModifier) return false;
+        ShowSystemMenu(MenuPosition(focus));
+        return true;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: {
+        if (mods & (Qt::ControlModifier | Qt::AltModifier)) return false;
+        const bool backward = event->key() == Qt::Key_Backtab || (mods & Qt::ShiftModifier);
+        const int n = static_cast<int>(m_controls.size());
+        const int from = onControl ? static_cast<int>(focusIndex) : (backward ? 0 : n - 1);
+        for (int step = 1; step <= n; ++step) {
+            const int i = ((from + (backward ? -step : step)) % n + n) % n;
+            if (IsTabStop(i)) {
+                m_controls[i]->setFocus(backward ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+                break;
+            }
+        }
+        return true;
+    }
     case Qt::Key_Up:
     case Qt::Key_Left:
     case Qt::Key_Down:
     case Qt::Key_Right: {
-        if (!onControl || !IsAutoRadio(items[focusIndex])) return false;
-        // Arrows move within the radio group, checking the button they reach.
-        const std::vector<int> group = RadioGroup(static_cast<int>(focusIndex));
-        const auto at = std::find(group.begin(), group.end(), focusIndex) - group.begin();
-        const bool forward = event->key() == Qt::Key_Down || event->key() == Qt::Key_Right;
+        if (!onControl) return false;
+        // Arrows move to the next control of the group that can take the
+        // focus, whatever its kind, and check an automatic radio button.
+        const std::vector<int> group = Group(static_cast<int>(focusIndex));
         const long n = static_cast<long>(group.size());
-        const int next = group[(at + (forward ? 1 : n - 1)) % n];
-        auto* button = static_cast<QAbstractButton*>(m_controls[next]);
-        button->setFocus(Qt::TabFocusReason);
-        if (!button->isChecked()) button->click();
+        const long at = std::find(group.begin(), group.end(), focusIndex) - group.begin();
+        const bool forward = event->key() == Qt::Key_Down || event->key() == Qt::Key_Right;
+        for (long step = 1; step < n; ++step) {
+            const int next = group[((at + (forward ? step : -step)) % n + n) % n];
+            if (!CanTakeFocus(next)) continue;
+            m_controls[next]->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            auto* button = qobject_cast<QAbstractButton*>(m_controls[next]);
+            if (IsAutoRadio(items[next]) && !button->isChecked()) button->click();
+            break;
+        }
         return true;
     }
     default:
         return false;
     }
+}
+
+void DialogWidget::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // Keyboard users see where the focus is from the start, not only after their first Tab.
+    setAttribute(Qt::WA_KeyboardFocusChange);
 }
 
 void DialogWidget::keyPressEvent(QKeyEvent* event)
@@ -217,6 +279,12 @@ void DialogWidget::closeEvent(QCloseEvent* event)
 }
 
 void DialogWidget::contextMenuEvent(QContextMenuEvent* event) { ShowSystemMenu(event->globalPos()); }
+
+QPoint DialogWidget::MenuPosition(QWidget* focus) const
+{
+    // Below the focused control, as a keyboard opens a context menu.
+    return focus && isAncestorOf(focus) ? focus->mapToGlobal(QPoint(0, focus->height())) : mapToGlobal(QPoint(0, 0));
+}
 
 void DialogWidget::ShowSystemMenu(const QPoint& globalPos)
 {

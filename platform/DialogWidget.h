@@ -25,6 +25,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
@@ -33,10 +34,16 @@ protected:
 private:
     QWidget* CreateControl(const DialogItem& item, int index);
     void RadioClicked(int index);
-    // The auto radio buttons of the group that holds item index, in order.
-    std::vector<int> RadioGroup(int index) const;
-    // Escape, Enter, F1, arrows in radio groups, Alt+Space, Alt+F4.
+    // The controls of the group that holds item index, in template order: from
+    // a WS_GROUP control up to the next one.
+    std::vector<int> Group(int index) const;
+    bool CanTakeFocus(int index) const;
+    // Tab visits the WS_TABSTOP controls and one radio button of each group.
+    bool IsTabStop(int index) const;
+    // Escape, Enter, Tab, F1, arrows within groups, Alt+Space, Shift+F10 and
+    // the Menu key, Alt+F4.
     bool DialogKey(QKeyEvent* event, QWidget* focus);
+    QPoint MenuPosition(QWidget* focus) const;
     void Command(int id);
 
     CDialog& m_owner;

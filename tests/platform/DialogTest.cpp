@@ -139,15 +139,26 @@ TEST(DialogTest, ArrowKeysMoveWithinTheRadioGroupAndCheck)
     });
 }
 
-TEST(DialogTest, TabVisitsOnlyTabStopsStartingAtTheFirst)
+TEST(DialogTest, TabVisitsTabStopsAndOneButtonOfEachRadioGroupStartingAtTheFirstTabStop)
 {
     TestDialog d;
     RunOpen(d, [&] {
         EXPECT_EQ(d.Control(201), QApplication::focusWidget());
-        Key(QApplication::focusWidget(), Qt::Key_Tab);
-        EXPECT_EQ(d.Control(202), QApplication::focusWidget());
-        Key(QApplication::focusWidget(), Qt::Key_Tab);
-        EXPECT_EQ(d.Control(201), QApplication::focusWidget());
+        // With nothing checked a group offers its first button, else its checked one.
+        const auto tabs = [&](Qt::Key key, int count) {
+            std::vector<int> visited;
+            for (int i = 0; i < count; ++i) {
+                Key(QApplication::focusWidget(), key);
+                visited.push_back(QApplication::focusWidget()->property("id").toInt());
+            }
+            return visited;
+        };
+        for (int id : {101, 102, 103, 104, 105, 201, 202, 301}) d.Control(id)->setProperty("id", id);
+        EXPECT_EQ((std::vector<int>{202, 101, 104, 201}), tabs(Qt::Key_Tab, 4));
+        ClickRadio(d.Control(103));
+        d.Control(201)->setFocus();
+        EXPECT_EQ((std::vector<int>{202, 103, 104, 201}), tabs(Qt::Key_Tab, 4));
+        EXPECT_EQ((std::vector<int>{104, 103, 202, 201}), tabs(Qt::Key_Backtab, 4));
     });
 }
 
