@@ -43,6 +43,11 @@ void CWnd::GetClientRect(CRect* rect) const
 
 BOOL CWnd::IsIconic() const { return m_widget && m_widget->isMinimized(); }
 
+void CWnd::SetWindowText(const char* text)
+{
+    if (m_widget) m_widget->setWindowTitle(QString::fromUtf8(text));
+}
+
 HICON CWnd::SetIcon(HICON icon, BOOL bigIcon)
 {
     // One window icon serves both sizes here; Qt picks the image it needs.

@@ -24,6 +24,7 @@ public:
     int GetDlgCtrlID() const { return m_id; }
     void GetClientRect(CRect* rect) const;
     BOOL IsIconic() const;
+    void SetWindowText(const char* text);
     HICON SetIcon(HICON icon, BOOL bigIcon);
     // The window's system menu, or nullptr for a window that has none.
     CMenu* GetSystemMenu(BOOL revert);

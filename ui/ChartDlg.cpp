@@ -2,6 +2,7 @@
 
 #include "chart/ChartImage.h"
 #include "chart/ChartPainter.h"
+#include "colour/ChoiceLabels.h"
 #include "colour/ColorSelection.h"
 #include "export/TiffImage.h"
 #include "platform/CDC.h"
@@ -133,4 +134,8 @@ void CChartDlg::OnShowChart()
     PaintChart(g_chartFrame, *g_currentTable);
     ComposeChartImage(*g_currentTable);
     g_chartDrawn = 1;
+    // The title names the chart shown, which "SAVE" writes, whatever the buttons show later.
+    const std::string title = std::string(Template().caption) + " - " + std::string(ColorSpaceLabel(g_colorSpace)) +
+                              ", " + std::string(IlluminantLabels[g_illuminant - 1]);
+    SetWindowText(title.c_str());
 }

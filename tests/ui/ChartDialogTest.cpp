@@ -108,6 +108,19 @@ TEST_F(ChartDialogTest, ColourSpaceButtonsStayExclusiveThroughTheirHandlers)
     });
 }
 
+TEST_F(ChartDialogTest, TheTitleNamesTheChartOfTheLastOk)
+{
+    RunProgram(theApp, [](QDialog* d) {
+        Click(Button(d, "OK"));
+        EXPECT_EQ("vesk - sRGB, D65", d->windowTitle().toStdString());
+        Click(Button(d, "CIE RGB"));
+        Click(Button(d, "CIE A"));
+        EXPECT_EQ("vesk - sRGB, D65", d->windowTitle().toStdString()) << "the buttons alone change nothing";
+        Click(Button(d, "OK"));
+        EXPECT_EQ("vesk - CIE RGB, CIE A", d->windowTitle().toStdString());
+    });
+}
+
 TEST_F(ChartDialogTest, EnterOnOkDrawsAndEnterOnARadioButtonEndsTheProgram)
 {
     bool stillOpen = true;
