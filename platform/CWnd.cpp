@@ -9,6 +9,7 @@
 #include "platform/CException.h"
 #include "platform/CIcon.h"
 #include "platform/CMenu.h"
+#include "platform/DialogWidget.h"
 #include "platform/Drawable.h"
 #include "platform/FailureReport.h"
 
@@ -42,6 +43,11 @@ void CWnd::GetClientRect(CRect* rect) const
 }
 
 BOOL CWnd::IsIconic() const { return m_widget && m_widget->isMinimized(); }
+
+void CWnd::EnableToolTips(BOOL enable)
+{
+    if (auto* dialog = dynamic_cast<DialogWidget*>(m_widget)) dialog->EnableToolTips(enable);
+}
 
 void CWnd::SetWindowText(const char* text)
 {
@@ -102,9 +108,16 @@ LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam)
     m_current = {message, wParam, lParam};
 
     const MessageMap* map = GetMessageMap();
-    const bool command = message == WM_COMMAND;
-    const MessageEntry* entry =
-        map ? map->Find(message, command ? HIWORD(wParam) : 0, command ? LOWORD(wParam) : 0) : nullptr;
+    UINT code = 0, id = 0;
+    if (message == WM_COMMAND) {
+        code = HIWORD(wParam);
+        id = LOWORD(wParam);
+    } else if (message == WM_NOTIFY) {
+        const auto* header = reinterpret_cast<const NMHDR*>(lParam);
+        code = header->code;
+        id = header->idFrom;
+    }
+    const MessageEntry* entry = map ? map->Find(message, code, id) : nullptr;
     return entry ? entry->call(this, wParam, lParam) : DefWindowProc(message, wParam, lParam);
 }
 

@@ -25,6 +25,8 @@ public:
     void GetClientRect(CRect* rect) const;
     BOOL IsIconic() const;
     void SetWindowText(const char* text);
+    // A dialog's controls then ask it for their tooltips (TTN_NEEDTEXT).
+    void EnableToolTips(BOOL enable = TRUE);
     HICON SetIcon(HICON icon, BOOL bigIcon);
     // The window's system menu, or nullptr for a window that has none.
     CMenu* GetSystemMenu(BOOL revert);

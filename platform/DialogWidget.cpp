@@ -2,13 +2,17 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QHelpEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextDocument>
+#include <QToolTip>
 
 #include "platform/CDialog.h"
 #include "platform/CIcon.h"
@@ -268,7 +272,43 @@ bool DialogWidget::eventFilter(QObject* watched, QEvent* event)
     // Keys reach the dialog before the control that has the focus.
     if (event->type() == QEvent::KeyPress && DialogKey(static_cast<QKeyEvent*>(event), qobject_cast<QWidget*>(watched)))
         return true;
+    if (m_toolTips) {
+        const auto at = std::find(m_controls.begin(), m_controls.end(), watched);
+        const int index = static_cast<int>(at - m_controls.begin());
+        if (at != m_controls.end() && event->type() == QEvent::ToolTip) {
+            const auto* help = static_cast<QHelpEvent*>(event);
+            ShowToolTip(index, help->pos(), help->globalPos());
+            return true;
+        }
+        // A tooltip that is showing follows the pointer.
+        if (at != m_controls.end() && event->type() == QEvent::MouseMove && QToolTip::isVisible()) {
+            const auto* move = static_cast<QMouseEvent*>(event);
+            ShowToolTip(index, move->position().toPoint(), move->globalPosition().toPoint());
+        }
+    }
     return QDialog::eventFilter(watched, event);
+}
+
+void DialogWidget::EnableToolTips(bool enable)
+{
+    m_toolTips = enable;
+    for (QWidget* control : m_controls) control->setMouseTracking(enable);
+}
+
+void DialogWidget::ShowToolTip(int index, const QPoint& pos, const QPoint& globalPos)
+{
+    TOOLTIPTEXT tip{{m_controls[index], static_cast<UINT>(m_owner.Template().items[index].id), TTN_NEEDTEXT},
+                    {pos.x(), pos.y()},
+                    {}};
+    m_owner.DispatchFromPlatform(WM_NOTIFY, tip.hdr.idFrom, reinterpret_cast<LPARAM>(&tip));
+    tip.szText[sizeof tip.szText - 1] = '\0';
+    QString text = QString::fromUtf8(tip.szText);
+    // Shown as plain text, whatever it looks like.
+    if (Qt::mightBeRichText(text)) text = Qt::convertFromPlainText(text, Qt::WhiteSpaceNoWrap);
+    if (!text.isEmpty())
+        QToolTip::showText(globalPos, text, m_controls[index]);
+    else
+        QToolTip::hideText();
 }
 
 void DialogWidget::closeEvent(QCloseEvent* event)

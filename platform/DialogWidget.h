@@ -22,6 +22,7 @@ public:
     // A paint handler drew on the window itself (a CPaintDC).
     void MarkPaintedByHandler() { m_paintedByHandler = true; }
     void ShowSystemMenu(const QPoint& globalPos);
+    void EnableToolTips(bool enable);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -44,6 +45,8 @@ private:
     // the Menu key, Alt+F4.
     bool DialogKey(QKeyEvent* event, QWidget* focus);
     QPoint MenuPosition(QWidget* focus) const;
+    // Asks the dialog for the tooltip of control index at pos and shows it.
+    void ShowToolTip(int index, const QPoint& pos, const QPoint& globalPos);
     void Command(int id);
 
     CDialog& m_owner;
@@ -51,4 +54,5 @@ private:
     std::vector<QWidget*> m_controls;
     QImage m_backing;
     bool m_paintedByHandler = false;
+    bool m_toolTips = false;
 };

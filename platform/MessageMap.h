@@ -14,8 +14,8 @@ using HICON = const CIcon*;
 using HCURSOR = HICON;
 
 struct MessageEntry {
-    UINT message;  // WM_COMMAND for commands and notifications
-    UINT code;     // the notification, BN_CLICKED; 0 for a plain command
+    UINT message;  // WM_COMMAND or WM_NOTIFY for commands and notifications
+    UINT code;     // the notification, BN_CLICKED, TTN_NEEDTEXT; 0 for a plain command
     UINT id;       // control or command id; 0 for window messages
     std::function<LRESULT(CCmdTarget*, WPARAM, LPARAM)> call;
 };
@@ -71,6 +71,15 @@ MessageEntry OnWmSysCommand(void (T::*handler)(UINT, LPARAM))
 {
     return {WM_SYSCOMMAND, 0, 0, [handler](CCmdTarget* t, WPARAM w, LPARAM l) -> LRESULT {
                 (static_cast<T*>(t)->*handler)(static_cast<UINT>(w), l);
+                return 0;
+            }};
+}
+
+template <class T>
+MessageEntry OnToolTipNeedText(UINT id, void (T::*handler)(TOOLTIPTEXT*))
+{
+    return {WM_NOTIFY, TTN_NEEDTEXT, id, [handler](CCmdTarget* t, WPARAM, LPARAM l) -> LRESULT {
+                (static_cast<T*>(t)->*handler)(reinterpret_cast<TOOLTIPTEXT*>(l));
                 return 0;
             }};
 }

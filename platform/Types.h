@@ -42,9 +42,26 @@ inline constexpr UINT WM_QUERYDRAGICON = 0x0037;
 inline constexpr UINT WM_ICONERASEBKGND = 0x0027;
 inline constexpr UINT WM_COMMAND = 0x0111;
 inline constexpr UINT WM_SYSCOMMAND = 0x0112;
+inline constexpr UINT WM_NOTIFY = 0x004E;
 
 // Notifications of buttons
 inline constexpr UINT BN_CLICKED = 0;
+
+// What a WM_NOTIFY carries first: which control sends it, and the notification.
+struct NMHDR {
+    void* hwndFrom;
+    UINT idFrom;
+    UINT code;
+};
+
+// A control asks for the text of its tooltip for the pointer at point, in
+// the control's client coordinates; an empty text shows none.
+inline constexpr UINT TTN_NEEDTEXT = 0u - 520u;
+struct TOOLTIPTEXT {
+    NMHDR hdr;
+    CPoint point;
+    char szText[80];
+};
 
 // Dialog results and standard commands
 inline constexpr int IDOK = 1;

@@ -1,5 +1,7 @@
 #include "ui/ChartDlg.h"
 
+#include <algorithm>
+
 #include "chart/ChartImage.h"
 #include "chart/ChartPainter.h"
 #include "colour/ChoiceLabels.h"
@@ -12,6 +14,7 @@
 #include "res/resource.h"
 #include "ui/AboutDlg.h"
 #include "ui/AppState.h"
+#include "ui/ChartTip.h"
 
 CChartDlg::CChartDlg(CWnd* parent)
     : CDialog(IDD_CHART_DIALOG, parent), m_hIcon(AfxGetApp() ? AfxGetApp()->LoadIcon(IDR_MAINFRAME) : nullptr)
@@ -43,6 +46,7 @@ const MessageMap* CChartDlg::GetMessageMap() const
                                     OnBnClicked(IDC_CHART, &CChartDlg::OnChartFrame),
                                     OnBnClicked(IDC_SHOW, &CChartDlg::OnShowChart),
                                     OnBnClicked(IDC_SAVE, &CChartDlg::OnSave),
+                                    OnToolTipNeedText(IDC_CHART, &CChartDlg::OnChartTip),
                                 }};
     return &map;
 }
@@ -62,6 +66,7 @@ BOOL CChartDlg::OnInitDialog()
     SetIcon(m_hIcon, FALSE);
 
     g_chartFrame = GetDlgItem(IDC_CHART);
+    EnableToolTips(TRUE);
     // Checking sends no click, so no handler runs.
     CheckDlgButton(IDC_SRGB, BST_CHECKED);
     CheckDlgButton(IDC_D65, BST_CHECKED);
@@ -127,6 +132,13 @@ void CChartDlg::OnCieA() { g_illuminant = CieA; }
 
 // The frame sends no clicks; the entry is never reached.
 void CChartDlg::OnChartFrame() {}
+
+void CChartDlg::OnChartTip(TOOLTIPTEXT* tip)
+{
+    const std::string text = ChartTipText(tip->point);
+    text.copy(tip->szText, sizeof tip->szText - 1);
+    tip->szText[std::min(text.size(), sizeof tip->szText - 1)] = '\0';
+}
 
 void CChartDlg::OnShowChart()
 {

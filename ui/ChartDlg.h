@@ -32,6 +32,7 @@ protected:
     void OnChartFrame();
     void OnShowChart();
     void OnSave();
+    void OnChartTip(TOOLTIPTEXT* tip);
 
     HICON m_hIcon;
 };
