@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QFileInfo>
-#include <QMessageBox>
 
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +12,8 @@
 
 #include "platform/CIcon.h"
 #include "platform/ConsoleText.h"
+#include "platform/HelpWindow.h"
+#include "res/HelpText.h"
 #include "res/VersionInfo.h"
 
 namespace {
@@ -84,11 +85,8 @@ BOOL CWinApp::Enable3dControlsStatic() { return TRUE; }
 
 void CWinApp::OnHelp()
 {
-    const QString name = QString::fromStdString(AfxGetAppName());
-    QMessageBox box(QMessageBox::Information, name, QStringLiteral("No help is installed for %1.").arg(name),
-                    QMessageBox::Ok, m_pMainWnd ? m_pMainWnd->GetWidget() : nullptr);
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
+    ShowHelpWindow(m_pMainWnd ? m_pMainWnd->GetWidget() : nullptr,
+                   QString::fromStdString(AfxGetAppName()) + QStringLiteral(" Help"), QString::fromUtf8(HelpText));
 }
 
 CWinApp* AfxGetApp() { return g_app; }

@@ -18,7 +18,7 @@ public:
     HICON LoadIcon(UINT resourceId) const;
     // The three-dimensional look of dialog controls, which Qt styles always have.
     BOOL Enable3dControlsStatic();
-    // Tells the user that no help is installed.
+    // Opens the help window.
     void OnHelp();
 
     CWnd* m_pMainWnd = nullptr;

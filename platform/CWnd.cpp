@@ -12,6 +12,7 @@
 #include "platform/DialogWidget.h"
 #include "platform/Drawable.h"
 #include "platform/FailureReport.h"
+#include "res/Icons.h"
 
 CWnd::CWnd() = default;
 
@@ -56,11 +57,13 @@ void CWnd::SetWindowText(const char* text)
 
 HICON CWnd::SetIcon(HICON icon, BOOL bigIcon)
 {
-    // One window icon serves both sizes here; Qt picks the image it needs.
+    // One window icon serves both sizes here, in every size a desktop shows,
+    // each pixel of a picture a whole square of pixels; Qt picks what it needs.
     (void)bigIcon;
     if (m_widget && icon) {
         QIcon qicon;
-        for (int size : {16, 32}) qicon.addPixmap(QPixmap::fromImage(icon->Image(size)));
+        for (const IconScale& s : DesktopIconSizes)
+            qicon.addPixmap(QPixmap::fromImage(icon->Image(s.pictureSize).scaled(s.pixels, s.pixels)));
         m_widget->setWindowIcon(qicon);
     }
     return icon;

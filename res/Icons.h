@@ -18,3 +18,11 @@ struct IconResource {
 
 extern const COLORREF IconPalette[16];
 extern const std::span<const IconResource> IconTable;
+
+// The sizes desktops show an application icon at, each drawn as a whole
+// multiple of one of the icon's pictures.
+struct IconScale {
+    int pixels;
+    int pictureSize;
+};
+inline constexpr IconScale DesktopIconSizes[] = {{16, 16}, {32, 32}, {48, 16}, {64, 32}, {128, 32}, {256, 32}};

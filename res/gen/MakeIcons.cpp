@@ -79,15 +79,11 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "make-icons: the application icon lacks a 16- or 32-pixel picture\n");
         return 1;
     }
-    struct Size {
-        int pixels;
-        const IconImage* picture;
-    };
-    for (Size s : {Size{16, small}, Size{32, large}, Size{48, small}, Size{64, large}, Size{128, large},
-                   Size{256, large}}) {
+    for (const IconScale& s : DesktopIconSizes) {
+        const IconImage& picture = s.pictureSize == 16 ? *small : *large;
         const QString dir = QStringLiteral("%1/%2x%2/apps").arg(root).arg(s.pixels);
         QDir().mkpath(dir);
-        if (!Scaled(*s.picture, s.pixels / s.picture->size).save(dir + "/" + name + ".png")) {
+        if (!Scaled(picture, s.pixels / picture.size).save(dir + "/" + name + ".png")) {
             std::fprintf(stderr, "make-icons: cannot write %s\n", qPrintable(dir));
             return 1;
         }

@@ -1,7 +1,7 @@
 #!/bin/sh
 # Installs the build into a staging folder and checks what a desktop gets:
 # the two programs, the desktop entry, the metainfo, the icons and the man
-# page, with the desktop's own validators.
+# pages, with the desktop's own validators.
 # Usage: check-install.sh BUILD_DIR
 set -eu
 build="$1"
@@ -23,7 +23,8 @@ for f in \
     usr/share/icons/hicolor/128x128/apps/org.vesk.Vesk.png \
     usr/share/icons/hicolor/256x256/apps/org.vesk.Vesk.png \
     usr/share/icons/hicolor/scalable/apps/org.vesk.Vesk.svg \
-    usr/share/man/man1/vesk-export.1
+    usr/share/man/man1/vesk-export.1 \
+    usr/share/man/man1/vesk.1
 do
     if [ ! -s "$stage/$f" ]; then echo "not installed: $f"; missing=1; fi
 done
@@ -37,10 +38,12 @@ for size in 16 32 48 64 128 256; do
 done
 
 desktop-file-validate "$stage/usr/share/applications/org.vesk.Vesk.desktop"
-grep -qx 'Exec=vesk' "$stage/usr/share/applications/org.vesk.Vesk.desktop"
+grep -qx 'Exec=env QT_QPA_PLATFORM=xcb vesk' "$stage/usr/share/applications/org.vesk.Vesk.desktop"
 grep -qx 'Icon=org.vesk.Vesk' "$stage/usr/share/applications/org.vesk.Vesk.desktop"
 appstreamcli validate --no-net "$stage/usr/share/metainfo/org.vesk.Vesk.metainfo.xml" >/dev/null
-man -l "$stage/usr/share/man/man1/vesk-export.1" >/dev/null 2>&1 || groff -man -Tutf8 -z "$stage/usr/share/man/man1/vesk-export.1"
+for page in vesk-export vesk; do
+    man -l "$stage/usr/share/man/man1/$page.1" >/dev/null 2>&1 || groff -man -Tutf8 -z "$stage/usr/share/man/man1/$page.1"
+done
 
 version="$("$stage/usr/bin/vesk-export" --version)"
 [ "$version" = "vesk-export 2.0" ] || { echo "staged vesk-export says: $version"; exit 1; }

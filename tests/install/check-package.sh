@@ -10,7 +10,8 @@ trap 'rm -rf "$out"' EXIT
 (cd "$build" && cpack -B "$out" >/dev/null)
 deb="$(ls "$out"/vesk_*.deb)"
 depends="$(dpkg-deb -f "$deb" Depends)"
-for lib in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
+# The libraries it links, and the platform plugin it needs to start.
+for lib in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins; do
     case "$depends" in
         *"$lib "*|*"$lib,"*|*"$lib") ;;
         *) echo "Depends lacks $lib: $depends"; exit 1 ;;
@@ -18,7 +19,8 @@ for lib in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
 done
 contents="$(dpkg-deb -c "$deb")"
 for f in ./usr/bin/vesk ./usr/bin/vesk-export ./usr/share/applications/org.vesk.Vesk.desktop \
-         ./usr/share/metainfo/org.vesk.Vesk.metainfo.xml ./usr/share/man/man1/vesk-export.1; do
+         ./usr/share/metainfo/org.vesk.Vesk.metainfo.xml ./usr/share/man/man1/vesk-export.1 \
+         ./usr/share/man/man1/vesk.1; do
     echo "$contents" | grep -q " $f\$" || { echo "package lacks $f"; exit 1; }
 done
 echo "package $(basename "$deb") depends on: $depends"

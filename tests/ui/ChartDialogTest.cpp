@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QRadioButton>
+#include <QTextBrowser>
 
 #include "platform/CIcon.h"
 #include "res/resource.h"
@@ -155,6 +156,23 @@ TEST_F(ChartDialogTest, EscapeTheCloseButtonAndTheSystemMenusCloseEndTheProgram)
     }
 }
 
+TEST_F(ChartDialogTest, TheWindowIconComesInEverySizeADesktopShowsAndStaysSharp)
+{
+    RunProgram(theApp, [](QDialog* d) {
+        const QIcon icon = d->windowIcon();
+        const QList<QSize> sizes = icon.availableSizes();
+        for (int size : {16, 32, 48, 64, 128, 256}) EXPECT_TRUE(sizes.contains(QSize(size, size))) << size;
+        // 48 pixels: the 16-pixel picture, each pixel a square of three.
+        const QImage small = LoadIconResource(IDR_MAINFRAME)->Image(16);
+        const QImage big = icon.pixmap(QSize(48, 48)).toImage().convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(QSize(48, 48), big.size());
+        int mismatches = 0;
+        for (int y = 0; y < 48; ++y)
+            for (int x = 0; x < 48; ++x) mismatches += big.pixel(x, y) != small.pixel(x / 3, y / 3);
+        EXPECT_EQ(0, mismatches);
+    });
+}
+
 TEST_F(ChartDialogTest, AMinimisedDialogPaintsItsIconCentredAndNothingElse)
 {
     RunProgram(theApp, [](QDialog* d) {
@@ -184,14 +202,33 @@ TEST_F(ChartDialogTest, AMinimisedDialogPaintsItsIconCentredAndNothingElse)
     });
 }
 
-TEST_F(ChartDialogTest, F1ReachesTheApplicationsHelpWhichSaysNoneIsInstalled)
+// The open help windows.
+QList<QWidget*> HelpWindows()
+{
+    QList<QWidget*> windows;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->windowTitle() == "vesk Help") windows << w;
+    return windows;
+}
+
+TEST_F(ChartDialogTest, F1OpensOneHelpWindowThatExplainsTheChart)
 {
     RunProgram(theApp, [](QDialog* d) {
-        QString text;
-        WhenModalAppears([&](QWidget* box) { text = AcceptMessageBox(box); });
         QTest::keyClick(Button(d, "OK"), Qt::Key_F1);
-        EXPECT_EQ("No help is installed for vesk.", text.toStdString());
+        QTest::keyClick(d, Qt::Key_F1);
+        ASSERT_EQ(1, HelpWindows().size()) << "F1 again brings the same window forward";
+        QWidget* help = HelpWindows().front();
+        auto* text = help->findChild<QTextBrowser*>();
+        ASSERT_NE(nullptr, text);
+        const QString shown = text->toPlainText();
+        for (const char* part : {"one for every 2.5 nm of retardation", "every 40 rows, that is every 100 nm",
+                                 "1102, 1653 and 2204 nm", "looks darker", "incandescent lamp", "vesk-export"})
+            EXPECT_TRUE(shown.contains(part)) << part;
         EXPECT_TRUE(d->isVisible());
+        Click(Button(d, "OK"));
+        EXPECT_EQ(1, g_chartDrawn) << "the main dialog goes on while the help is open";
+        help->close();
+        EXPECT_TRUE(HelpWindows().isEmpty());
     });
 }
 
