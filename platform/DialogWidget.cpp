@@ -11,6 +11,10 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
+#include <QWindow>
 #include <QTextDocument>
 #include <QToolTip>
 
@@ -49,7 +53,8 @@ DialogWidget::DialogWidget(CDialog& owner, QWidget* parent)
     setWindowFlags(flags);
     setWindowTitle(QString::fromUtf8(t.caption));
     setFont(ControlTextFont(t));
-    setFixedSize(m_units.X(t.cx), m_units.Y(t.cy));
+    m_fullSize = QSize(m_units.X(t.cx), m_units.Y(t.cy));
+    setFixedSize(m_fullSize);
     for (std::size_t i = 0; i < t.items.size(); ++i) m_controls.push_back(CreateControl(t.items[i], static_cast<int>(i)));
 }
 
@@ -255,8 +260,72 @@ bool DialogWidget::DialogKey(QKeyEvent* event, QWidget* focus)
     }
 }
 
+void DialogWidget::FitToScreen()
+{
+    const QScreen* screen = this->screen();
+    if (!screen) return;
+    const QRect available = screen->availableGeometry();
+    // Known once the window manager has framed the window; until then the
+    // window alone must fit.
+    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    const QSize room(available.width() - frame.left() - frame.right(),
+                     available.height() - frame.top() - frame.bottom());
+    if (!m_scroll && m_fullSize.width() <= room.width() && m_fullSize.height() <= room.height()) return;
+
+    if (!m_scroll) {
+        auto* content = new QWidget;
+        content->setFixedSize(m_fullSize);
+        content->setBackgroundRole(QPalette::Window);
+        for (QWidget* control : m_controls) {
+            const bool shown = !control->isHidden();
+            control->setParent(content);
+            control->setVisible(shown);
+        }
+        m_scroll = new QScrollArea(this);
+        m_scroll->setFrameShape(QFrame::NoFrame);
+        m_scroll->setFocusPolicy(Qt::NoFocus);
+        m_scroll->viewport()->setBackgroundRole(QPalette::Window);
+        m_scroll->setWidget(content);
+        m_scroll->show();
+        // The focus, moved by keys, never hides out of sight.
+        connect(qApp, &QApplication::focusChanged, m_scroll, [this, content](QWidget*, QWidget* now) {
+            if (now && content->isAncestorOf(now)) m_scroll->ensureWidgetVisible(now, 0, 0);
+        });
+    }
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    bool vertical = m_fullSize.height() > room.height();
+    const bool horizontal = m_fullSize.width() + (vertical ? bar : 0) > room.width();
+    vertical = vertical || m_fullSize.height() + (horizontal ? bar : 0) > room.height();
+    const QSize size = QSize(m_fullSize.width() + (vertical ? bar : 0), m_fullSize.height() + (horizontal ? bar : 0))
+                           .boundedTo(room);
+    if (size != this->size()) setFixedSize(size);
+
+    const QRect outer(pos(), size.grownBy(frame));
+    if (!available.contains(outer)) {
+        const QSize spare = available.size() - outer.size();
+        move(available.x() + spare.width() / 2, available.y() + spare.height() / 2);
+    }
+}
+
+void DialogWidget::moveEvent(QMoveEvent* event)
+{
+    QDialog::moveEvent(event);
+    // The window manager has framed or placed the window.
+    FitToScreen();
+}
+
+void DialogWidget::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    if (m_scroll) m_scroll->setGeometry(rect());
+}
+
 void DialogWidget::showEvent(QShowEvent* event)
 {
+    FitToScreen();
+    // A panel that comes or goes changes the room.
+    if (QScreen* screen = this->screen())
+        connect(screen, &QScreen::availableGeometryChanged, this, &DialogWidget::FitToScreen, Qt::UniqueConnection);
     QDialog::showEvent(event);
     // Keyboard users see where the focus is from the start, not only after their first Tab.
     setAttribute(Qt::WA_KeyboardFocusChange);

@@ -5,6 +5,8 @@
 #include <QDialog>
 #include <vector>
 
+class QScrollArea;
+
 #include "platform/DialogTemplate.h"
 #include "platform/DialogUnits.h"
 #include "platform/Drawable.h"
@@ -27,6 +29,8 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
@@ -34,6 +38,9 @@ protected:
 
 private:
     QWidget* CreateControl(const DialogItem& item, int index);
+    // Limits the window, title bar and border included, to the screen's
+    // available area; the controls then scroll. A dialog that fits is left as it is.
+    void FitToScreen();
     void RadioClicked(int index);
     // The controls of the group that holds item index, in template order: from
     // a WS_GROUP control up to the next one.
@@ -55,4 +62,6 @@ private:
     QImage m_backing;
     bool m_paintedByHandler = false;
     bool m_toolTips = false;
+    QSize m_fullSize;                 // the template's size
+    QScrollArea* m_scroll = nullptr;  // only while the dialog does not fit
 };
