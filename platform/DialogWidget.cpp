@@ -1,9 +1,9 @@
 #include "platform/DialogWidget.h"
 
-#include <QApplication>
+#include <algorithm>
+
 #include <QContextMenuEvent>
 #include <QHelpEvent>
-#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QLabel>
 #include <QMenu>
@@ -11,36 +11,17 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
-#include <QScrollArea>
-#include <QStyle>
-#include <QWindow>
 #include <QTextDocument>
 #include <QToolTip>
 
 #include "platform/CDialog.h"
 #include "platform/CIcon.h"
 #include "platform/CMenu.h"
-#include "platform/CWinApp.h"
+#include "platform/DialogItemKinds.h"
 #include "platform/DialogUnits.h"
 #include "platform/FrameWidget.h"
 #include "platform/GroupBoxWidget.h"
 #include "platform/WindowStyles.h"
-
-namespace {
-
-bool IsAutoRadio(const DialogItem& item)
-{
-    return item.cls == ControlClass::Button && (item.style & BS_TYPEMASK) == BS_AUTORADIOBUTTON;
-}
-
-bool IsPushButton(const DialogItem& item)
-{
-    const DWORD type = item.style & BS_TYPEMASK;
-    return item.cls == ControlClass::Button && (type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON);
-}
-
-}  // namespace
 
 DialogWidget::DialogWidget(CDialog& owner, QWidget* parent)
     : QDialog(parent), m_owner(owner), m_units(DialogFont(owner.Template()))
@@ -106,44 +87,6 @@ QWidget* DialogWidget::CreateControl(const DialogItem& item, int index)
     return w;
 }
 
-std::vector<int> DialogWidget::Group(int index) const
-{
-    const auto& items = m_owner.Template().items;
-    int first = index;
-    while (first > 0 && !(items[first].style & WS_GROUP)) --first;
-    std::vector<int> group;
-    for (int i = first; i < static_cast<int>(items.size()); ++i) {
-        if (i > first && (items[i].style & WS_GROUP)) break;
-        group.push_back(i);
-    }
-    return group;
-}
-
-bool DialogWidget::CanTakeFocus(int index) const
-{
-    return m_controls[index]->isVisibleTo(this) && m_controls[index]->isEnabled();
-}
-
-bool DialogWidget::IsTabStop(int index) const
-{
-    const auto& items = m_owner.Template().items;
-    if (!CanTakeFocus(index)) return false;
-    if (items[index].style & WS_TABSTOP) return true;
-    if (!IsAutoRadio(items[index])) return false;
-    // A radio group is one stop: its checked button, or its first one while
-    // none is checked, so that every group, even one of a single button, can
-    // be reached from the keyboard.
-    const auto checked = [this](int i) { return static_cast<QAbstractButton*>(m_controls[i])->isChecked(); };
-    if (checked(index)) return true;
-    int firstRadio = -1;
-    for (int i : Group(index)) {
-        if (!IsAutoRadio(items[i])) continue;
-        if (checked(i)) return false;
-        if (firstRadio < 0) firstRadio = i;
-    }
-    return firstRadio == index;
-}
-
 void DialogWidget::RadioClicked(int index)
 {
     // A click checks the button, even a checked one, and unchecks the rest of its group.
@@ -174,152 +117,6 @@ void DialogWidget::paintEvent(QPaintEvent* event)
     }
 }
 
-bool DialogWidget::DialogKey(QKeyEvent* event, QWidget* focus)
-{
-    const auto mods = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
-    const auto& items = m_owner.Template().items;
-    const auto focusIndex = std::find(m_controls.begin(), m_controls.end(), focus) - m_controls.begin();
-    const bool onControl = focusIndex < static_cast<long>(m_controls.size());
-
-    switch (event->key()) {
-    case Qt::Key_Escape:
-        Command(IDCANCEL);
-        return true;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        if (onControl && IsPushButton(items[focusIndex])) {
-            static_cast<QPushButton*>(focus)->click();
-        } else {
-            // Without a focused push button Enter means the default push button, or IDOK.
-            int id = IDOK;
-            for (const DialogItem& item : items)
-                if (item.cls == ControlClass::Button && (item.style & BS_TYPEMASK) == BS_DEFPUSHBUTTON) id = item.id;
-            Command(id);
-        }
-        return true;
-    case Qt::Key_F1:
-        if (mods) return false;
-        if (CWinApp* app = AfxGetApp(); app && app->m_pMainWnd)
-            app->m_pMainWnd->DispatchFromPlatform(WM_COMMAND, MAKEWPARAM(ID_HELP, 0));
-        else
-            Command(ID_HELP);
-        return true;
-    case Qt::Key_Space:
-        if (mods != Qt::AltModifier) return false;
-        ShowSystemMenu(mapToGlobal(QPoint(0, 0)));
-        return true;
-    case Qt::Key_F4:
-        if (mods != Qt::AltModifier) return false;
-        m_owner.DispatchFromPlatform(WM_SYSCOMMAND, SC_CLOSE);
-        return true;
-    case Qt::Key_Menu:
-        ShowSystemMenu(MenuPosition(focus));
-        return true;
-    case Qt::Key_F10:
-        if (mods != Qt::ShiftModifier) return false;
-        ShowSystemMenu(MenuPosition(focus));
-        return true;
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab: {
-        if (mods & (Qt::ControlModifier | Qt::AltModifier)) return false;
-        const bool backward = event->key() == Qt::Key_Backtab || (mods & Qt::ShiftModifier);
-        const int n = static_cast<int>(m_controls.size());
-        const int from = onControl ? static_cast<int>(focusIndex) : (backward ? 0 : n - 1);
-        for (int step = 1; step <= n; ++step) {
-            const int i = ((from + (backward ? -step : step)) % n + n) % n;
-            if (IsTabStop(i)) {
-                m_controls[i]->setFocus(backward ? Qt::BacktabFocusReason : Qt::TabFocusReason);
-                break;
-            }
-        }
-        return true;
-    }
-    case Qt::Key_Up:
-    case Qt::Key_Left:
-    case Qt::Key_Down:
-    case Qt::Key_Right: {
-        if (!onControl) return false;
-        // Arrows move to the next control of the group that can take the
-        // focus, whatever its kind, and check an automatic radio button.
-        const std::vector<int> group = Group(static_cast<int>(focusIndex));
-        const long n = static_cast<long>(group.size());
-        const long at = std::find(group.begin(), group.end(), focusIndex) - group.begin();
-        const bool forward = event->key() == Qt::Key_Down || event->key() == Qt::Key_Right;
-        for (long step = 1; step < n; ++step) {
-            const int next = group[((at + (forward ? step : -step)) % n + n) % n];
-            if (!CanTakeFocus(next)) continue;
-            m_controls[next]->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-            auto* button = qobject_cast<QAbstractButton*>(m_controls[next]);
-            if (IsAutoRadio(items[next]) && !button->isChecked()) button->click();
-            break;
-        }
-        return true;
-    }
-    default:
-        return false;
-    }
-}
-
-void DialogWidget::FitToScreen()
-{
-    const QScreen* screen = this->screen();
-    if (!screen) return;
-    const QRect available = screen->availableGeometry();
-    // Known once the window manager has framed the window; until then the
-    // window alone must fit.
-    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    const QSize room(available.width() - frame.left() - frame.right(),
-                     available.height() - frame.top() - frame.bottom());
-    if (!m_scroll && m_fullSize.width() <= room.width() && m_fullSize.height() <= room.height()) return;
-
-    if (!m_scroll) {
-        auto* content = new QWidget;
-        content->setFixedSize(m_fullSize);
-        content->setBackgroundRole(QPalette::Window);
-        for (QWidget* control : m_controls) {
-            const bool shown = !control->isHidden();
-            control->setParent(content);
-            control->setVisible(shown);
-        }
-        m_scroll = new QScrollArea(this);
-        m_scroll->setFrameShape(QFrame::NoFrame);
-        m_scroll->setFocusPolicy(Qt::NoFocus);
-        m_scroll->viewport()->setBackgroundRole(QPalette::Window);
-        m_scroll->setWidget(content);
-        m_scroll->show();
-        // The focus, moved by keys, never hides out of sight.
-        connect(qApp, &QApplication::focusChanged, m_scroll, [this, content](QWidget*, QWidget* now) {
-            if (now && content->isAncestorOf(now)) m_scroll->ensureWidgetVisible(now, 0, 0);
-        });
-    }
-    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    bool vertical = m_fullSize.height() > room.height();
-    const bool horizontal = m_fullSize.width() + (vertical ? bar : 0) > room.width();
-    vertical = vertical || m_fullSize.height() + (horizontal ? bar : 0) > room.height();
-    const QSize size = QSize(m_fullSize.width() + (vertical ? bar : 0), m_fullSize.height() + (horizontal ? bar : 0))
-                           .boundedTo(room);
-    if (size != this->size()) setFixedSize(size);
-
-    const QRect outer(pos(), size.grownBy(frame));
-    if (!available.contains(outer)) {
-        const QSize spare = available.size() - outer.size();
-        move(available.x() + spare.width() / 2, available.y() + spare.height() / 2);
-    }
-}
-
-void DialogWidget::moveEvent(QMoveEvent* event)
-{
-    QDialog::moveEvent(event);
-    // The window manager has framed or placed the window.
-    FitToScreen();
-}
-
-void DialogWidget::resizeEvent(QResizeEvent* event)
-{
-    QDialog::resizeEvent(event);
-    if (m_scroll) m_scroll->setGeometry(rect());
-}
-
 void DialogWidget::showEvent(QShowEvent* event)
 {
     FitToScreen();
@@ -329,11 +126,6 @@ void DialogWidget::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     // Keyboard users see where the focus is from the start, not only after their first Tab.
     setAttribute(Qt::WA_KeyboardFocusChange);
-}
-
-void DialogWidget::keyPressEvent(QKeyEvent* event)
-{
-    if (!DialogKey(event, QApplication::focusWidget())) QDialog::keyPressEvent(event);
 }
 
 bool DialogWidget::eventFilter(QObject* watched, QEvent* event)
@@ -388,12 +180,6 @@ void DialogWidget::closeEvent(QCloseEvent* event)
 }
 
 void DialogWidget::contextMenuEvent(QContextMenuEvent* event) { ShowSystemMenu(event->globalPos()); }
-
-QPoint DialogWidget::MenuPosition(QWidget* focus) const
-{
-    // Below the focused control, as a keyboard opens a context menu.
-    return focus && isAncestorOf(focus) ? focus->mapToGlobal(QPoint(0, focus->height())) : mapToGlobal(QPoint(0, 0));
-}
 
 void DialogWidget::ShowSystemMenu(const QPoint& globalPos)
 {

@@ -1,0 +1,71 @@
+// A dialog larger than the screen's free area: the window is limited to
+// that area and the controls scroll inside it.
+
+#include <QApplication>
+#include <QMoveEvent>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
+#include <QWindow>
+
+#include "platform/DialogWidget.h"
+
+void DialogWidget::FitToScreen()
+{
+    const QScreen* screen = this->screen();
+    if (!screen) return;
+    const QRect available = screen->availableGeometry();
+    // Known once the window manager has framed the window; until then the
+    // window alone must fit.
+    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    const QSize room(available.width() - frame.left() - frame.right(),
+                     available.height() - frame.top() - frame.bottom());
+    if (!m_scroll && m_fullSize.width() <= room.width() && m_fullSize.height() <= room.height()) return;
+
+    if (!m_scroll) {
+        auto* content = new QWidget;
+        content->setFixedSize(m_fullSize);
+        content->setBackgroundRole(QPalette::Window);
+        for (QWidget* control : m_controls) {
+            const bool shown = !control->isHidden();
+            control->setParent(content);
+            control->setVisible(shown);
+        }
+        m_scroll = new QScrollArea(this);
+        m_scroll->setFrameShape(QFrame::NoFrame);
+        m_scroll->setFocusPolicy(Qt::NoFocus);
+        m_scroll->viewport()->setBackgroundRole(QPalette::Window);
+        m_scroll->setWidget(content);
+        m_scroll->show();
+        // The focus, moved by keys, never hides out of sight.
+        connect(qApp, &QApplication::focusChanged, m_scroll, [this, content](QWidget*, QWidget* now) {
+            if (now && content->isAncestorOf(now)) m_scroll->ensureWidgetVisible(now, 0, 0);
+        });
+    }
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    bool vertical = m_fullSize.height() > room.height();
+    const bool horizontal = m_fullSize.width() + (vertical ? bar : 0) > room.width();
+    vertical = vertical || m_fullSize.height() + (horizontal ? bar : 0) > room.height();
+    const QSize size = QSize(m_fullSize.width() + (vertical ? bar : 0), m_fullSize.height() + (horizontal ? bar : 0))
+                           .boundedTo(room);
+    if (size != this->size()) setFixedSize(size);
+
+    const QRect outer(pos(), size.grownBy(frame));
+    if (!available.contains(outer)) {
+        const QSize spare = available.size() - outer.size();
+        move(available.x() + spare.width() / 2, available.y() + spare.height() / 2);
+    }
+}
+
+void DialogWidget::moveEvent(QMoveEvent* event)
+{
+    QDialog::moveEvent(event);
+    // The window manager has framed or placed the window.
+    FitToScreen();
+}
+
+void DialogWidget::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    if (m_scroll) m_scroll->setGeometry(rect());
+}
