@@ -9,9 +9,9 @@
 #include "platform/CException.h"
 #include "platform/CIcon.h"
 #include "platform/CMenu.h"
-#include "platform/DialogWidget.h"
-#include "platform/Drawable.h"
-#include "platform/FailureReport.h"
+#include "platform/qt/DialogWidget.h"
+#include "platform/qt/Drawable.h"
+#include "platform/qt/FailureReport.h"
 #include "res/Icons.h"
 
 CWnd::CWnd() = default;

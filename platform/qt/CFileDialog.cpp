@@ -2,7 +2,7 @@
 
 #include "platform/CWinApp.h"
 #include "platform/CWnd.h"
-#include "platform/FileNameDialog.h"
+#include "platform/qt/FileNameDialog.h"
 
 CFileDialog::CFileDialog(BOOL openFileDialog, const char* defaultExtension, const char* fileName, DWORD flags,
                          const char* filter, CWnd* parent)

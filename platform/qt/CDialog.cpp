@@ -4,7 +4,7 @@
 
 #include "platform/CMenu.h"
 #include "platform/CWinApp.h"
-#include "platform/DialogWidget.h"
+#include "platform/qt/DialogWidget.h"
 #include "platform/WindowStyles.h"
 #include "res/DialogTemplates.h"
 

@@ -8,8 +8,8 @@
 class QScrollArea;
 
 #include "platform/DialogTemplate.h"
-#include "platform/DialogUnits.h"
-#include "platform/Drawable.h"
+#include "platform/qt/DialogUnits.h"
+#include "platform/qt/Drawable.h"
 
 class CDialog;
 

@@ -1,4 +1,4 @@
-#include "platform/FailureReport.h"
+#include "platform/qt/FailureReport.h"
 
 #include <QMessageBox>
 

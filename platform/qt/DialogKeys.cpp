@@ -10,7 +10,7 @@
 #include "platform/CDialog.h"
 #include "platform/CWinApp.h"
 #include "platform/DialogItemKinds.h"
-#include "platform/DialogWidget.h"
+#include "platform/qt/DialogWidget.h"
 
 std::vector<int> DialogWidget::Group(int index) const
 {

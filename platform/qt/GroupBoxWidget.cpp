@@ -1,4 +1,4 @@
-#include "platform/GroupBoxWidget.h"
+#include "platform/qt/GroupBoxWidget.h"
 
 #include <QPainter>
 

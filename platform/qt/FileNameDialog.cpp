@@ -1,4 +1,4 @@
-#include "platform/FileNameDialog.h"
+#include "platform/qt/FileNameDialog.h"
 
 #include <QFileSystemModel>
 #include <QIdentityProxyModel>

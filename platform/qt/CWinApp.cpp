@@ -12,7 +12,7 @@
 
 #include "platform/CIcon.h"
 #include "platform/ConsoleText.h"
-#include "platform/HelpWindow.h"
+#include "platform/qt/HelpWindow.h"
 #include "res/HelpText.h"
 #include "res/VersionInfo.h"
 

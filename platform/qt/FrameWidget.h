@@ -4,7 +4,7 @@
 
 #include <QWidget>
 
-#include "platform/Drawable.h"
+#include "platform/qt/Drawable.h"
 
 class FrameWidget : public QWidget, public Drawable {
 public:

@@ -7,7 +7,7 @@
 #include "platform/CIcon.h"
 #include "platform/CResourceException.h"
 #include "platform/CWnd.h"
-#include "platform/DialogWidget.h"
+#include "platform/qt/DialogWidget.h"
 
 CDC::CDC(CWnd* wnd) : m_wnd(wnd), m_image(wnd ? wnd->BackingImage() : nullptr)
 {

@@ -1,4 +1,4 @@
-#include "platform/FrameWidget.h"
+#include "platform/qt/FrameWidget.h"
 
 #include <QPaintEvent>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "platform/HelpWindow.h"
+#include "platform/qt/HelpWindow.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>

@@ -1,4 +1,4 @@
-#include "platform/DialogWidget.h"
+#include "platform/qt/DialogWidget.h"
 
 #include <algorithm>
 
@@ -18,9 +18,9 @@
 #include "platform/CIcon.h"
 #include "platform/CMenu.h"
 #include "platform/DialogItemKinds.h"
-#include "platform/DialogUnits.h"
-#include "platform/FrameWidget.h"
-#include "platform/GroupBoxWidget.h"
+#include "platform/qt/DialogUnits.h"
+#include "platform/qt/FrameWidget.h"
+#include "platform/qt/GroupBoxWidget.h"
 #include "platform/WindowStyles.h"
 
 DialogWidget::DialogWidget(CDialog& owner, QWidget* parent)

@@ -8,7 +8,7 @@
 #include <QStyle>
 #include <QWindow>
 
-#include "platform/DialogWidget.h"
+#include "platform/qt/DialogWidget.h"
 
 void DialogWidget::FitToScreen()
 {
