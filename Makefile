@@ -1,11 +1,12 @@
 # The two everyday commands: `make run` and `make test`. Both install what is
 # missing, configure and build into build/ first.
-BUILD := build
-JOBS  := $(shell nproc)
+BUILD   := build
+WINDOWS := build-windows
+JOBS    := $(shell nproc)
 
 PREFIX := /usr/local
 
-.PHONY: all deps configure build run test bench install package clean
+.PHONY: all deps configure build run test bench install package windows clean
 
 all: build
 
@@ -21,8 +22,17 @@ build: configure
 run: build
 	$(BUILD)/vesk
 
-test: build
+# Both builds: the Linux suites, then the Windows ones under Wine.
+test: build windows
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	cd $(WINDOWS) && ctest --output-on-failure
+
+# The Windows build, cross-compiled with mingw-w64 into build-windows/; its
+# tests compare vesk-export.exe with the Linux build's vesk-export.
+windows: build
+	cmake -S . -B $(WINDOWS) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=Release \
+		-DVESK_LINUX_EXPORT=$(CURDIR)/$(BUILD)/vesk-export
+	cmake --build $(WINDOWS) -j $(JOBS)
 
 bench: build
 	cd $(BUILD) && bench/vesk-bench --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true \
@@ -36,4 +46,4 @@ package: build
 	cd $(BUILD) && cpack
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(WINDOWS)

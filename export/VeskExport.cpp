@@ -7,12 +7,14 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "colour/ChoiceLabels.h"
 #include "export/ChartExport.h"
 #include "export/ExportChoice.h"
 #include "export/TiffImage.h"
 #include "platform/CFileException.h"
+#include "platform/CommandLine.h"
 #include "platform/ConsoleText.h"
 #include "res/VersionInfo.h"
 
@@ -64,10 +66,11 @@ struct Options {
 
 int main(int argc, char** argv)
 {
+    const std::vector<std::string> args = CommandLineArguments(argc, argv);
     Options options;
     std::set<std::string> given;
-    for (int i = 1; i < argc; ++i) {
-        std::string arg = argv[i];
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        std::string arg = args[i];
         std::optional<std::string> value;
         if (const auto eq = arg.find('='); arg.starts_with("--") && eq != std::string::npos) {
             value = arg.substr(eq + 1);
@@ -83,8 +86,8 @@ int main(int argc, char** argv)
         if (!takesValue) return UsageError("unknown option " + arg);
         if (!given.insert(arg == "-o" ? "--output" : arg).second) return UsageError("option " + arg + " given twice");
         if (!value) {
-            if (i + 1 >= argc) return UsageError("option " + arg + " needs a value");
-            value = argv[++i];
+            if (i + 1 >= args.size()) return UsageError("option " + arg + " needs a value");
+            value = args[++i];
         }
         if (value->empty()) return UsageError("option " + arg + " needs a value");
         if (arg == "--color-space") {

@@ -1,0 +1,32 @@
+#!/bin/sh
+# vesk-export.exe under Wine writes exactly the bytes the Linux vesk-export
+# writes, for all 22 charts and for a name in other letters, and answers
+# wrong command lines and file errors as it does.
+# Usage: export-matches-linux.sh WINE_RUN PREFIX VESK_EXPORT_EXE LINUX_VESK_EXPORT
+set -eu
+wine_run="$1" prefix="$2" exe="$3" linux="$4"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+cd "$work"
+win() { "$wine_run" "$prefix" "$exe" "$@"; }
+
+win --all windows
+"$linux" --all linux
+[ "$(ls windows | wc -l)" -eq 22 ] || { echo "vesk-export.exe wrote $(ls windows | wc -l) charts"; exit 1; }
+for f in linux/*.tif; do cmp "$f" "windows/$(basename "$f")"; done
+
+win --color-space cie-rgb --illuminant A -o "Глиммер χρώμα.tif"
+"$linux" --color-space cie-rgb --illuminant A -o expected.tif
+cmp expected.tif "Глиммер χρώμα.tif"
+
+status=0
+win --frobnicate 2>/dev/null || status=$?
+[ "$status" -eq 2 ] || { echo "a wrong option gave $status"; exit 1; }
+status=0
+message="$(win -o missing/chart.tif 2>&1)" || status=$?
+[ "$status" -eq 1 ] || { echo "a missing folder gave $status"; exit 1; }
+case "$message" in
+    *"contains an invalid path."*) ;;
+    *) echo "a missing folder said: $message"; exit 1 ;;
+esac
+echo "vesk-export.exe: 22 charts and a Unicode name equal to Linux's, exit statuses 1 and 2"
