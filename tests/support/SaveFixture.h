@@ -1,6 +1,5 @@
 #pragma once
-// A folder holding an earlier file, and the save of new data over it as the
-// program does it: open, one write, close.
+// A folder holding an earlier file, to save new data over.
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -8,24 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/CStdioFile.h"
 #include "support/ChildProcess.h"
+#include "support/SaveOnce.h"
 #include "support/TempDir.h"
-
-inline const unsigned SaveFlags = CFile::modeCreate | CFile::modeWrite | CFile::typeBinary;
-
-// What a save of data to path ended in: "" or the message of the failure.
-inline std::string Save(const std::string& path, const std::vector<unsigned char>& data)
-{
-    try {
-        CStdioFile file(path, SaveFlags);
-        file.Write(data.data(), data.size());
-        file.Close();
-        return "";
-    } catch (const CFileException& e) {
-        return e.GetErrorMessage();
-    }
-}
 
 inline std::vector<unsigned char> Bytes(std::size_t n, unsigned char seed)
 {

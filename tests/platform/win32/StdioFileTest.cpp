@@ -10,25 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/CStdioFile.h"
+#include "support/SaveOnce.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-const unsigned SaveFlags = CFile::modeCreate | CFile::modeWrite | CFile::typeBinary;
-
-std::string Save(const std::string& path, const std::vector<char>& data)
-{
-    try {
-        CStdioFile file(path, SaveFlags);
-        file.Write(data.data(), data.size());
-        file.Close();
-        return "";
-    } catch (const CFileException& e) {
-        return e.GetErrorMessage();
-    }
-}
 
 std::vector<char> ReadAll(const fs::path& path)
 {
