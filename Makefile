@@ -6,7 +6,7 @@ JOBS    := $(shell nproc)
 
 PREFIX := /usr/local
 
-.PHONY: all deps configure build run test bench install package windows clean
+.PHONY: all deps configure build run test bench install package windows docs clean
 
 all: build
 
@@ -44,6 +44,11 @@ install: build
 
 package: build
 	cd $(BUILD) && cpack
+
+# The README's picture of a Michel-Levy chart, rendered from vesk-export's PDF.
+docs: build
+	$(BUILD)/vesk-export --michel-levy --illuminant "CIE A" -o $(BUILD)/michel-levy-cie-a.pdf
+	pdftoppm -jpeg -jpegopt quality=80 -scale-to 720 -singlefile $(BUILD)/michel-levy-cie-a.pdf docs/michel-levy-cie-a
 
 clean:
 	rm -rf $(BUILD) $(WINDOWS)

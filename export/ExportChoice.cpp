@@ -41,7 +41,7 @@ std::optional<Illuminant> ParseIlluminant(std::string_view name)
     return std::nullopt;
 }
 
-std::string ChartFileName(ColorSpace space, Illuminant illuminant)
+std::string ChartFileName(ColorSpace space, Illuminant illuminant, std::string_view extension)
 {
-    return Slug(ColorSpaceLabel(space)) + "-" + Slug(IlluminantLabels[illuminant - 1]) + ".tif";
+    return Slug(ColorSpaceLabel(space)) + "-" + Slug(IlluminantLabels[illuminant - 1]) + std::string(extension);
 }

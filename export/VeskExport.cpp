@@ -2,6 +2,7 @@
 // scripts and batch work. A chart it writes is byte for byte the file that
 // "SAVE" writes after "OK" with the same choice.
 
+#include <cctype>
 #include <cstdio>
 #include <optional>
 #include <set>
@@ -28,14 +29,19 @@ const char Program[] = "vesk-export";
 const char Usage[] =
     "Usage: vesk-export [--color-space NAME] [--illuminant NAME] -o FILE\n"
     "       vesk-export --all DIR\n"
+    "       vesk-export --michel-levy [--paper a4|letter] [--color-space NAME] [--illuminant NAME] -o FILE.pdf\n"
+    "       vesk-export --michel-levy [--paper a4|letter] --all DIR\n"
     "       vesk-export --help | --version\n"
     "\n"
     "Writes the interference colour chart as a TIFF file with an embedded ICC\n"
-    "profile, the same bytes that vesk saves. Defaults: sRGB and D65.\n"
+    "profile, the same bytes that vesk saves, or the Michel-Levy chart as a\n"
+    "colour-managed PDF. Defaults: sRGB, D65 and A4.\n"
     "  --color-space NAME  sRGB or CIE RGB\n"
     "  --illuminant NAME   EEW, D32, D33, D40, D50, D55, D65, D68, D73, D95 or CIE A\n"
     "  -o FILE             the file to write\n"
     "  --all DIR           write all 22 charts into DIR, named after space and illuminant\n"
+    "  --michel-levy       the Michel-Levy chart (PDF) instead of the strip (TIFF)\n"
+    "  --paper SIZE        a4 or letter, landscape, for --michel-levy\n"
     "Names are matched without regard to case, spaces or hyphens.\n";
 
 int UsageError(const std::string& message)
@@ -60,7 +66,17 @@ struct Options {
     Illuminant illuminant = D65;
     std::string output;
     std::string allDir;
+    bool michelLevy = false;
+    std::optional<Paper> paper;
 };
+
+std::optional<Paper> ParsePaper(std::string name)
+{
+    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (name == "a4") return Paper::A4;
+    if (name == "letter") return Paper::Letter;
+    return std::nullopt;
+}
 
 }  // namespace
 
@@ -81,8 +97,14 @@ int main(int argc, char** argv)
             if (arg == "--version") return PrintForExit(Program, std::string(Program) + " " + Version.productVersionText + "\n");
             return PrintForExit(Program, Usage);
         }
+        if (arg == "--michel-levy") {
+            if (value) return UsageError("option " + arg + " takes no value");
+            if (!given.insert(arg).second) return UsageError("option " + arg + " given twice");
+            options.michelLevy = true;
+            continue;
+        }
         const bool takesValue = arg == "--color-space" || arg == "--illuminant" || arg == "-o" ||
-                                arg == "--output" || arg == "--all";
+                                arg == "--output" || arg == "--all" || arg == "--paper";
         if (!takesValue) return UsageError("unknown option " + arg);
         if (!given.insert(arg == "-o" ? "--output" : arg).second) return UsageError("option " + arg + " given twice");
         if (!value) {
@@ -98,6 +120,9 @@ int main(int argc, char** argv)
             const auto code = ParseIlluminant(*value);
             if (!code) return UsageError("unknown illuminant \"" + *value + "\"; valid: " + ValidNames(false));
             options.illuminant = *code;
+        } else if (arg == "--paper") {
+            options.paper = ParsePaper(*value);
+            if (!options.paper) return UsageError("unknown paper \"" + *value + "\"; valid: a4, letter");
         } else if (arg == "--all") {
             options.allDir = *value;
         } else {
@@ -106,10 +131,16 @@ int main(int argc, char** argv)
     }
     if (!options.output.empty() && !options.allDir.empty()) return UsageError("give -o FILE or --all DIR, not both");
     if (options.output.empty() && options.allDir.empty()) return UsageError("give -o FILE or --all DIR");
+    if (options.paper && !options.michelLevy) return UsageError("option --paper is for --michel-levy only");
+    const Paper paper = options.paper.value_or(Paper::A4);
 
     InitTiffImage();
     try {
-        if (!options.output.empty())
+        if (options.michelLevy && !options.output.empty())
+            ExportMichelLevy(options.space, options.illuminant, paper, options.output);
+        else if (options.michelLevy)
+            ExportAllMichelLevy(options.allDir, paper);
+        else if (!options.output.empty())
             ExportChart(options.space, options.illuminant, options.output);
         else
             ExportAllCharts(options.allDir);

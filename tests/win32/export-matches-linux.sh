@@ -1,7 +1,7 @@
 #!/bin/sh
 # vesk-export.exe under Wine writes exactly the bytes the Linux vesk-export
-# writes, for all 22 charts and for a name in other letters, and answers
-# wrong command lines and file errors as it does.
+# writes, for all 22 charts, a name in other letters and a Michel-Levy chart,
+# and answers wrong command lines and file errors as it does.
 # Usage: export-matches-linux.sh WINE_RUN PREFIX VESK_EXPORT_EXE LINUX_VESK_EXPORT
 set -eu
 wine_run="$1" prefix="$2" exe="$3" linux="$4"
@@ -19,6 +19,10 @@ win --color-space cie-rgb --illuminant A -o "Глиммер χρώμα.tif"
 "$linux" --color-space cie-rgb --illuminant A -o expected.tif
 cmp expected.tif "Глиммер χρώμα.tif"
 
+win --michel-levy --paper letter --illuminant d50 -o chart.pdf
+"$linux" --michel-levy --paper letter --illuminant d50 -o expected.pdf
+cmp expected.pdf chart.pdf
+
 status=0
 win --frobnicate 2>/dev/null || status=$?
 [ "$status" -eq 2 ] || { echo "a wrong option gave $status"; exit 1; }
@@ -29,4 +33,4 @@ case "$message" in
     *"contains an invalid path."*) ;;
     *) echo "a missing folder said: $message"; exit 1 ;;
 esac
-echo "vesk-export.exe: 22 charts and a Unicode name equal to Linux's, exit statuses 1 and 2"
+echo "vesk-export.exe: 22 charts, a Unicode name and a PDF equal to Linux's, exit statuses 1 and 2"

@@ -1,0 +1,234 @@
+// The Michel-Levy chart from vesk-export, read back with real PDF tools:
+// qpdf checks the file and hands out its objects, poppler lists the image,
+// renders the page and finds the text, Little CMS opens the profile.
+
+#include <gtest/gtest.h>
+#include <lcms2.h>
+#include <sys/wait.h>
+
+#include <QImage>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <regex>
+#include <sstream>
+
+#include "colour/ColorByte.h"
+#include "colour/ColorTable.h"
+#include "export/ColorProfiles.h"
+#include "export/MichelLevyChart.h"
+#include "support/TempDir.h"
+
+namespace {
+
+struct CommandRun {
+    int status;
+    std::string out;
+};
+
+CommandRun Command(const std::string& command)
+{
+    CommandRun run{-1, ""};
+    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
+    if (!pipe) return run;
+    char buffer[4096];
+    std::size_t n;
+    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) run.out.append(buffer, n);
+    const int raw = pclose(pipe);
+    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    return run;
+}
+
+class MichelLevyTest : public ::testing::Test {
+protected:
+    // Writes the chart for args into a PDF in the test's folder.
+    std::string Chart(const std::string& args, const std::string& name = "chart.pdf")
+    {
+        const std::string path = dir_.file(name);
+        const CommandRun run = Command(std::string(VESK_EXPORT) + " --michel-levy " + args + " -o " + path);
+        EXPECT_EQ(0, run.status) << run.out;
+        return path;
+    }
+    // The decoded data of object n.
+    std::string StreamOf(const std::string& pdf, int n)
+    {
+        return Command("qpdf --show-object=" + std::to_string(n) + " --filtered-stream-data " + pdf).out;
+    }
+    // The object number of the page's one image, as poppler lists it.
+    int ImageObject(const std::string& pdf)
+    {
+        std::istringstream list(Command("pdfimages -list " + pdf).out);
+        std::string line;
+        for (int i = 0; i < 3 && std::getline(list, line);) ++i;
+        std::istringstream fields(line);
+        std::vector<std::string> f{std::istream_iterator<std::string>(fields), {}};
+        return f.size() > 10 ? std::stoi(f[10]) : 0;
+    }
+
+    TempDir dir_;
+};
+
+TEST_F(MichelLevyTest, OneImageOf1000By1SamplesInTheTiffsOwnIccProfile)
+{
+    for (const auto& [args, profile, size] :
+         {std::tuple{"", SrgbProfile.data(), SrgbProfileSize},
+          std::tuple{"--color-space 'CIE RGB' --illuminant 'CIE A'", CieRgbProfile.data(), CieRgbProfileSize}}) {
+        SCOPED_TRACE(args);
+        const std::string pdf = Chart(args);
+        const CommandRun check = Command("qpdf --check " + pdf);
+        EXPECT_EQ(0, check.status) << check.out;
+
+        const std::string list = Command("pdfimages -list " + pdf).out;
+        const std::regex image(R"(\n\s*1\s+0\s+image\s+1000\s+1\s+icc\s+3\s+8\s+image\s+no\s)");
+        EXPECT_TRUE(std::regex_search(list, image)) << list;
+        EXPECT_EQ(3u, static_cast<std::size_t>(std::count(list.begin(), list.end(), '\n'))) << "one image";
+
+        const std::string dictionary = Command("qpdf --show-object=" + std::to_string(ImageObject(pdf)) + " " + pdf).out;
+        std::smatch icc;
+        ASSERT_TRUE(std::regex_search(dictionary, icc, std::regex(R"(/ICCBased (\d+) 0 R)"))) << dictionary;
+        const std::string bytes = StreamOf(pdf, std::stoi(icc[1]));
+        ASSERT_EQ(size, bytes.size());
+        EXPECT_EQ(0, std::memcmp(profile, bytes.data(), size)) << "the very bytes the TIFF embeds";
+        cmsHPROFILE opened = cmsOpenProfileFromMem(bytes.data(), static_cast<cmsUInt32Number>(bytes.size()));
+        EXPECT_NE(nullptr, opened);
+        if (opened) cmsCloseProfile(opened);
+    }
+}
+
+// The image's samples are the table's bytes; a colour-managed renderer shows
+// each band as the embedded profile says those bytes look.
+TEST_F(MichelLevyTest, TheBandsHoldTheTablesBytesAndShowTheirColours)
+{
+    const std::string pdf = Chart("--illuminant D50");
+    const ColorTable& table = ColorTables.srgb[D50 - 1];
+    const std::string samples = StreamOf(pdf, ImageObject(pdf));
+    ASSERT_EQ(3u * ColorTableRows, samples.size());
+    int unequal = 0;
+    for (int r = 0; r < ColorTableRows; ++r)
+        unequal += static_cast<unsigned char>(samples[3 * r]) != ColorByte(table[r].red) ||
+                   static_cast<unsigned char>(samples[3 * r + 1]) != ColorByte(table[r].green) ||
+                   static_cast<unsigned char>(samples[3 * r + 2]) != ColorByte(table[r].blue);
+    EXPECT_EQ(0, unequal) << "samples that differ from the table's bytes";
+
+    const std::string content = StreamOf(pdf, 7);
+    std::smatch cm;
+    ASSERT_TRUE(std::regex_search(content, cm, std::regex(R"(q ([\d.]+) 0 0 ([\d.]+) ([\d.]+) ([\d.]+) cm /Im1 Do)")))
+        << content.substr(0, 200);
+    const double width = std::stod(cm[1]), height = std::stod(cm[2]), left = std::stod(cm[3]), bottom = std::stod(cm[4]);
+
+    cmsHPROFILE embedded = cmsOpenProfileFromMem(SrgbProfile.data(), SrgbProfileSize);
+    cmsHPROFILE display = cmsCreate_sRGBProfile();
+    cmsHTRANSFORM shows = cmsCreateTransform(embedded, TYPE_RGB_8, display, TYPE_RGB_8, INTENT_RELATIVE_COLORIMETRIC, 0);
+    constexpr int Dpi = 400;
+    for (double nm : {0.0, 550.0, 552.5, 1102.5, 2497.5}) {
+        for (double um : {6.0, 44.0}) {
+            SCOPED_TRACE(std::to_string(nm) + " nm, " + std::to_string(um) + " um");
+            const int row = static_cast<int>(nm / RetardationStep);
+            // The middle of the band, but clear of the field's outline at either end.
+            const double within = row == 0 ? 0.75 : row == ColorTableRows - 1 ? 0.25 : 0.5;
+            const int x = static_cast<int>((left + width * (row + within) / ColorTableRows) * Dpi / 72);
+            const int y = static_cast<int>((595 - (bottom + height * um / ChartThickness)) * Dpi / 72);
+            const std::string crop = dir_.file("crop");
+            ASSERT_EQ(0, Command("pdftoppm -r " + std::to_string(Dpi) + " -x " + std::to_string(x) + " -y " +
+                                 std::to_string(y) + " -W 1 -H 1 -png -singlefile " + pdf + " " + crop)
+                             .status);
+            const QRgb shown = QImage(QString::fromStdString(crop + ".png")).pixel(0, 0);
+            const unsigned char bytes[3] = {ColorByte(table[row].red), ColorByte(table[row].green),
+                                            ColorByte(table[row].blue)};
+            unsigned char expected[3];
+            cmsDoTransform(shows, bytes, expected, 1);
+            EXPECT_NEAR(expected[0], qRed(shown), 2);
+            EXPECT_NEAR(expected[1], qGreen(shown), 2);
+            EXPECT_NEAR(expected[2], qBlue(shown), 2);
+        }
+    }
+    cmsDeleteTransform(shows);
+    cmsCloseProfile(display);
+    cmsCloseProfile(embedded);
+}
+
+TEST_F(MichelLevyTest, TheTextNamesAxesOrdersAndEveryLineWithoutOverlaps)
+{
+    const std::string pdf = Chart("--illuminant 'CIE A' --paper letter");
+    EXPECT_NE(std::string::npos, Command("pdfinfo " + pdf).out.find(" 792 x 612 pts"));
+    const std::string text = Command("pdftotext -layout " + pdf + " -").out;
+    for (const char* part : {"Michel-Lévy", "illuminant CIE A, sRGB", "Retardation (nm)", "Thickness (µm)",
+                             "1st order", "2nd order", "3rd order", "4th order", "5th order", "Δn", "30 µm", "2500"})
+        EXPECT_NE(std::string::npos, text.find(part)) << part;
+
+    // Each birefringence label once, and no two of them overlapping.
+    const std::string boxes = Command("pdftotext -bbox " + pdf + " -").out;
+    const std::regex word(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
+    struct Box {
+        double x0, y0, x1, y1;
+    };
+    std::map<std::string, std::vector<Box>> labels;
+    for (auto it = std::sregex_iterator(boxes.begin(), boxes.end(), word); it != std::sregex_iterator(); ++it)
+        labels[(*it)[5]].push_back({std::stod((*it)[1]), std::stod((*it)[2]), std::stod((*it)[3]), std::stod((*it)[4])});
+    std::vector<Box> placed;
+    for (double dn : BirefringenceLines) {
+        char label[16];
+        std::snprintf(label, sizeof label, "%g", dn);
+        ASSERT_EQ(1u, labels[label].size()) << label;
+        placed.push_back(labels[label].front());
+    }
+    for (std::size_t i = 0; i < placed.size(); ++i)
+        for (std::size_t j = i + 1; j < placed.size(); ++j) {
+            const Box& a = placed[i];
+            const Box& b = placed[j];
+            EXPECT_TRUE(a.x1 <= b.x0 || b.x1 <= a.x0 || a.y1 <= b.y0 || b.y1 <= a.y0)
+                << BirefringenceLines[i] << " overlaps " << BirefringenceLines[j];
+        }
+}
+
+TEST_F(MichelLevyTest, TheLineOfBirefringence001PassesThrough300NmAt30Um)
+{
+    const std::string pdf = Chart("");
+    const std::string content = StreamOf(pdf, 7);
+    std::smatch cm;
+    ASSERT_TRUE(std::regex_search(content, cm, std::regex(R"(q ([\d.]+) 0 0 ([\d.]+) ([\d.]+) ([\d.]+) cm /Im1 Do)")));
+    const double width = std::stod(cm[1]), height = std::stod(cm[2]), left = std::stod(cm[3]), bottom = std::stod(cm[4]);
+    const double px = left + width * 300 / ChartRetardation, py = bottom + height * SectionThickness / ChartThickness;
+
+    // The segments that start at the origin; the nearest passes within 0.1 mm.
+    const std::regex segment(R"(([\d.]+) ([\d.]+) m ([\d.]+) ([\d.]+) l S)");
+    double nearest = 1e9;
+    for (auto it = std::sregex_iterator(content.begin(), content.end(), segment); it != std::sregex_iterator(); ++it) {
+        const double x0 = std::stod((*it)[1]), y0 = std::stod((*it)[2]), x1 = std::stod((*it)[3]), y1 = std::stod((*it)[4]);
+        if (std::abs(x0 - left) > 0.01 || std::abs(y0 - bottom) > 0.01) continue;
+        const double distance = std::abs((y1 - y0) * px - (x1 - x0) * py + x1 * y0 - y1 * x0) / std::hypot(x1 - x0, y1 - y0);
+        nearest = std::min(nearest, distance);
+    }
+    EXPECT_LT(nearest, 0.1 * 72 / 25.4);
+}
+
+TEST_F(MichelLevyTest, AllWritesTwentyTwoChartsAndBadInputIsRefused)
+{
+    const std::string folder = dir_.file("charts");
+    CommandRun run = Command(std::string(VESK_EXPORT) + " --michel-levy --paper=A4 --all " + folder);
+    ASSERT_EQ(0, run.status) << run.out;
+    EXPECT_EQ(22u, TempDirEntries(folder).size());
+    EXPECT_EQ(0, Command("qpdf --check " + folder + "/cie-rgb-cie-a.pdf").status);
+    EXPECT_EQ(0, Command("qpdf --check " + folder + "/srgb-d65.pdf").status);
+
+    struct Case {
+        std::string args;
+        int status;
+        const char* says;
+    };
+    const std::string missing = dir_.file("missing/chart.pdf");
+    for (const Case& c : {Case{"--michel-levy --paper a3 -o " + dir_.file("x.pdf"), 2, "unknown paper \"a3\""},
+                          Case{"--michel-levy", 2, "give -o FILE or --all DIR"},
+                          Case{"--paper letter -o " + dir_.file("x.pdf"), 2, "--paper is for --michel-levy only"},
+                          Case{"--michel-levy=yes -o " + dir_.file("x.pdf"), 2, "takes no value"},
+                          Case{"--michel-levy -o " + missing, 1, " contains an invalid path."}}) {
+        SCOPED_TRACE(c.args);
+        run = Command(std::string(VESK_EXPORT) + " " + c.args);
+        EXPECT_EQ(c.status, run.status);
+        EXPECT_NE(std::string::npos, run.out.find(c.says)) << run.out;
+    }
+    auto entries = dir_.entries();
+    EXPECT_EQ(std::vector<std::string>{"charts"}, entries) << "nothing left behind";
+}
+
+}  // namespace
