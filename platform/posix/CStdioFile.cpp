@@ -201,6 +201,8 @@ void CStdioFile::State::CommitReplacement()
 
 void CStdioFile::State::CommitInPlace()
 {
+    // Ctrl-C or a plain kill waits until the file is whole again.
+    SignalsHeld waiting;
     const std::size_t size = held.size();
     for (std::size_t done = 0; done < size;) {
         const ssize_t n = pwrite(fd, held.data() + done, size - done, static_cast<off_t>(done));

@@ -8,6 +8,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <random>
 
 #include "support/SaveFixture.h"
@@ -33,15 +35,22 @@ using InterruptedSaveTest = SaveFixture;
 
 TEST_F(InterruptedSaveTest, EndingSignalsLeaveTheTargetWholeAndNoTemporaryFile)
 {
+    enum Way { Unnamed, Named, InPlace };
     std::mt19937 random(1);
-    for (const bool hideProc : {false, true}) {
-        SCOPED_TRACE(hideProc ? "named temporary file" : "unnamed temporary file");
+    for (const Way way : {Unnamed, Named, InPlace}) {
+        SCOPED_TRACE(way == Unnamed ? "unnamed temporary file" : way == Named ? "named temporary file" : "in place");
+        const bool hideProc = way == Named;
         if (hideProc && getuid() != 0) {
             std::cout << "named temporary files: not tested, needs root for a mount namespace\n";
             continue;
         }
+        // A second name makes the save write in place.
+        const std::string other = dir_.file("other.tif");
+        if (way == InPlace) std::filesystem::create_hard_link(target_, other);
+        const std::vector<std::string> names =
+            way == InPlace ? std::vector<std::string>{"chart.tif", "other.tif"} : std::vector<std::string>{"chart.tif"};
         for (int sig : {SIGINT, SIGHUP, SIGTERM}) {
-            for (int run = 0; run < 30; ++run) {
+            for (int run = 0; run < (way == InPlace ? 10 : 30); ++run) {
                 int fds[2];
                 ASSERT_EQ(0, pipe(fds));
                 const pid_t pid = fork();
@@ -60,11 +69,14 @@ TEST_F(InterruptedSaveTest, EndingSignalsLeaveTheTargetWholeAndNoTemporaryFile)
                 int status = 0;
                 waitpid(pid, &status, 0);
                 EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == sig) << "ended by the signal";
-                ASSERT_EQ(std::vector<std::string>{"chart.tif"}, dir_.entries()) << "signal " << sig << ", run " << run;
+                auto entries = dir_.entries();
+                std::sort(entries.begin(), entries.end());
+                ASSERT_EQ(names, entries) << "signal " << sig << ", run " << run;
                 const auto now = ReadFileBytes(target_);
                 ASSERT_TRUE(now == earlier_ || now == data_) << "the target is whole";
             }
         }
+        if (way == InPlace) std::filesystem::remove(other);
     }
 }
 
