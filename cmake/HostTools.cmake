@@ -10,8 +10,9 @@ ExternalProject_Add(host-tools
     INSTALL_COMMAND ""
     BUILD_ALWAYS ON
     BUILD_BYPRODUCTS ${HOST_TOOLS_DIR}/make-color-tables ${HOST_TOOLS_DIR}/make-help
+                     ${HOST_TOOLS_DIR}/make-windows-resources
 )
-foreach(tool make-color-tables make-help)
+foreach(tool make-color-tables make-help make-windows-resources)
     add_executable(${tool} IMPORTED)
     set_target_properties(${tool} PROPERTIES IMPORTED_LOCATION ${HOST_TOOLS_DIR}/${tool})
     add_dependencies(${tool} host-tools)

@@ -1,0 +1,53 @@
+// What Explorer, the taskbar and file properties show of a Windows program:
+// the version resource and the application icon, read back from the .exe
+// with Windows' own functions and compared with the data in res/.
+
+#include <gtest/gtest.h>
+
+#include "ReadResources.h"
+#include "res/Icons.h"
+#include "res/VersionInfo.h"
+#include "res/resource.h"
+
+namespace {
+
+const std::wstring Program = L"" VESK_EXPORT_EXE;
+
+TEST(ResourcesTest, TheVersionResourceHoldsTheVersionData)
+{
+    const std::vector<unsigned> numbers(std::begin(Version.fileVersion), std::end(Version.fileVersion));
+    std::vector<unsigned> expected = numbers;
+    expected.insert(expected.end(), std::begin(Version.productVersion), std::end(Version.productVersion));
+    EXPECT_EQ(expected, FixedVersion(Program));
+
+    const std::pair<const wchar_t*, std::string> texts[] = {
+        {L"ProductVersion", Version.productVersionText}, {L"FileVersion", Version.fileVersionText},
+        {L"FileDescription", Version.fileDescription},   {L"CompanyName", Version.companyName},
+        {L"LegalCopyright", Version.legalCopyright},     {L"ProductName", Version.productName},
+        {L"OriginalFilename", "vesk-export.exe"},
+    };
+    for (const auto& [key, text] : texts) EXPECT_EQ(text, VersionText(Program, key));
+}
+
+TEST(ResourcesTest, TheIconShowsTheApplicationsPicturesPixelForPixel)
+{
+    for (const IconResource& resource : IconTable) {
+        if (resource.id != IDR_MAINFRAME) continue;
+        for (const IconImage& picture : resource.images) {
+            SCOPED_TRACE(picture.size);
+            const std::vector<std::uint32_t> shown = IconPixels(Program, IDR_MAINFRAME, picture.size);
+            ASSERT_EQ(static_cast<std::size_t>(picture.size * picture.size), shown.size());
+            int mismatches = 0;
+            for (int y = 0; y < picture.size; ++y)
+                for (int x = 0; x < picture.size; ++x) {
+                    const char c = picture.rows[y][x];
+                    const COLORREF colour = IconPalette[c <= '9' ? c - '0' : c - 'A' + 10];
+                    const std::uint32_t expected = GetRValue(colour) << 16 | GetGValue(colour) << 8 | GetBValue(colour);
+                    mismatches += shown[static_cast<std::size_t>(y * picture.size + x)] != expected;
+                }
+            EXPECT_EQ(0, mismatches);
+        }
+    }
+}
+
+}  // namespace
