@@ -34,7 +34,7 @@ add_library(vesk-gui STATIC
 )
 target_link_libraries(vesk-gui PUBLIC vesk-core vesk-help Qt6::Widgets)
 
-add_executable(vesk platform/qt/AppMain.cpp ui/TheApp.cpp)
+add_executable(vesk platform/AppMain.cpp ui/TheApp.cpp)
 target_link_libraries(vesk PRIVATE vesk-gui)
 
 # Icons for desktop themes, made from the program's own icon resource.

@@ -10,7 +10,14 @@
 #include "platform/Types.h"
 
 class CWnd;
+#ifdef _WIN32
+struct HDC__;
+using HDC = HDC__*;
+#else
 class QImage;
+class CDC;
+using HDC = CDC*;
+#endif
 
 class CDC {
 public:
@@ -26,11 +33,18 @@ public:
     // (x, y) with the current pen; (x, y) becomes the current position.
     BOOL LineTo(int x, int y);
     BOOL DrawIcon(int x, int y, HICON icon);
-    CDC* GetSafeHdc() { return this; }
+    HDC GetSafeHdc();
 
 protected:
     explicit CDC(CWnd* wnd);
 
+#ifdef _WIN32
+    HDC m_hdc = nullptr;
+    CWnd* m_wnd;
+    CPen* m_pen = nullptr;  // as selected; nullptr for the surface's own
+    struct PaintRecord;     // what BeginPaint hands out, for EndPaint
+    PaintRecord* m_paint = nullptr;
+#else
 private:
     void Plot(int x, int y, COLORREF color);
     // Colours pixels x0..x1 - 1 of row y, clipped.
@@ -44,6 +58,7 @@ private:
     CPen m_defaultPen{PS_SOLID, 1, RGB(0, 0, 0)};
     CPen* m_pen = &m_defaultPen;
     CPoint m_position;
+#endif
 };
 
 // The whole client area of a window, whatever part of it awaits repainting.
@@ -58,4 +73,3 @@ public:
     explicit CPaintDC(CWnd* wnd);
 };
 
-using HDC = CDC*;

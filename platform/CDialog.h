@@ -31,6 +31,10 @@ public:
     virtual void OnCancel();
 
     const DialogTemplate& Template() const { return *m_template; }
+#ifdef _WIN32
+    // For the layer: the dialog manager made the dialog's window.
+    void AttachToWindow(NativeWindow hwnd);
+#endif
 
 protected:
     virtual void DoDataExchange(CDataExchange* dx);

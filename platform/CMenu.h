@@ -5,7 +5,11 @@
 
 #include "platform/Types.h"
 
+#ifdef _WIN32
+struct HMENU__;
+#else
 class QMenu;
+#endif
 
 class CMenu {
 public:
@@ -18,6 +22,14 @@ public:
     BOOL AppendMenu(UINT flags, UINT id = 0, const char* text = nullptr);
     int GetMenuItemCount() const;
 
+#ifdef _WIN32
+    // A menu that Windows owns, such as a window's system menu.
+    explicit CMenu(HMENU__* menu) : m_menu(menu) {}
+
+private:
+    HMENU__* m_menu;
+};
+#else
     QMenu* GetQMenu() const { return m_menu.get(); }
 
 private:
@@ -28,3 +40,4 @@ private:
 std::unique_ptr<CMenu> MakeSystemMenu();
 // Enables each window command as the window's style and state allow.
 void UpdateSystemMenu(CMenu& menu, DWORD style, bool minimized, bool maximized);
+#endif

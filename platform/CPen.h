@@ -4,6 +4,12 @@
 
 #include "platform/Types.h"
 
+#ifdef _WIN32
+// GDI's own pens.
+struct HPEN__;
+using HPEN = HPEN__*;
+extern "C" __declspec(dllimport) HPEN __stdcall CreatePen(int style, int width, COLORREF color);
+#else
 struct PenObject {
     COLORREF color;
 };
@@ -11,6 +17,7 @@ using HPEN = PenObject*;
 
 // A new pen, or nullptr if the style or width cannot be drawn.
 HPEN CreatePen(int style, int width, COLORREF color);
+#endif
 
 // How many pen objects exist at this moment.
 int LivePenObjects();

@@ -10,8 +10,15 @@
 #include "platform/Types.h"
 
 class CMenu;
+// What the backend shows a window as.
+#ifdef _WIN32
+struct HWND__;
+using NativeWindow = HWND__*;
+#else
 class QImage;
 class QWidget;
+using NativeWindow = QWidget*;
+#endif
 
 class CWnd : public CCmdTarget {
 public:
@@ -34,11 +41,14 @@ public:
     void CheckDlgButton(int id, UINT check);
     UINT IsDlgButtonChecked(int id) const;
 
-    // For the layer: the Qt widget behind the window, and the image of its
-    // client area that drawing surfaces write to (nullptr if it has none).
-    QWidget* GetWidget() const { return m_widget; }
+    // For the layer: the backend's window behind this one.
+    NativeWindow GetWidget() const { return m_widget; }
+#ifndef _WIN32
+    // The image of the client area that drawing surfaces write to (nullptr
+    // if it has none), and showing it.
     QImage* BackingImage() const;
     void ShowBackingImage() const noexcept;
+#endif
     // A message from the user or the system. A failure that leaves a command
     // handler is shown in a message box; one that leaves a paint ends it.
     LRESULT DispatchFromPlatform(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
@@ -48,7 +58,7 @@ protected:
     LRESULT Default();
     virtual LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam);
 
-    void Attach(QWidget* widget, int id);
+    void Attach(NativeWindow widget, int id);
     void Detach();
 
     std::vector<std::unique_ptr<CWnd>> m_children;
@@ -63,9 +73,13 @@ private:
         LPARAM lParam = 0;
     };
 
-    QWidget* m_widget = nullptr;
+    NativeWindow m_widget = nullptr;
     int m_id = -1;
     CurrentMessage m_current;
+#ifdef _WIN32
+    friend LRESULT DialogMessage(CWnd&, UINT, WPARAM, LPARAM, bool&);
+    bool m_defaultWanted = false;  // the handler asked for the default processing
+#endif
 };
 
 // Packs a control's id and notification code as WM_COMMAND carries them.

@@ -9,8 +9,13 @@
 #include "platform/Types.h"
 
 class CCmdTarget;
+#ifdef _WIN32
+struct HICON__;
+using HICON = HICON__*;
+#else
 class CIcon;
 using HICON = const CIcon*;
+#endif
 using HCURSOR = HICON;
 
 struct MessageEntry {
@@ -76,10 +81,10 @@ MessageEntry OnWmSysCommand(void (T::*handler)(UINT, LPARAM))
 }
 
 template <class T>
-MessageEntry OnToolTipNeedText(UINT id, void (T::*handler)(TOOLTIPTEXT*))
+MessageEntry OnToolTipNeedText(UINT id, void (T::*handler)(ToolTipRequest*))
 {
     return {WM_NOTIFY, TTN_NEEDTEXT, id, [handler](CCmdTarget* t, WPARAM, LPARAM l) -> LRESULT {
-                (static_cast<T*>(t)->*handler)(reinterpret_cast<TOOLTIPTEXT*>(l));
+                (static_cast<T*>(t)->*handler)(reinterpret_cast<ToolTipRequest*>(l));
                 return 0;
             }};
 }

@@ -8,14 +8,19 @@ using BOOL = int;
 inline constexpr BOOL TRUE = 1;
 inline constexpr BOOL FALSE = 0;
 using UINT = unsigned int;
+// 32 bits; on Windows the very type of its own headers.
+#ifdef _WIN32
+using DWORD = unsigned long;
+#else
 using DWORD = std::uint32_t;
+#endif
 using WPARAM = std::uintptr_t;
 using LPARAM = std::intptr_t;
 using LRESULT = std::intptr_t;
 using INT_PTR = std::intptr_t;
 
 // A colour as 0x00BBGGRR.
-using COLORREF = std::uint32_t;
+using COLORREF = DWORD;
 constexpr COLORREF RGB(unsigned r, unsigned g, unsigned b)
 {
     return (r & 0xFF) | (g & 0xFF) << 8 | (b & 0xFF) << 16;
@@ -48,7 +53,7 @@ inline constexpr UINT WM_NOTIFY = 0x004E;
 inline constexpr UINT BN_CLICKED = 0;
 
 // What a WM_NOTIFY carries first: which control sends it, and the notification.
-struct NMHDR {
+struct NotifyHeader {
     void* hwndFrom;
     UINT idFrom;
     UINT code;
@@ -57,8 +62,8 @@ struct NMHDR {
 // A control asks for the text of its tooltip for the pointer at point, in
 // the control's client coordinates; an empty text shows none.
 inline constexpr UINT TTN_NEEDTEXT = 0u - 520u;
-struct TOOLTIPTEXT {
-    NMHDR hdr;
+struct ToolTipRequest {
+    NotifyHeader hdr;
     CPoint point;
     char szText[80];
 };
@@ -87,7 +92,11 @@ inline constexpr UINT BST_CHECKED = 1;
 // System metrics
 inline constexpr int SM_CXICON = 11;
 inline constexpr int SM_CYICON = 12;
+#ifdef _WIN32
+extern "C" __declspec(dllimport) int __stdcall GetSystemMetrics(int index);  // USER32's own
+#else
 int GetSystemMetrics(int index);
+#endif
 
 // Pen styles
 inline constexpr int PS_SOLID = 0;

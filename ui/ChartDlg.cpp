@@ -133,7 +133,7 @@ void CChartDlg::OnCieA() { g_illuminant = CieA; }
 // The frame sends no clicks; the entry is never reached.
 void CChartDlg::OnChartFrame() {}
 
-void CChartDlg::OnChartTip(TOOLTIPTEXT* tip)
+void CChartDlg::OnChartTip(ToolTipRequest* tip)
 {
     const std::string text = ChartTipText(tip->point);
     text.copy(tip->szText, sizeof tip->szText - 1);

@@ -32,7 +32,7 @@ protected:
     void OnChartFrame();
     void OnShowChart();
     void OnSave();
-    void OnChartTip(TOOLTIPTEXT* tip);
+    void OnChartTip(ToolTipRequest* tip);
 
     HICON m_hIcon;
 };

@@ -105,3 +105,4 @@ CPaintDC::CPaintDC(CWnd* wnd) : CDC(wnd)
 {
     if (auto* dialog = dynamic_cast<DialogWidget*>(wnd->GetWidget())) dialog->MarkPaintedByHandler();
 }
+HDC CDC::GetSafeHdc() { return this; }

@@ -11,7 +11,7 @@
 #include "platform/CMenu.h"
 #include "platform/qt/DialogWidget.h"
 #include "platform/qt/Drawable.h"
-#include "platform/qt/FailureReport.h"
+#include "platform/FailureReport.h"
 #include "res/Icons.h"
 
 CWnd::CWnd() = default;
@@ -116,7 +116,7 @@ LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam)
         code = HIWORD(wParam);
         id = LOWORD(wParam);
     } else if (message == WM_NOTIFY) {
-        const auto* header = reinterpret_cast<const NMHDR*>(lParam);
+        const auto* header = reinterpret_cast<const NotifyHeader*>(lParam);
         code = header->code;
         id = header->idFrom;
     }

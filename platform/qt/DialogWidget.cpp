@@ -158,7 +158,7 @@ void DialogWidget::EnableToolTips(bool enable)
 
 void DialogWidget::ShowToolTip(int index, const QPoint& pos, const QPoint& globalPos)
 {
-    TOOLTIPTEXT tip{{m_controls[index], static_cast<UINT>(m_owner.Template().items[index].id), TTN_NEEDTEXT},
+    ToolTipRequest tip{{m_controls[index], static_cast<UINT>(m_owner.Template().items[index].id), TTN_NEEDTEXT},
                     {pos.x(), pos.y()},
                     {}};
     m_owner.DispatchFromPlatform(WM_NOTIFY, tip.hdr.idFrom, reinterpret_cast<LPARAM>(&tip));

@@ -1,4 +1,4 @@
-#include "platform/qt/FailureReport.h"
+#include "platform/FailureReport.h"
 
 #include <QMessageBox>
 

@@ -1,8 +1,9 @@
 // Writes a Windows program's resources from the same data as res/: the
 // application icon as an .ico file (its 32- and 16-pixel pictures in 16
-// colours) and a resource script that embeds it and the version resource.
+// colours), an application manifest, and a resource script that embeds
+// them and the version resource.
 // Usage: make-windows-resources OUTPUT_DIR PROGRAM_NAME
-// writes OUTPUT_DIR/PROGRAM_NAME.ico and OUTPUT_DIR/PROGRAM_NAME.rc
+// writes OUTPUT_DIR/PROGRAM_NAME.ico, .manifest and .rc
 
 #include <cstdint>
 #include <cstdio>
@@ -84,6 +85,27 @@ std::string IconFile(const std::vector<const IconImage*>& pictures)
     return header + images;
 }
 
+// Common controls 6 (the system's visual styles), DPI awareness (the
+// dialog scales with its font; the chart keeps whole pixels), long paths.
+std::string Manifest(const std::string& program)
+{
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+           "<assembly xmlns=\"urn:schemas-microsoft-com:asm.v1\" manifestVersion=\"1.0\">\n"
+           "  <assemblyIdentity type=\"win32\" name=\"org.vesk." + program + "\" version=\"" +
+           std::to_string(Version.fileVersion[0]) + "." + std::to_string(Version.fileVersion[1]) + "." +
+           std::to_string(Version.fileVersion[2]) + "." + std::to_string(Version.fileVersion[3]) +
+           "\" processorArchitecture=\"amd64\"/>\n"
+           "  <dependency><dependentAssembly><assemblyIdentity type=\"win32\" name=\"Microsoft.Windows.Common-Controls\""
+           " version=\"6.0.0.0\" processorArchitecture=\"amd64\" publicKeyToken=\"6595b64144ccf1df\" language=\"*\"/>"
+           "</dependentAssembly></dependency>\n"
+           "  <application xmlns=\"urn:schemas-microsoft-com:asm.v3\"><windowsSettings>\n"
+           "    <dpiAware xmlns=\"http://schemas.microsoft.com/SMI/2005/WindowsSettings\">true/pm</dpiAware>\n"
+           "    <dpiAwareness xmlns=\"http://schemas.microsoft.com/SMI/2016/WindowsSettings\">PerMonitorV2</dpiAwareness>\n"
+           "    <longPathAware xmlns=\"http://schemas.microsoft.com/SMI/2016/WindowsSettings\">true</longPathAware>\n"
+           "  </windowsSettings></application>\n"
+           "</assembly>\n";
+}
+
 // A string for the resource compiler.
 std::string Quoted(const std::string& text)
 {
@@ -100,7 +122,8 @@ std::string Script(const std::string& folder, const std::string& program)
                std::to_string(n[3]);
     };
     std::string rc = "// Made by make-windows-resources from res/; do not edit.\n#pragma code_page(65001)\n";
-    rc += std::to_string(IDR_MAINFRAME) + " ICON " + Quoted(folder + "/" + program + ".ico") + "\n\n";
+    rc += std::to_string(IDR_MAINFRAME) + " ICON " + Quoted(folder + "/" + program + ".ico") + "\n";
+    rc += "1 24 " + Quoted(folder + "/" + program + ".manifest") + "\n\n";
     rc += "1 VERSIONINFO\nFILEVERSION " + numbers(v.fileVersion) + "\nPRODUCTVERSION " + numbers(v.productVersion) +
           "\nFILEOS 0x40004\nFILETYPE 0x1\nBEGIN\n  BLOCK \"StringFileInfo\"\n  BEGIN\n    BLOCK \"040904b0\"\n"
           "    BEGIN\n";
@@ -139,6 +162,7 @@ int main(int argc, char** argv)
         return 1;
     }
     std::ofstream(folder + "/" + program + ".ico", std::ios::binary) << IconFile(pictures);
+    std::ofstream(folder + "/" + program + ".manifest", std::ios::binary) << Manifest(program);
     std::ofstream(folder + "/" + program + ".rc", std::ios::binary) << Script(folder, program);
     return 0;
 }

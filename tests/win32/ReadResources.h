@@ -14,3 +14,6 @@ std::string VersionText(const std::wstring& program, const std::wstring& key);
 // The icon resource id at size pixels as 0x00RRGGBB, top row first; empty
 // when it cannot be loaded.
 std::vector<std::uint32_t> IconPixels(const std::wstring& program, int id, int size);
+
+// The application manifest the program embeds, or "" when it has none.
+std::string Manifest(const std::wstring& program);

@@ -1,0 +1,178 @@
+#include "platform/CDialog.h"
+
+#include "platform/CMenu.h"
+#include "platform/CWinApp.h"
+#include "platform/WindowStyles.h"
+#include "platform/win32/DialogTemplateBytes.h"
+#include "res/DialogTemplates.h"
+#include "platform/win32/Win32.h"
+#include "platform/win32/WidePath.h"
+
+#include <iterator>
+#include <string>
+
+namespace {
+
+CDialog* DialogOf(HWND hwnd) { return reinterpret_cast<CDialog*>(GetWindowLongPtrW(hwnd, DWLP_USER)); }
+
+}  // namespace
+
+// Runs one message through the dialog's map; tells whether the dialog
+// manager is to do its default processing after it.
+LRESULT DialogMessage(CWnd& wnd, UINT message, WPARAM wParam, LPARAM lParam, bool& defaultWanted)
+{
+    const bool outer = wnd.m_defaultWanted;
+    wnd.m_defaultWanted = false;
+    const LRESULT result = wnd.DispatchFromPlatform(message, wParam, lParam);
+    defaultWanted = wnd.m_defaultWanted;
+    wnd.m_defaultWanted = outer;
+    return result;
+}
+
+namespace {
+
+// The tooltip control asks for a tool's text: the dialog is asked for the
+// control's text at the pointer.
+INT_PTR ToolTipText(CDialog& dialog, LPARAM lParam)
+{
+    auto* info = reinterpret_cast<NMTTDISPINFOW*>(lParam);
+    const int id = static_cast<int>(info->hdr.idFrom);
+    CWnd* control = dialog.GetDlgItem(id);
+    if (!control) return FALSE;
+    POINT at{};
+    GetCursorPos(&at);
+    ScreenToClient(control->GetWidget(), &at);
+    ToolTipRequest request{{control->GetWidget(), static_cast<UINT>(id), TTN_NEEDTEXT}, {at.x, at.y}, {}};
+    bool defaultWanted = false;
+    DialogMessage(dialog, WM_NOTIFY, static_cast<WPARAM>(id), reinterpret_cast<LPARAM>(&request), defaultWanted);
+    request.szText[sizeof request.szText - 1] = '\0';
+    const std::wstring text = Widen(request.szText);
+    const std::size_t n = text.copy(info->szText, std::size(info->szText) - 1);
+    info->szText[n] = L'\0';
+    info->lpszText = info->szText;
+    return TRUE;
+}
+
+INT_PTR CALLBACK DialogProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_INITDIALOG) {
+        auto* dialog = reinterpret_cast<CDialog*>(lParam);
+        SetWindowLongPtrW(hwnd, DWLP_USER, lParam);
+        dialog->AttachToWindow(hwnd);
+        if (dialog->OnInitDialog()) {
+            // The focus goes to the first tab stop of the template.
+            for (const DialogItem& item : dialog->Template().items)
+                if (item.style & WS_TABSTOP) {
+                    SetFocus(GetDlgItem(hwnd, item.id));
+                    break;
+                }
+        }
+        return FALSE;
+    }
+    CDialog* dialog = DialogOf(hwnd);
+    if (!dialog) return FALSE;
+    switch (message) {
+    case WM_HELP:
+        message = WM_COMMAND;  // F1: the application's help command
+        wParam = MAKEWPARAM(ID_HELP, 0);
+        lParam = 0;
+        break;
+    case WM_NOTIFY:
+        if (reinterpret_cast<NMHDR*>(lParam)->code == TTN_GETDISPINFOW) return ToolTipText(*dialog, lParam);
+        return FALSE;
+    case WM_COMMAND:
+    case WM_SYSCOMMAND:
+    case WM_PAINT:
+    case WM_QUERYDRAGICON:
+        break;
+    default:
+        return FALSE;
+    }
+    bool defaultWanted = false;
+    const LRESULT result = DialogMessage(*dialog, message, wParam, lParam, defaultWanted);
+    if (defaultWanted) return FALSE;
+    if (message == WM_QUERYDRAGICON) return static_cast<INT_PTR>(result);
+    SetWindowLongPtrW(hwnd, DWLP_MSGRESULT, result);
+    return TRUE;
+}
+
+}  // namespace
+
+CDialog::CDialog(UINT templateId, CWnd* parent) : m_template(FindDialogTemplate(templateId)), m_parent(parent) {}
+
+CDialog::CDialog(const DialogTemplate* dialogTemplate, CWnd* parent) : m_template(dialogTemplate), m_parent(parent)
+{
+}
+
+void CDialog::AttachToWindow(NativeWindow hwnd)
+{
+    Attach(hwnd, m_template->id);
+    for (const DialogItem& item : m_template->items) {
+        auto control = std::make_unique<CWnd>();
+        control->Attach(::GetDlgItem(hwnd, item.id), item.id);
+        m_children.push_back(std::move(control));
+    }
+    if (m_template->style & WS_SYSMENU) m_systemMenu = std::make_unique<CMenu>(::GetSystemMenu(hwnd, FALSE));
+}
+
+INT_PTR CDialog::DoModal()
+{
+    if (!m_template) return -1;
+    // Without a parent the application's main window owns the dialog.
+    CWnd* owner = m_parent;
+    if (!owner && AfxGetApp() && AfxGetApp()->m_pMainWnd != this) owner = AfxGetApp()->m_pMainWnd;
+    const std::vector<unsigned short> bytes = DialogTemplateBytes(*m_template);
+    const INT_PTR result = DialogBoxIndirectParamW(GetModuleHandleW(nullptr),
+                                                   reinterpret_cast<LPCDLGTEMPLATEW>(bytes.data()),
+                                                   owner ? owner->GetWidget() : nullptr, DialogProcedure,
+                                                   reinterpret_cast<LPARAM>(this));
+    if (AfxGetApp() && AfxGetApp()->m_pMainWnd == this) AfxGetApp()->m_pMainWnd = nullptr;
+    Detach();
+    return result;
+}
+
+void CDialog::EndDialog(int result)
+{
+    if (GetWidget()) ::EndDialog(GetWidget(), result);
+}
+
+BOOL CDialog::UpdateData(BOOL saveAndValidate)
+{
+    CDataExchange dx{saveAndValidate, this};
+    DoDataExchange(&dx);
+    return TRUE;
+}
+
+BOOL CDialog::OnInitDialog()
+{
+    UpdateData(FALSE);
+    return TRUE;
+}
+
+void CDialog::OnOK()
+{
+    if (UpdateData(TRUE)) EndDialog(IDOK);
+}
+
+void CDialog::OnCancel() { EndDialog(IDCANCEL); }
+
+void CDialog::DoDataExchange(CDataExchange*) {}
+
+LRESULT CDialog::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message != WM_COMMAND) return CWnd::DefWindowProc(message, wParam, lParam);
+    const UINT id = LOWORD(wParam);
+    if (id == IDOK) {
+        OnOK();
+    } else if (id == IDCANCEL) {
+        OnCancel();
+    } else if (HIWORD(wParam) == 0 && AfxGetApp()) {
+        // Commands the dialog does not handle go on to the application.
+        CWinApp* app = AfxGetApp();
+        if (const MessageMap* map = app->GetMessageMap())
+            if (const MessageEntry* entry = map->Find(WM_COMMAND, 0, id)) entry->call(app, wParam, lParam);
+    } else {
+        return CWnd::DefWindowProc(message, wParam, lParam);
+    }
+    return 0;
+}

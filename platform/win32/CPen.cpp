@@ -1,0 +1,36 @@
+#include "platform/CPen.h"
+
+#include "platform/win32/Win32.h"
+
+namespace {
+int g_livePens = 0;
+}
+
+int LivePenObjects() { return g_livePens; }
+
+CPen::CPen(int style, int width, COLORREF color) { CreatePen(style, width, color); }
+
+CPen::~CPen() { DeleteObject(); }
+
+BOOL CPen::CreatePen(int style, int width, COLORREF color)
+{
+    if (!Attach(::CreatePen(style, width, color))) return FALSE;
+    ++g_livePens;
+    return TRUE;
+}
+
+BOOL CPen::Attach(HPEN pen)
+{
+    if (!pen || m_hObject) return FALSE;
+    m_hObject = pen;
+    return TRUE;
+}
+
+BOOL CPen::DeleteObject()
+{
+    if (!m_hObject) return FALSE;
+    ::DeleteObject(m_hObject);
+    m_hObject = nullptr;
+    --g_livePens;
+    return TRUE;
+}

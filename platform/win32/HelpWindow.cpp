@@ -1,0 +1,77 @@
+#include "platform/win32/HelpWindow.h"
+
+#include <string>
+
+#include "platform/CWinApp.h"
+#include "platform/CWnd.h"
+#include "res/HelpText.h"
+#include "platform/win32/Win32.h"
+#include "platform/win32/WidePath.h"
+
+namespace {
+
+const wchar_t ClassName[] = L"VeskHelpWindow";
+HWND g_help = nullptr;
+
+// The help's Markdown as plain text, as an edit control shows it.
+std::wstring PlainHelp()
+{
+    std::string text;
+    std::string line;
+    for (const char* p = HelpText;; ++p) {
+        if (*p && *p != '\n') {
+            line += *p;
+            continue;
+        }
+        while (!line.empty() && line.front() == '#') line.erase(0, 1);
+        if (!line.empty() && line.front() == ' ') line.erase(0, 1);
+        for (auto at = line.find('`'); at != std::string::npos; at = line.find('`')) line.erase(at, 1);
+        text += line + "\r\n";
+        line.clear();
+        if (!*p) break;
+    }
+    return Widen(text);
+}
+
+LRESULT CALLBACK HelpProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_SIZE:
+        MoveWindow(GetWindow(hwnd, GW_CHILD), 0, 0, LOWORD(lParam), HIWORD(lParam), TRUE);
+        return 0;
+    case WM_DESTROY:
+        g_help = nullptr;
+        return 0;
+    default:
+        return DefWindowProcW(hwnd, message, wParam, lParam);
+    }
+}
+
+}  // namespace
+
+void ShowHelpWindow(CWnd* owner)
+{
+    if (!g_help) {
+        const HINSTANCE instance = GetModuleHandleW(nullptr);
+        WNDCLASSW windowClass{};
+        windowClass.lpfnWndProc = HelpProcedure;
+        windowClass.hInstance = instance;
+        windowClass.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512))  /* IDC_ARROW */;
+        windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
+        windowClass.lpszClassName = ClassName;
+        RegisterClassW(&windowClass);
+        const std::wstring title = Widen(AfxGetAppName() + " Help");
+        g_help = CreateWindowExW(0, ClassName, title.c_str(), WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT, 640,
+                                 720, owner ? owner->GetWidget() : nullptr, nullptr, instance, nullptr);
+        const HWND text = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", PlainHelp().c_str(),
+                                          WS_CHILD | WS_VISIBLE | WS_VSCROLL | ES_MULTILINE | ES_READONLY |
+                                              ES_AUTOVSCROLL,
+                                          0, 0, 0, 0, g_help, nullptr, instance, nullptr);
+        SendMessageW(text, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), TRUE);
+        RECT client{};
+        GetClientRect(g_help, &client);
+        MoveWindow(text, 0, 0, client.right, client.bottom, FALSE);
+    }
+    ShowWindow(g_help, SW_SHOW);
+    SetForegroundWindow(g_help);
+}

@@ -1,0 +1,267 @@
+// The program on the Win32 backend, under Wine on a virtual display: its own
+// InitInstance runs the real dialog from the template, and a script on a
+// timer presses its buttons, reads its pixels with GDI and answers the real
+// save dialog and message box, as a user would.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "colour/ColorByte.h"
+#include "colour/ColorSelection.h"
+#include "export/TiffImage.h"
+#include "res/resource.h"
+#include "ui/AppState.h"
+#include "ui/ChartApp.h"
+#include "platform/win32/Win32.h"
+
+extern CChartApp theApp;
+
+namespace {
+
+// Steps run one after the other from a timer; each says when it is done.
+std::vector<std::function<bool()>>* g_steps = nullptr;
+std::size_t g_step = 0;
+
+void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD)
+{
+    if (g_steps && g_step < g_steps->size() && (*g_steps)[g_step]()) ++g_step;
+}
+
+// Runs the program's start-up with the steps; false if they did not all run.
+bool RunProgram(std::vector<std::function<bool()>> steps)
+{
+    g_steps = &steps;
+    g_step = 0;
+    const UINT_PTR timer = SetTimer(nullptr, 0, 50, Tick);
+    theApp.InitInstance();
+    KillTimer(nullptr, timer);
+    g_steps = nullptr;
+    return g_step == steps.size();
+}
+
+HWND MainWindow() { return theApp.m_pMainWnd ? theApp.m_pMainWnd->GetWidget() : nullptr; }
+
+// The visible dialog of this thread other than the main one, if any.
+HWND OtherDialog()
+{
+    struct Search {
+        HWND main, found;
+    } search{MainWindow(), nullptr};
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND hwnd, LPARAM p) -> BOOL {
+            auto* s = reinterpret_cast<Search*>(p);
+            wchar_t name[16] = {};
+            GetClassNameW(hwnd, name, 16);
+            if (hwnd != s->main && IsWindowVisible(hwnd) && std::wstring(name) == L"#32770") s->found = hwnd;
+            return s->found == nullptr;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+std::string Text(HWND hwnd, int id = 0)
+{
+    wchar_t text[512] = {};
+    if (id) GetDlgItemTextW(hwnd, id, text, 512);
+    else GetWindowTextW(hwnd, text, 512);
+    std::string narrow;
+    for (const wchar_t* p = text; *p; ++p) narrow += static_cast<char>(*p < 128 ? *p : '?');
+    return narrow;
+}
+
+std::vector<char> ReadAll(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::string TempFile(const char* name)
+{
+    wchar_t folder[MAX_PATH] = {};
+    GetTempPathW(MAX_PATH, folder);
+    std::string path;
+    for (const wchar_t* p = folder; *p; ++p) path += static_cast<char>(*p);
+    return path + name;
+}
+
+constexpr int SaveNameBox = 1148;  // the common save dialog's file name box
+
+TEST(ProgramTest, OkDrawsTheTablesRowsAndSaveWritesTheImageThroughTheRealDialog)
+{
+    const std::string path = TempFile("vesk-program-test.tif");
+    DeleteFileA(path.c_str());
+    int mismatches = -1;
+    std::string title;
+    const bool ran = RunProgram({
+        [] { return MainWindow() && IsWindowVisible(MainWindow()); },
+        [] {
+            SendMessageW(GetDlgItem(MainWindow(), IDC_SHOW), BM_CLICK, 0, 0);
+            return true;
+        },
+        [&] {
+            // Every row not crossed by a grid line, read back from the screen.
+            const HWND frame = GetDlgItem(MainWindow(), IDC_CHART);
+            const HDC dc = GetDC(frame);
+            mismatches = 0;
+            for (int r = 0; r < ColorTableRows - 1; ++r) {
+                if (r > 0 && (r % 40 == 0 || (r % 200 == 1 && r > 1))) continue;
+                const ColorRow& c = (*g_currentTable)[r];
+                mismatches += GetPixel(dc, 50, 5 + r) != RGB(ColorByte(c.red), ColorByte(c.green), ColorByte(c.blue));
+            }
+            ReleaseDC(frame, dc);
+            title = Text(MainWindow());
+            return true;
+        },
+        [] {
+            PostMessageW(GetDlgItem(MainWindow(), IDC_SAVE), BM_CLICK, 0, 0);
+            return true;
+        },
+        [&] {
+            const HWND save = OtherDialog();
+            if (!save) return false;
+            std::wstring wide(path.begin(), path.end());
+            SetDlgItemTextW(save, SaveNameBox, wide.c_str());
+            PostMessageW(save, WM_COMMAND, IDOK, 0);
+            return true;
+        },
+        [&] { return !OtherDialog() && ReadAll(path).size() == TiffImageSize; },
+        [] {
+            SendMessageW(MainWindow(), WM_COMMAND, IDCANCEL, 0);
+            return true;
+        },
+    });
+    ASSERT_TRUE(ran) << "stopped at step " << g_step;
+    EXPECT_EQ(0, mismatches) << "rows drawn in another colour";
+    EXPECT_EQ("vesk - sRGB, D65", title.substr(title.find("vesk -") == std::string::npos ? 0 : title.find("vesk -")));
+    const std::vector<char> saved = ReadAll(path);
+    ASSERT_EQ(TiffImageSize, saved.size());
+    EXPECT_TRUE(std::equal(saved.begin(), saved.end(), reinterpret_cast<const char*>(g_tiffImage.data())));
+    DeleteFileA(path.c_str());
+}
+
+// The names of a menu's items.
+std::vector<std::string> MenuItems(HMENU menu)
+{
+    std::vector<std::string> items;
+    for (int i = 0; i < GetMenuItemCount(menu); ++i) {
+        wchar_t text[128] = {};
+        GetMenuStringW(menu, static_cast<UINT>(i), text, 128, MF_BYPOSITION);
+        std::string narrow;
+        for (const wchar_t* p = text; *p; ++p) narrow += static_cast<char>(*p);
+        items.push_back(narrow);
+    }
+    return items;
+}
+
+TEST(ProgramTest, TheSystemMenuOpensTheAboutBoxF1TheHelpAndTheChartExplainsItself)
+{
+    std::vector<std::string> menu;
+    std::string about, help, tip;
+    const bool ran = RunProgram({
+        [] { return MainWindow() && IsWindowVisible(MainWindow()); },
+        [&] {
+            menu = MenuItems(GetSystemMenu(MainWindow(), FALSE));
+            PostMessageW(MainWindow(), WM_SYSCOMMAND, IDM_ABOUTBOX, 0);
+            return true;
+        },
+        [&] {
+            const HWND box = OtherDialog();
+            if (!box) return false;
+            about = Text(box);
+            PostMessageW(box, WM_COMMAND, IDOK, 0);
+            return true;
+        },
+        [&] {
+            if (OtherDialog()) return false;
+            // F1 reaches the dialog manager as WM_HELP.
+            HELPINFO info{};
+            info.cbSize = sizeof info;
+            SendMessageW(MainWindow(), WM_HELP, 0, reinterpret_cast<LPARAM>(&info));
+            const HWND window = FindWindowW(L"VeskHelpWindow", nullptr);
+            if (window) {
+                help = Text(window);
+                const HWND text = GetWindow(window, GW_CHILD);
+                const int length = GetWindowTextLengthW(text);
+                help += length > 1000 ? " (long text)" : " (short text)";
+                DestroyWindow(window);
+            }
+            return true;
+        },
+        [&] {
+            // The tooltip control asks for the chart frame's text with the pointer on row 221.
+            SendMessageW(GetDlgItem(MainWindow(), IDC_SHOW), BM_CLICK, 0, 0);
+            const HWND frame = GetDlgItem(MainWindow(), IDC_CHART);
+            POINT at{50, 5 + 221};
+            ClientToScreen(frame, &at);
+            SetCursorPos(at.x, at.y);
+            NMTTDISPINFOW info{};
+            info.hdr.hwndFrom = nullptr;
+            info.hdr.idFrom = IDC_CHART;
+            info.hdr.code = TTN_GETDISPINFOW;
+            SendMessageW(MainWindow(), WM_NOTIFY, IDC_CHART, reinterpret_cast<LPARAM>(&info));
+            for (const wchar_t* p = info.lpszText; p && *p; ++p) tip += static_cast<char>(*p);
+            SendMessageW(MainWindow(), WM_COMMAND, IDCANCEL, 0);
+            return true;
+        },
+    });
+    ASSERT_TRUE(ran) << "stopped at step " << g_step;
+    ASSERT_GE(menu.size(), 2u);
+    EXPECT_NE(menu.end(), std::find(menu.begin(), menu.end(), "&About vesk...")) << "Wine adds entries of its own";
+    EXPECT_EQ("About vesk", about);
+    EXPECT_EQ(AfxGetAppName() + " Help (long text)", help);
+    const ColorRow& c = (*g_currentTable)[221];
+    EXPECT_EQ("552.5 nm, 2nd order, RGB " + std::to_string(ColorByte(c.red)) + " " + std::to_string(ColorByte(c.green)) +
+                  " " + std::to_string(ColorByte(c.blue)),
+              tip);
+}
+
+TEST(ProgramTest, AFailedSaveShowsOneStopMessageAndTheDialogGoesOn)
+{
+    const std::string path = TempFile("no-such-folder\\chart.tif");
+    std::string text, caption;
+    bool stillOpen = false;
+    const bool ran = RunProgram({
+        [] { return MainWindow() && IsWindowVisible(MainWindow()); },
+        [] {
+            SendMessageW(GetDlgItem(MainWindow(), IDC_SHOW), BM_CLICK, 0, 0);
+            PostMessageW(GetDlgItem(MainWindow(), IDC_SAVE), BM_CLICK, 0, 0);
+            return true;
+        },
+        [&] {
+            const HWND save = OtherDialog();
+            if (!save) return false;
+            std::wstring wide(path.begin(), path.end());
+            SetDlgItemTextW(save, SaveNameBox, wide.c_str());
+            PostMessageW(save, WM_COMMAND, IDOK, 0);
+            return true;
+        },
+        [&] {
+            const HWND box = OtherDialog();
+            if (!box || GetDlgItem(box, SaveNameBox)) return false;
+            text = Text(box, 0xFFFF);
+            caption = Text(box);
+            PostMessageW(box, WM_COMMAND, IDOK, 0);
+            return true;
+        },
+        [&] {
+            if (OtherDialog()) return false;
+            stillOpen = IsWindowVisible(MainWindow());
+            SendMessageW(MainWindow(), WM_COMMAND, IDCANCEL, 0);
+            return true;
+        },
+    });
+    ASSERT_TRUE(ran) << "stopped at step " << g_step;
+    EXPECT_EQ(path + " contains an invalid path.", text);
+    EXPECT_EQ(AfxGetAppName(), caption);
+    EXPECT_TRUE(stillOpen);
+}
+
+}  // namespace
