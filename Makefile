@@ -27,12 +27,14 @@ test: build windows
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	cd $(WINDOWS) && ctest --output-on-failure
 
-# The Windows build, cross-compiled with mingw-w64 into build-windows/; its
-# tests compare vesk-export.exe with the Linux build's vesk-export.
+# The Windows build, cross-compiled with mingw-w64 into build-windows/, with
+# its installer and zip; its tests compare vesk-export.exe with the Linux
+# build's vesk-export.
 windows: build
 	cmake -S . -B $(WINDOWS) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=Release \
 		-DVESK_LINUX_EXPORT=$(CURDIR)/$(BUILD)/vesk-export
 	cmake --build $(WINDOWS) -j $(JOBS)
+	cd $(WINDOWS) && cpack
 
 bench: build
 	cd $(BUILD) && bench/vesk-bench --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true \

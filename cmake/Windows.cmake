@@ -48,5 +48,26 @@ add_windows_resources(vesk)
 
 install(TARGETS vesk vesk-export RUNTIME DESTINATION .)
 
+# cpack: a 64-bit NSIS installer (Start-menu shortcut, uninstaller, Program
+# Files) and a portable zip. Debian's makensis makes 32-bit installers
+# unless the script says otherwise: cmake/nsis holds CPack's own template
+# with that one line added.
+list(APPEND CMAKE_MODULE_PATH ${CMAKE_CURRENT_SOURCE_DIR}/cmake/nsis)
+set(CPACK_GENERATOR "NSIS;ZIP")
+set(CPACK_PACKAGE_NAME vesk)
+set(CPACK_PACKAGE_VENDOR "The vesk developers")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Interference colour chart for polarised-light microscopy")
+set(CPACK_PACKAGE_FILE_NAME vesk-${PROJECT_VERSION}-win64)
+set(CPACK_PACKAGE_INSTALL_DIRECTORY vesk)
+set(CPACK_PACKAGE_EXECUTABLES "vesk;vesk")
+set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
+set(CPACK_NSIS_DISPLAY_NAME "vesk ${PROJECT_VERSION}")
+set(CPACK_NSIS_PACKAGE_NAME "vesk ${PROJECT_VERSION}")
+set(CPACK_NSIS_MUI_ICON ${CMAKE_CURRENT_BINARY_DIR}/resources/vesk.ico)
+set(CPACK_NSIS_MUI_UNIICON ${CMAKE_CURRENT_BINARY_DIR}/resources/vesk.ico)
+set(CPACK_NSIS_INSTALLED_ICON_NAME vesk.exe)
+set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
+include(CPack)
+
 enable_testing()
 add_subdirectory(tests/win32)
