@@ -13,6 +13,29 @@
 
 namespace {
 
+// Checking a radio button makes it a tab stop and unchecking takes that
+// away, so a group with none checked could not be reached from the
+// keyboard: its first button is made a tab stop.
+void OfferUncheckedGroupsToTab(HWND hwnd, const DialogTemplate& t)
+{
+    const auto& items = t.items;
+    for (std::size_t first = 0; first < items.size();) {
+        std::size_t end = first + 1;
+        while (end < items.size() && !(items[end].style & WS_GROUP)) ++end;
+        HWND firstRadio = nullptr;
+        bool anyChecked = false;
+        for (std::size_t i = first; i < end; ++i) {
+            if (items[i].cls != ControlClass::Button || (items[i].style & BS_TYPEMASK) != BS_AUTORADIOBUTTON) continue;
+            const HWND radio = GetDlgItem(hwnd, items[i].id);
+            if (!firstRadio) firstRadio = radio;
+            anyChecked = anyChecked || SendMessageW(radio, BM_GETCHECK, 0, 0) == BST_CHECKED;
+        }
+        if (firstRadio && !anyChecked)
+            SetWindowLongPtrW(firstRadio, GWL_STYLE, GetWindowLongPtrW(firstRadio, GWL_STYLE) | WS_TABSTOP);
+        first = end;
+    }
+}
+
 CDialog* DialogOf(HWND hwnd) { return reinterpret_cast<CDialog*>(GetWindowLongPtrW(hwnd, DWLP_USER)); }
 
 }  // namespace
@@ -67,6 +90,7 @@ INT_PTR CALLBACK DialogProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM 
                     break;
                 }
         }
+        OfferUncheckedGroupsToTab(hwnd, dialog->Template());
         return FALSE;
     }
     CDialog* dialog = DialogOf(hwnd);
@@ -90,6 +114,8 @@ INT_PTR CALLBACK DialogProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM 
     }
     bool defaultWanted = false;
     const LRESULT result = DialogMessage(*dialog, message, wParam, lParam, defaultWanted);
+    if (message == WM_COMMAND && HIWORD(wParam) == BN_CLICKED && dialog->GetWidget())
+        OfferUncheckedGroupsToTab(hwnd, dialog->Template());
     if (defaultWanted) return FALSE;
     if (message == WM_QUERYDRAGICON) return static_cast<INT_PTR>(result);
     SetWindowLongPtrW(hwnd, DWLP_MSGRESULT, result);

@@ -7,13 +7,12 @@
 #include <QMenu>
 #include <QRadioButton>
 
+#include "support/KeyTable.h"
 #include "support/Pixels.h"
 #include "support/ProgramDriver.h"
 
 namespace {
 
-const QStringList RadioCaptions = {"sRGB", "CIE RGB", "EEW", "D32", "D33", "D40", "D50", "D55",
-                                   "D65", "D68", "D73", "D95", "CIE A"};
 
 // The focused control's caption; "chart" for the chart frame.
 QString FocusName()
@@ -27,7 +26,7 @@ QString FocusName()
 QString Checked(QDialog* d)
 {
     QStringList checked;
-    for (const QString& caption : RadioCaptions)
+    for (const char* caption : RadioCaptions)
         if (Button(d, caption)->isChecked()) checked << caption;
     return checked.join(", ");
 }
@@ -49,29 +48,9 @@ protected:
     void SetUp() override { ResetProgramState(); }
 };
 
-// The template's illuminant group runs from the "Select color space" box to
-// the chart frame, "OK" and "SAVE" included: the dialog manager's rules
-// (observed under Wine for this very template) take the arrows from "OK"
-// through them to the illuminants. Each row starts on "OK" with sRGB and D65.
 TEST_F(KeyboardTest, KeysMoveTheFocusAndCheckAsTheDialogManagerDoes)
 {
-    struct Case {
-        const char* keys;
-        const char* foci;     // the focus after each key
-        const char* checked;  // at the end
-    };
-    const Case cases[] = {
-        {"Down Down Down Down Down", "SAVE chart |Select color space| EEW D32", "sRGB, D32"},
-        {"Up Up", "|CIE A| D95", "sRGB, D95"},
-        {"Down Down Down Down Up Up Up", "SAVE chart |Select color space| EEW |Select color space| chart SAVE",
-         "sRGB, EEW"},
-        {"Tab Tab Tab Tab Tab", "SAVE sRGB |CIE RGB| D65 OK", "sRGB, D65"},
-        {"Backtab Backtab Backtab Backtab Backtab", "D65 |CIE RGB| sRGB SAVE OK", "sRGB, D65"},
-        {"Tab Tab Down Right Up", "SAVE sRGB sRGB sRGB sRGB", "sRGB, D65"},
-        {"Tab Tab Tab Space Tab Backtab Backtab", "SAVE sRGB |CIE RGB| |CIE RGB| D65 |CIE RGB| sRGB",
-         "CIE RGB, D65"},
-    };
-    for (const Case& c : cases) {
+    for (const KeyCase& c : KeyCases) {
         SCOPED_TRACE(c.keys);
         RunProgram(theApp, [&](QDialog* d) {
             QStringList foci;

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -19,11 +20,14 @@
 #include "res/resource.h"
 #include "ui/AppState.h"
 #include "ui/ChartApp.h"
+#include "support/KeyTable.h"
 #include "platform/win32/Win32.h"
 
 extern CChartApp theApp;
 
 namespace {
+
+const char* KeyTableCaption(int id) { return RadioCaptions[id - IDC_SRGB]; }
 
 // Steps run one after the other from a timer; each says when it is done.
 std::vector<std::function<bool()>>* g_steps = nullptr;
@@ -221,6 +225,73 @@ TEST(ProgramTest, TheSystemMenuOpensTheAboutBoxF1TheHelpAndTheChartExplainsItsel
     EXPECT_EQ("552.5 nm, 2nd order, RGB " + std::to_string(ColorByte(c.red)) + " " + std::to_string(ColorByte(c.green)) +
                   " " + std::to_string(ColorByte(c.blue)),
               tip);
+}
+
+// The focused control's caption; "chart" for the chart frame.
+std::string FocusName()
+{
+    const HWND focus = GetFocus();
+    if (focus == GetDlgItem(MainWindow(), IDC_CHART)) return "chart";
+    std::string name = Text(focus);
+    name.erase(std::remove(name.begin(), name.end(), '&'), name.end());
+    return name.find(' ') == std::string::npos ? name : "|" + name + "|";
+}
+
+std::string CheckedNames()
+{
+    std::string names;
+    for (int id = IDC_SRGB; id <= IDC_CIEA; ++id)
+        if (IsDlgButtonChecked(MainWindow(), id) == BST_CHECKED) {
+            if (!names.empty()) names += ", ";
+            names += KeyTableCaption(id);
+        }
+    return names;
+}
+
+// Keys go through the real dialog manager: posted to the focused control,
+// they reach IsDialogMessage in the dialog's own loop.
+TEST(ProgramTest, KeysMoveTheFocusAndCheckAsTheDialogManagerDoes)
+{
+    for (const KeyCase& c : KeyCases) {
+        SCOPED_TRACE(c.keys);
+        std::vector<std::string> keys;
+        for (const char* p = c.keys; *p;) {
+            const char* end = std::strchr(p, ' ');
+            keys.emplace_back(p, end ? end : p + std::strlen(p));
+            p = end ? end + 1 : p + std::strlen(p);
+        }
+        std::string foci, checked;
+        std::vector<std::function<bool()>> steps{[] { return MainWindow() && IsWindowVisible(MainWindow()); }};
+        for (const std::string& key : keys) {
+            steps.push_back([key] {
+                const UINT vk = key == "Down" ? VK_DOWN : key == "Up" ? VK_UP : key == "Right" ? VK_RIGHT
+                              : key == "Space" ? VK_SPACE : VK_TAB;
+                BYTE state[256];
+                GetKeyboardState(state);
+                state[VK_SHIFT] = key == "Backtab" ? 0x80 : 0;
+                SetKeyboardState(state);
+                PostMessageW(GetFocus(), WM_KEYDOWN, vk, 0);
+                PostMessageW(GetFocus(), WM_KEYUP, vk, 0xC0000001);
+                return true;
+            });
+            steps.push_back([&foci] {
+                BYTE state[256];
+                GetKeyboardState(state);
+                state[VK_SHIFT] = 0;
+                SetKeyboardState(state);
+                foci += (foci.empty() ? "" : " ") + FocusName();
+                return true;
+            });
+        }
+        steps.push_back([&checked] {
+            checked = CheckedNames();
+            SendMessageW(MainWindow(), WM_COMMAND, IDCANCEL, 0);
+            return true;
+        });
+        ASSERT_TRUE(RunProgram(steps)) << "stopped at step " << g_step;
+        EXPECT_EQ(c.foci, foci);
+        EXPECT_EQ(c.checked, checked);
+    }
 }
 
 TEST(ProgramTest, AFailedSaveShowsOneStopMessageAndTheDialogGoesOn)
