@@ -27,6 +27,7 @@ add_library(vesk-gui STATIC
     platform/win32/CPen.cpp
     platform/win32/CWinApp.cpp
     platform/win32/CWnd.cpp
+    platform/win32/DialogFit.cpp
     platform/win32/DialogTemplateBytes.cpp
     platform/win32/HelpWindow.cpp
     platform/win32/ToolTips.cpp

@@ -3,6 +3,7 @@
 #include "platform/CMenu.h"
 #include "platform/CWinApp.h"
 #include "platform/WindowStyles.h"
+#include "platform/win32/DialogFit.h"
 #include "platform/win32/DialogTemplateBytes.h"
 #include "res/DialogTemplates.h"
 #include "platform/win32/Win32.h"
@@ -91,10 +92,12 @@ INT_PTR CALLBACK DialogProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM 
                 }
         }
         OfferUncheckedGroupsToTab(hwnd, dialog->Template());
+        FitToWorkArea(hwnd);
         return FALSE;
     }
     CDialog* dialog = DialogOf(hwnd);
     if (!dialog) return FALSE;
+    if (ScrollDialog(hwnd, message, wParam, lParam)) return TRUE;
     switch (message) {
     case WM_HELP:
         message = WM_COMMAND;  // F1: the application's help command

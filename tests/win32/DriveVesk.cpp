@@ -1,6 +1,10 @@
-// Drives the real vesk.exe from another process, as a user's clicks would:
-// "OK", then "SAVE", the file name into the real save dialog, then Escape.
-// Usage: drive-vesk.exe WINDOWS_PATH_OF_THE_FILE_TO_SAVE
+// Drives the real vesk.exe from another process, as a user's clicks would.
+// Usage: drive-vesk.exe save WINDOWS_PATH
+//          "OK", then "SAVE", the file name into the real save dialog, Escape
+//        drive-vesk.exe fit RESULT_FILE
+//          checks that the window lies in the screen's work area and that
+//          scrolling brings the chart's last row and "SAVE" into view; writes
+//          "fits" or what failed to RESULT_FILE, then Escape
 
 #include <windows.h>
 
@@ -9,7 +13,7 @@
 
 namespace {
 
-constexpr int IdcShow = 1014, IdcSave = 1015, SaveNameBox = 1148;
+constexpr int IdcShow = 1014, IdcSave = 1015, IdcChart = 1017, SaveNameBox = 1148;
 
 // Polls for up to 20 s.
 template <typename F>
@@ -24,14 +28,61 @@ auto WaitFor(F found) -> decltype(found())
 
 }  // namespace
 
+// Whether child's rectangle lies wholly in the dialog's client area.
+bool InView(HWND dialog, HWND child)
+{
+    RECT r{}, client{};
+    GetWindowRect(child, &r);
+    MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&r), 2);
+    GetClientRect(dialog, &client);
+    return r.left >= 0 && r.top >= 0 && r.right <= client.right && r.bottom <= client.bottom;
+}
+
+std::string Fits(HWND main)
+{
+    MONITORINFO monitor{sizeof monitor};
+    GetMonitorInfoW(MonitorFromWindow(main, MONITOR_DEFAULTTONEAREST), &monitor);
+    RECT outer{};
+    GetWindowRect(main, &outer);
+    const RECT& work = monitor.rcWork;
+    if (outer.left < work.left || outer.top < work.top || outer.right > work.right || outer.bottom > work.bottom)
+        return "the window does not lie in the work area";
+    if (!(GetWindowLongPtrW(main, GWL_STYLE) & WS_VSCROLL)) return "no vertical scroll bar";
+    SendMessageW(GetDlgItem(main, IdcShow), BM_CLICK, 0, 0);
+    SendMessageW(main, WM_VSCROLL, SB_BOTTOM, 0);
+    // The chart's last row lies 1004 pixels down the frame.
+    POINT last{5, 1004};
+    MapWindowPoints(GetDlgItem(main, IdcChart), main, &last, 1);
+    RECT client{};
+    GetClientRect(main, &client);
+    if (last.y < 0 || last.y >= client.bottom) return "scrolling does not reach the chart's last row";
+    SendMessageW(main, WM_VSCROLL, SB_TOP, 0);
+    SendMessageW(main, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(GetDlgItem(main, IdcSave)), TRUE);
+    if (!InView(main, GetDlgItem(main, IdcSave))) return "the focus on SAVE is not in view";
+    return "fits";
+}
+
 int wmain(int argc, wchar_t** argv)
 {
-    if (argc != 2) return 2;
-    const std::wstring path = argv[1];
-    const HWND main = WaitFor([] { return FindWindowW(L"#32770", L"vesk"); });
+    if (argc != 3) return 2;
+    const std::wstring mode = argv[1], path = argv[2];
+    // Shown only once its initialisation, the fit to the screen included, is done.
+    const HWND main = WaitFor([] {
+        const HWND found = FindWindowW(L"#32770", L"vesk");
+        return found && IsWindowVisible(found) ? found : nullptr;
+    });
     if (!main) {
         std::fprintf(stderr, "drive-vesk: no vesk window\n");
         return 1;
+    }
+    if (mode == L"fit") {
+        const std::string result = Fits(main);
+        if (FILE* out = _wfopen(path.c_str(), L"w")) {
+            std::fputs(result.c_str(), out);
+            std::fclose(out);
+        }
+        PostMessageW(main, WM_COMMAND, IDCANCEL, 0);
+        return result == "fits" ? 0 : 1;
     }
     SendMessageW(GetDlgItem(main, IdcShow), BM_CLICK, 0, 0);
     if (!WaitFor([] { return FindWindowW(L"#32770", L"vesk - sRGB, D65"); })) {

@@ -7,14 +7,20 @@
 set -eu
 wine_run="$1" prefix="$2" vesk="$3" drive="$4" export_exe="$5" linux="$6"
 work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
+# A virtual desktop outlives its programs for a moment; the next test must
+# not meet it, nor the screen size it set.
+desktop_gone() {
+    export DISPLAY=":$(cat "$prefix.display")"
+    for _ in $(seq 100); do xdotool search --name "^vesk-smoke-$$" >/dev/null 2>&1 || return 0; sleep 0.1; done
+}
+trap 'desktop_gone; rm -rf "$work"' EXIT
 cd "$work"
 
 # Both in the same virtual desktop, where they see each other's windows;
 # detached from ctest's output, which the desktop would otherwise hold open.
 "$wine_run" "$prefix" explorer "/desktop=vesk-smoke-$$,1600x1600" "$vesk" </dev/null >vesk.log 2>&1 &
 vesk_pid=$!
-"$wine_run" "$prefix" explorer "/desktop=vesk-smoke-$$,1600x1600" "$drive" "Z:$(echo "$work/smoke.tif" | tr / '\\\\')" \
+"$wine_run" "$prefix" explorer "/desktop=vesk-smoke-$$,1600x1600" "$drive" save "Z:$(echo "$work/smoke.tif" | tr / '\\\\')" \
     </dev/null >drive.log 2>&1
 for _ in $(seq 100); do kill -0 "$vesk_pid" 2>/dev/null || break; sleep 0.1; done
 if kill -0 "$vesk_pid" 2>/dev/null; then echo "vesk.exe did not end"; kill "$vesk_pid"; exit 1; fi
