@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -103,6 +105,7 @@ TEST(ProgramTest, OkDrawsTheTablesRowsAndSaveWritesTheImageThroughTheRealDialog)
     const std::string path = TempFile("vesk-program-test.tif");
     DeleteFileA(path.c_str());
     int mismatches = -1;
+    int fontHeight = 0, dpi = 0;
     std::string title;
     const bool ran = RunProgram({
         [] { return MainWindow() && IsWindowVisible(MainWindow()); },
@@ -122,6 +125,13 @@ TEST(ProgramTest, OkDrawsTheTablesRowsAndSaveWritesTheImageThroughTheRealDialog)
             }
             ReleaseDC(frame, dc);
             title = Text(MainWindow());
+            // The dialog scales with its font: 12 points at the screen's resolution.
+            LOGFONTW font{};
+            GetObjectW(reinterpret_cast<HFONT>(SendMessageW(MainWindow(), WM_GETFONT, 0, 0)), sizeof font, &font);
+            fontHeight = std::abs(font.lfHeight);
+            const HDC screen = GetDC(nullptr);
+            dpi = GetDeviceCaps(screen, LOGPIXELSY);
+            ReleaseDC(nullptr, screen);
             return true;
         },
         [] {
@@ -143,7 +153,9 @@ TEST(ProgramTest, OkDrawsTheTablesRowsAndSaveWritesTheImageThroughTheRealDialog)
         },
     });
     ASSERT_TRUE(ran) << "stopped at step " << g_step;
-    EXPECT_EQ(0, mismatches) << "rows drawn in another colour";
+    EXPECT_EQ(0, mismatches) << "rows drawn in another colour, one device pixel each";
+    std::printf("screen at %d dpi: the dialog's font %d pixels high\n", dpi, fontHeight);
+    EXPECT_NEAR(12.0 * dpi / 72, fontHeight, 1.0);
     EXPECT_EQ("vesk - sRGB, D65", title.substr(title.find("vesk -") == std::string::npos ? 0 : title.find("vesk -")));
     const std::vector<char> saved = ReadAll(path);
     ASSERT_EQ(TiffImageSize, saved.size());
