@@ -3,6 +3,10 @@
 # The program: the dialog layer over Qt 6 Widgets, the painter and the dialogs.
 find_package(Qt6 REQUIRED COMPONENTS Widgets)
 add_library(vesk-gui STATIC
+    platform/CDialog.cpp
+    platform/CFileDialog.cpp
+    platform/CWinApp.cpp
+    platform/CWnd.cpp
     platform/qt/CDC.cpp
     platform/qt/CDialog.cpp
     platform/qt/CFileDialog.cpp
@@ -21,16 +25,8 @@ add_library(vesk-gui STATIC
     platform/qt/GroupBoxWidget.cpp
     platform/qt/HelpWindow.cpp
     platform/qt/SystemMetrics.cpp
-    chart/ChartPainter.cpp
-    chart/ChartPens.cpp
-    res/DialogTemplates.cpp
     res/Icons.cpp
-    ui/AboutDlg.cpp
-    ui/AppState.cpp
-    ui/ChartApp.cpp
-    ui/ChartDlg.cpp
-    ui/ChartTip.cpp
-    export/SaveCommand.cpp
+    ${PROGRAM_SOURCES}
 )
 target_link_libraries(vesk-gui PUBLIC vesk-core vesk-help Qt6::Widgets)
 

@@ -20,6 +20,10 @@ add_windows_resources(vesk-export)
 
 # The program: the dialog layer over the Win32 API, the painter and the dialogs.
 add_library(vesk-gui STATIC
+    platform/CDialog.cpp
+    platform/CFileDialog.cpp
+    platform/CWinApp.cpp
+    platform/CWnd.cpp
     platform/win32/CDC.cpp
     platform/win32/CDialog.cpp
     platform/win32/CFileDialog.cpp
@@ -31,15 +35,7 @@ add_library(vesk-gui STATIC
     platform/win32/DialogTemplateBytes.cpp
     platform/win32/HelpWindow.cpp
     platform/win32/ToolTips.cpp
-    chart/ChartPainter.cpp
-    chart/ChartPens.cpp
-    res/DialogTemplates.cpp
-    ui/AboutDlg.cpp
-    ui/AppState.cpp
-    ui/ChartApp.cpp
-    ui/ChartDlg.cpp
-    ui/ChartTip.cpp
-    export/SaveCommand.cpp
+    ${PROGRAM_SOURCES}
 )
 target_link_libraries(vesk-gui PUBLIC vesk-core vesk-help comctl32 comdlg32 gdi32)
 

@@ -4,19 +4,6 @@
 #include "platform/CWnd.h"
 #include "platform/qt/FileNameDialog.h"
 
-CFileDialog::CFileDialog(BOOL openFileDialog, const char* defaultExtension, const char* fileName, DWORD flags,
-                         const char* filter, CWnd* parent)
-    : m_open(openFileDialog),
-      m_defaultExtension(defaultExtension ? defaultExtension : ""),
-      m_fileName(fileName ? fileName : ""),
-      m_filter(filter ? filter : ""),
-      m_flags(flags),
-      m_parent(parent)
-{
-}
-
-CFileDialog::~CFileDialog() = default;
-
 INT_PTR CFileDialog::DoModal()
 {
     CWnd* owner = m_parent ? m_parent : (AfxGetApp() ? AfxGetApp()->m_pMainWnd : nullptr);
@@ -43,4 +30,3 @@ INT_PTR CFileDialog::DoModal()
     return IDOK;
 }
 
-std::string CFileDialog::GetPathName() const { return m_path; }

@@ -18,8 +18,6 @@
 
 namespace {
 
-CWinApp* g_app = nullptr;
-
 std::string ProgramName(const char* argv0)
 {
     return QFileInfo(QString::fromLocal8Bit(argv0 ? argv0 : "")).completeBaseName().toStdString();
@@ -66,19 +64,6 @@ void HoldWhileStarting(QtMsgType type, const QMessageLogContext&, const QString&
 
 }  // namespace
 
-CWinApp::CWinApp() { g_app = this; }
-
-CWinApp::~CWinApp()
-{
-    if (g_app == this) g_app = nullptr;
-}
-
-BOOL CWinApp::InitApplication() { return TRUE; }
-
-BOOL CWinApp::InitInstance() { return TRUE; }
-
-int CWinApp::ExitInstance() { return 0; }
-
 HICON CWinApp::LoadIcon(UINT resourceId) const { return LoadIconResource(static_cast<int>(resourceId)); }
 
 BOOL CWinApp::Enable3dControlsStatic() { return TRUE; }
@@ -88,8 +73,6 @@ void CWinApp::OnHelp()
     ShowHelpWindow(m_pMainWnd ? m_pMainWnd->GetWidget() : nullptr,
                    QString::fromStdString(AfxGetAppName()) + QStringLiteral(" Help"), QString::fromUtf8(HelpText));
 }
-
-CWinApp* AfxGetApp() { return g_app; }
 
 std::string AfxGetAppName() { return QCoreApplication::applicationName().toStdString(); }
 

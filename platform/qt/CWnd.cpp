@@ -14,10 +14,6 @@
 #include "platform/FailureReport.h"
 #include "res/Icons.h"
 
-CWnd::CWnd() = default;
-
-CWnd::~CWnd() = default;
-
 void CWnd::Attach(QWidget* widget, int id)
 {
     m_widget = widget;
@@ -29,13 +25,6 @@ void CWnd::Detach()
     m_children.clear();
     m_systemMenu.reset();
     m_widget = nullptr;
-}
-
-CWnd* CWnd::GetDlgItem(int id) const
-{
-    for (const auto& child : m_children)
-        if (child->m_id == id) return child.get();
-    return nullptr;
 }
 
 void CWnd::GetClientRect(CRect* rect) const
@@ -69,12 +58,6 @@ HICON CWnd::SetIcon(HICON icon, BOOL bigIcon)
     return icon;
 }
 
-CMenu* CWnd::GetSystemMenu(BOOL revert)
-{
-    (void)revert;
-    return m_systemMenu.get();
-}
-
 void CWnd::CheckDlgButton(int id, UINT check)
 {
     if (CWnd* item = GetDlgItem(id))
@@ -99,32 +82,6 @@ void CWnd::ShowBackingImage() const noexcept
 {
     if (m_widget) m_widget->update();
 }
-
-LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam)
-{
-    // Default() works on the message being handled; a nested one restores it.
-    struct Restore {
-        CWnd* wnd;
-        CurrentMessage outer;
-        ~Restore() { wnd->m_current = outer; }
-    } restore{this, m_current};
-    m_current = {message, wParam, lParam};
-
-    const MessageMap* map = GetMessageMap();
-    UINT code = 0, id = 0;
-    if (message == WM_COMMAND) {
-        code = HIWORD(wParam);
-        id = LOWORD(wParam);
-    } else if (message == WM_NOTIFY) {
-        const auto* header = reinterpret_cast<const NotifyHeader*>(lParam);
-        code = header->code;
-        id = header->idFrom;
-    }
-    const MessageEntry* entry = map ? map->Find(message, code, id) : nullptr;
-    return entry ? entry->call(this, wParam, lParam) : DefWindowProc(message, wParam, lParam);
-}
-
-LRESULT CWnd::Default() { return DefWindowProc(m_current.message, m_current.wParam, m_current.lParam); }
 
 LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM)
 {
@@ -161,14 +118,3 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM)
     }
 }
 
-LRESULT CWnd::DispatchFromPlatform(UINT message, WPARAM wParam, LPARAM lParam)
-{
-    try {
-        return SendMessage(message, wParam, lParam);
-    } catch (const CException& e) {
-        if (message != WM_PAINT) ReportFailure(this, e.GetErrorMessage());
-    } catch (const std::exception& e) {
-        if (message != WM_PAINT) ReportFailure(this, e.what());
-    }
-    return 0;
-}

@@ -5,22 +5,8 @@
 #include "platform/win32/WidePath.h"
 
 namespace {
-CWinApp* g_app = nullptr;
 std::string g_appName;
-}  // namespace
-
-CWinApp::CWinApp() { g_app = this; }
-
-CWinApp::~CWinApp()
-{
-    if (g_app == this) g_app = nullptr;
 }
-
-BOOL CWinApp::InitApplication() { return TRUE; }
-
-BOOL CWinApp::InitInstance() { return TRUE; }
-
-int CWinApp::ExitInstance() { return 0; }
 
 HICON CWinApp::LoadIcon(UINT resourceId) const
 {
@@ -32,8 +18,6 @@ HICON CWinApp::LoadIcon(UINT resourceId) const
 BOOL CWinApp::Enable3dControlsStatic() { return TRUE; }
 
 void CWinApp::OnHelp() { ShowHelpWindow(m_pMainWnd); }
-
-CWinApp* AfxGetApp() { return g_app; }
 
 std::string AfxGetAppName() { return g_appName; }
 

@@ -100,6 +100,19 @@ std::string TempFile(const char* name)
 
 constexpr int SaveNameBox = 1148;  // the common save dialog's file name box
 
+// A step that types path into the save dialog once it is open, and confirms.
+std::function<bool()> AnswerSaveDialog(const std::string& path)
+{
+    return [path] {
+        const HWND save = OtherDialog();
+        if (!save) return false;
+        const std::wstring wide(path.begin(), path.end());
+        SetDlgItemTextW(save, SaveNameBox, wide.c_str());
+        PostMessageW(save, WM_COMMAND, IDOK, 0);
+        return true;
+    };
+}
+
 TEST(ProgramTest, OkDrawsTheTablesRowsAndSaveWritesTheImageThroughTheRealDialog)
 {
     const std::string path = TempFile("vesk-program-test.tif");
@@ -138,14 +151,7 @@ TEST(ProgramTest, OkDrawsTheTablesRowsAndSaveWritesTheImageThroughTheRealDialog)
             PostMessageW(GetDlgItem(MainWindow(), IDC_SAVE), BM_CLICK, 0, 0);
             return true;
         },
-        [&] {
-            const HWND save = OtherDialog();
-            if (!save) return false;
-            std::wstring wide(path.begin(), path.end());
-            SetDlgItemTextW(save, SaveNameBox, wide.c_str());
-            PostMessageW(save, WM_COMMAND, IDOK, 0);
-            return true;
-        },
+        AnswerSaveDialog(path),
         [&] { return !OtherDialog() && ReadAll(path).size() == TiffImageSize; },
         [] {
             SendMessageW(MainWindow(), WM_COMMAND, IDCANCEL, 0);
@@ -318,14 +324,7 @@ TEST(ProgramTest, AFailedSaveShowsOneStopMessageAndTheDialogGoesOn)
             PostMessageW(GetDlgItem(MainWindow(), IDC_SAVE), BM_CLICK, 0, 0);
             return true;
         },
-        [&] {
-            const HWND save = OtherDialog();
-            if (!save) return false;
-            std::wstring wide(path.begin(), path.end());
-            SetDlgItemTextW(save, SaveNameBox, wide.c_str());
-            PostMessageW(save, WM_COMMAND, IDOK, 0);
-            return true;
-        },
+        AnswerSaveDialog(path),
         [&] {
             const HWND box = OtherDialog();
             if (!box || GetDlgItem(box, SaveNameBox)) return false;

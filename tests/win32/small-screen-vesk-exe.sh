@@ -6,13 +6,8 @@
 set -eu
 wine_run="$1" prefix="$2" vesk="$3" drive="$4" size="$5"
 work="$(mktemp -d)"
-# A virtual desktop outlives its programs for a moment; the next test must
-# not meet it, nor the screen size it set.
-desktop_gone() {
-    export DISPLAY=":$(cat "$prefix.display")"
-    for _ in $(seq 100); do xdotool search --name "^vesk-small-$$" >/dev/null 2>&1 || return 0; sleep 0.1; done
-}
-trap 'desktop_gone; rm -rf "$work"' EXIT
+. "$(dirname "$0")/wine-desktop.sh"
+trap 'desktop_gone "vesk-small-$$"; rm -rf "$work"' EXIT
 cd "$work"
 desktop="/desktop=vesk-small-$$,$size"
 "$wine_run" "$prefix" explorer "$desktop" "$vesk" </dev/null >vesk.log 2>&1 &
