@@ -5,6 +5,7 @@ find_package(Qt6 REQUIRED COMPONENTS Widgets)
 add_library(vesk-gui STATIC
     platform/CDialog.cpp
     platform/CFileDialog.cpp
+    platform/CPen.cpp
     platform/CWinApp.cpp
     platform/CWnd.cpp
     platform/qt/CDC.cpp

@@ -22,6 +22,7 @@ add_windows_resources(vesk-export)
 add_library(vesk-gui STATIC
     platform/CDialog.cpp
     platform/CFileDialog.cpp
+    platform/CPen.cpp
     platform/CWinApp.cpp
     platform/CWnd.cpp
     platform/win32/CDC.cpp

@@ -13,6 +13,19 @@ CWnd::CWnd() = default;
 
 CWnd::~CWnd() = default;
 
+void CWnd::Attach(NativeWindow widget, int id)
+{
+    m_widget = widget;
+    m_id = id;
+}
+
+void CWnd::Detach()
+{
+    m_children.clear();
+    m_systemMenu.reset();
+    m_widget = nullptr;
+}
+
 CWnd* CWnd::GetDlgItem(int id) const
 {
     for (const auto& child : m_children)

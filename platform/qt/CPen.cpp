@@ -13,18 +13,7 @@ HPEN CreatePen(int style, int width, COLORREF color)
 
 int LivePenObjects() { return g_livePens; }
 
-CPen::CPen(int style, int width, COLORREF color) { CreatePen(style, width, color); }
-
-CPen::~CPen() { DeleteObject(); }
-
 BOOL CPen::CreatePen(int style, int width, COLORREF color) { return Attach(::CreatePen(style, width, color)); }
-
-BOOL CPen::Attach(HPEN pen)
-{
-    if (!pen || m_hObject) return FALSE;
-    m_hObject = pen;
-    return TRUE;
-}
 
 BOOL CPen::DeleteObject()
 {

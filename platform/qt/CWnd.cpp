@@ -14,19 +14,6 @@
 #include "platform/FailureReport.h"
 #include "res/Icons.h"
 
-void CWnd::Attach(QWidget* widget, int id)
-{
-    m_widget = widget;
-    m_id = id;
-}
-
-void CWnd::Detach()
-{
-    m_children.clear();
-    m_systemMenu.reset();
-    m_widget = nullptr;
-}
-
 void CWnd::GetClientRect(CRect* rect) const
 {
     *rect = m_widget ? CRect{0, 0, m_widget->width(), m_widget->height()} : CRect{};

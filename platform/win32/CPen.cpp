@@ -8,21 +8,10 @@ int g_livePens = 0;
 
 int LivePenObjects() { return g_livePens; }
 
-CPen::CPen(int style, int width, COLORREF color) { CreatePen(style, width, color); }
-
-CPen::~CPen() { DeleteObject(); }
-
 BOOL CPen::CreatePen(int style, int width, COLORREF color)
 {
     if (!Attach(::CreatePen(style, width, color))) return FALSE;
     ++g_livePens;
-    return TRUE;
-}
-
-BOOL CPen::Attach(HPEN pen)
-{
-    if (!pen || m_hObject) return FALSE;
-    m_hObject = pen;
     return TRUE;
 }
 

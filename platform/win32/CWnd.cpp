@@ -9,19 +9,6 @@
 #include "platform/win32/Win32.h"
 #include "platform/win32/WidePath.h"
 
-void CWnd::Attach(NativeWindow widget, int id)
-{
-    m_widget = widget;
-    m_id = id;
-}
-
-void CWnd::Detach()
-{
-    m_children.clear();
-    m_systemMenu.reset();
-    m_widget = nullptr;
-}
-
 void CWnd::GetClientRect(CRect* rect) const
 {
     RECT r{};
