@@ -3,11 +3,7 @@
 # The program: the dialog layer over Qt 6 Widgets, the painter and the dialogs.
 find_package(Qt6 REQUIRED COMPONENTS Widgets)
 add_library(vesk-gui STATIC
-    platform/CDialog.cpp
-    platform/CFileDialog.cpp
-    platform/CPen.cpp
-    platform/CWinApp.cpp
-    platform/CWnd.cpp
+    ${LAYER_SOURCES}
     platform/qt/CDC.cpp
     platform/qt/CDialog.cpp
     platform/qt/CFileDialog.cpp

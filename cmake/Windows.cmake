@@ -20,11 +20,7 @@ add_windows_resources(vesk-export)
 
 # The program: the dialog layer over the Win32 API, the painter and the dialogs.
 add_library(vesk-gui STATIC
-    platform/CDialog.cpp
-    platform/CFileDialog.cpp
-    platform/CPen.cpp
-    platform/CWinApp.cpp
-    platform/CWnd.cpp
+    ${LAYER_SOURCES}
     platform/win32/CDC.cpp
     platform/win32/CDialog.cpp
     platform/win32/CFileDialog.cpp

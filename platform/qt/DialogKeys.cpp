@@ -14,14 +14,9 @@
 
 std::vector<int> DialogWidget::Group(int index) const
 {
-    const auto& items = m_owner.Template().items;
-    int first = index;
-    while (first > 0 && !(items[first].style & WS_GROUP)) --first;
+    const auto [first, end] = GroupBounds(m_owner.Template().items, static_cast<std::size_t>(index));
     std::vector<int> group;
-    for (int i = first; i < static_cast<int>(items.size()); ++i) {
-        if (i > first && (items[i].style & WS_GROUP)) break;
-        group.push_back(i);
-    }
+    for (std::size_t i = first; i < end; ++i) group.push_back(static_cast<int>(i));
     return group;
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/CMenu.h"
 #include "platform/CWinApp.h"
+#include "platform/DialogItemKinds.h"
 #include "platform/WindowStyles.h"
 #include "platform/win32/DialogFit.h"
 #include "platform/win32/DialogTemplateBytes.h"
@@ -21,12 +22,11 @@ void OfferUncheckedGroupsToTab(HWND hwnd, const DialogTemplate& t)
 {
     const auto& items = t.items;
     for (std::size_t first = 0; first < items.size();) {
-        std::size_t end = first + 1;
-        while (end < items.size() && !(items[end].style & WS_GROUP)) ++end;
+        const std::size_t end = GroupBounds(items, first).second;
         HWND firstRadio = nullptr;
         bool anyChecked = false;
         for (std::size_t i = first; i < end; ++i) {
-            if (items[i].cls != ControlClass::Button || (items[i].style & BS_TYPEMASK) != BS_AUTORADIOBUTTON) continue;
+            if (!IsAutoRadio(items[i])) continue;
             const HWND radio = GetDlgItem(hwnd, items[i].id);
             if (!firstRadio) firstRadio = radio;
             anyChecked = anyChecked || SendMessageW(radio, BM_GETCHECK, 0, 0) == BST_CHECKED;
