@@ -16,20 +16,20 @@ namespace {
 
 constexpr unsigned FileFlags = CFile::modeCreate | CFile::modeWrite | CFile::typeBinary;
 
-void ComposeAsOk(ColorSpace space, Illuminant illuminant)
+// The choice as the radio buttons record it, and the table "OK" selects for it.
+const ColorTable& SelectAsOk(ColorSpace space, Illuminant illuminant)
 {
     g_colorSpace = space;
     g_illuminant = illuminant;
     SelectColorTable();
-    ComposeChartImage(*g_currentTable);
+    return *g_currentTable;
 }
+
+void ComposeAsOk(ColorSpace space, Illuminant illuminant) { ComposeChartImage(SelectAsOk(space, illuminant)); }
 
 std::string MichelLevyFile(ColorSpace space, Illuminant illuminant, Paper paper)
 {
-    g_colorSpace = space;
-    g_illuminant = illuminant;
-    SelectColorTable();
-    return MichelLevyPdf(*g_currentTable, space, illuminant, paper);
+    return MichelLevyPdf(SelectAsOk(space, illuminant), space, illuminant, paper);
 }
 
 // Writes the bytes write gives for each choice into folder, all or nothing.

@@ -4,6 +4,7 @@
 
 #include "platform/MessageMap.h"
 
+class QIcon;
 class QImage;
 
 // An icon resource, loaded once and kept for the whole run.
@@ -13,6 +14,9 @@ public:
     ~CIcon();
     // The image nearest to size pixels square.
     const QImage& Image(int size) const;
+    // The window icon: every size a desktop shows, each pixel of a picture a
+    // whole square of pixels; made once.
+    const QIcon& WindowIcon() const;
 
 private:
     struct Images;

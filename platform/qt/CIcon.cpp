@@ -1,14 +1,18 @@
 #include "platform/CIcon.h"
 
+#include <QIcon>
 #include <QImage>
+#include <QPixmap>
 #include <cstdlib>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "res/Icons.h"
 
 struct CIcon::Images {
     std::vector<QImage> bySize;
+    std::optional<QIcon> window;
 };
 
 CIcon::CIcon(int resourceId) : m_images(std::make_unique<Images>())
@@ -37,6 +41,17 @@ const QImage& CIcon::Image(int size) const
     for (const QImage& image : m_images->bySize)
         if (std::abs(image.width() - size) < std::abs(best->width() - size)) best = &image;
     return *best;
+}
+
+const QIcon& CIcon::WindowIcon() const
+{
+    if (!m_images->window) {
+        QIcon icon;
+        for (const IconScale& s : DesktopIconSizes)
+            icon.addPixmap(QPixmap::fromImage(Image(s.pictureSize).scaled(s.pixels, s.pixels)));
+        m_images->window = icon;
+    }
+    return *m_images->window;
 }
 
 HICON LoadIconResource(int resourceId)

@@ -12,7 +12,6 @@
 #include "platform/qt/DialogWidget.h"
 #include "platform/qt/Drawable.h"
 #include "platform/FailureReport.h"
-#include "res/Icons.h"
 
 void CWnd::GetClientRect(CRect* rect) const
 {
@@ -33,15 +32,9 @@ void CWnd::SetWindowText(const char* text)
 
 HICON CWnd::SetIcon(HICON icon, BOOL bigIcon)
 {
-    // One window icon serves both sizes here, in every size a desktop shows,
-    // each pixel of a picture a whole square of pixels; Qt picks what it needs.
+    // One window icon serves both sizes here; Qt picks the size it needs.
     (void)bigIcon;
-    if (m_widget && icon) {
-        QIcon qicon;
-        for (const IconScale& s : DesktopIconSizes)
-            qicon.addPixmap(QPixmap::fromImage(icon->Image(s.pictureSize).scaled(s.pixels, s.pixels)));
-        m_widget->setWindowIcon(qicon);
-    }
+    if (m_widget && icon) m_widget->setWindowIcon(icon->WindowIcon());
     return icon;
 }
 
