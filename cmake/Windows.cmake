@@ -30,6 +30,7 @@ add_library(vesk-gui STATIC
     platform/win32/CWnd.cpp
     platform/win32/DialogFit.cpp
     platform/win32/DialogTemplateBytes.cpp
+    platform/win32/FocusHook.cpp
     platform/win32/HelpWindow.cpp
     platform/win32/ToolTips.cpp
     ${PROGRAM_SOURCES}
@@ -39,6 +40,11 @@ target_link_libraries(vesk-gui PUBLIC vesk-core vesk-help comctl32 comdlg32 gdi3
 add_executable(vesk WIN32 platform/AppMain.cpp ui/TheApp.cpp)
 target_link_libraries(vesk PRIVATE vesk-gui)
 add_windows_resources(vesk)
+
+# Released without debug information or symbols.
+foreach(program vesk vesk-export)
+    target_link_options(${program} PRIVATE $<$<CONFIG:Release>:-s>)
+endforeach()
 
 install(TARGETS vesk vesk-export RUNTIME DESTINATION .)
 
@@ -53,7 +59,11 @@ set(CPACK_PACKAGE_VENDOR "The vesk developers")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Interference colour chart for polarised-light microscopy")
 set(CPACK_PACKAGE_FILE_NAME vesk-${PROJECT_VERSION}-win64)
 set(CPACK_PACKAGE_INSTALL_DIRECTORY vesk)
-set(CPACK_PACKAGE_EXECUTABLES "vesk;vesk")
+# The programs lie in the install folder itself, not in a bin folder below it.
+set(CPACK_NSIS_CREATE_ICONS_EXTRA "CreateShortCut '$SMPROGRAMS\\\\$STARTMENU_FOLDER\\\\vesk.lnk' '$INSTDIR\\\\vesk.exe'")
+set(CPACK_NSIS_DELETE_ICONS_EXTRA "Delete '$SMPROGRAMS\\\\$MUI_TEMP\\\\vesk.lnk'")
+# vesk has no licence text to agree to.
+set(CPACK_NSIS_IGNORE_LICENSE_PAGE ON)
 set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
 set(CPACK_NSIS_DISPLAY_NAME "vesk ${PROJECT_VERSION}")
 set(CPACK_NSIS_PACKAGE_NAME "vesk ${PROJECT_VERSION}")

@@ -5,13 +5,13 @@
 #include "platform/DialogItemKinds.h"
 #include "platform/WindowStyles.h"
 #include "platform/win32/DialogFit.h"
+#include "platform/win32/DialogMessage.h"
 #include "platform/win32/DialogTemplateBytes.h"
+#include "platform/win32/FocusHook.h"
+#include "platform/win32/ToolTips.h"
 #include "res/DialogTemplates.h"
 #include "platform/win32/Win32.h"
-#include "platform/win32/WidePath.h"
 
-#include <iterator>
-#include <string>
 
 namespace {
 
@@ -55,34 +55,13 @@ LRESULT DialogMessage(CWnd& wnd, UINT message, WPARAM wParam, LPARAM lParam, boo
 
 namespace {
 
-// The tooltip control asks for a tool's text: the dialog is asked for the
-// control's text at the pointer.
-INT_PTR ToolTipText(CDialog& dialog, LPARAM lParam)
-{
-    auto* info = reinterpret_cast<NMTTDISPINFOW*>(lParam);
-    const int id = static_cast<int>(info->hdr.idFrom);
-    CWnd* control = dialog.GetDlgItem(id);
-    if (!control) return FALSE;
-    POINT at{};
-    GetCursorPos(&at);
-    ScreenToClient(control->GetWidget(), &at);
-    ToolTipRequest request{{control->GetWidget(), static_cast<UINT>(id), TTN_NEEDTEXT}, {at.x, at.y}, {}};
-    bool defaultWanted = false;
-    DialogMessage(dialog, WM_NOTIFY, static_cast<WPARAM>(id), reinterpret_cast<LPARAM>(&request), defaultWanted);
-    request.szText[sizeof request.szText - 1] = '\0';
-    const std::wstring text = Widen(request.szText);
-    const std::size_t n = text.copy(info->szText, std::size(info->szText) - 1);
-    info->szText[n] = L'\0';
-    info->lpszText = info->szText;
-    return TRUE;
-}
-
 INT_PTR CALLBACK DialogProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_INITDIALOG) {
         auto* dialog = reinterpret_cast<CDialog*>(lParam);
         SetWindowLongPtrW(hwnd, DWLP_USER, lParam);
         dialog->AttachToWindow(hwnd);
+        FollowFocus(hwnd);
         if (dialog->OnInitDialog()) {
             // The focus goes to the first tab stop of the template.
             for (const DialogItem& item : dialog->Template().items)
@@ -104,12 +83,26 @@ INT_PTR CALLBACK DialogProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM 
         wParam = MAKEWPARAM(ID_HELP, 0);
         lParam = 0;
         break;
+    case WM_DESTROY:
+        ForgetToolTips(hwnd);
+        return FALSE;
+    case WM_MOUSEMOVE:
+        FollowPointer(*dialog);
+        return FALSE;
     case WM_NOTIFY:
         if (reinterpret_cast<NMHDR*>(lParam)->code == TTN_GETDISPINFOW) return ToolTipText(*dialog, lParam);
         return FALSE;
+    case WM_PAINT:
+        // The default painting fills the dialog, controls' area included:
+        // it comes first, so that what the dialog draws stays on top.
+        if (!IsIconic(hwnd)) {
+            PAINTSTRUCT paint;
+            BeginPaint(hwnd, &paint);
+            EndPaint(hwnd, &paint);
+        }
+        break;
     case WM_COMMAND:
     case WM_SYSCOMMAND:
-    case WM_PAINT:
     case WM_QUERYDRAGICON:
         break;
     default:

@@ -6,8 +6,6 @@
 
 namespace {
 
-HHOOK g_focusHook = nullptr;
-
 int Position(HWND dialog, int bar)
 {
     SCROLLINFO info{sizeof info, SIF_POS};
@@ -30,41 +28,30 @@ void ScrollTo(HWND dialog, int bar, int to)
                    SW_SCROLLCHILDREN | SW_INVALIDATE | SW_ERASE);
 }
 
-// The keyboard focus, wherever it moves, comes into view.
-LRESULT CALLBACK FocusHook(int code, WPARAM wParam, LPARAM lParam)
-{
-    const auto* call = reinterpret_cast<const CWPRETSTRUCT*>(lParam);
-    if (code == HC_ACTION && call->message == WM_SETFOCUS) {
-        const HWND dialog = GetParent(call->hwnd);
-        if (dialog && (GetWindowLongPtrW(dialog, GWL_STYLE) & (WS_VSCROLL | WS_HSCROLL))) {
-            RECT control{}, client{};
-            GetWindowRect(call->hwnd, &control);
-            MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&control), 2);
-            GetClientRect(dialog, &client);
-            // A control taller or wider than the view shows its top left corner.
-            if (control.top < 0 || control.bottom > client.bottom)
-                ScrollTo(dialog, SB_VERT, Position(dialog, SB_VERT) + control.top);
-            if (control.left < 0 || control.right > client.right)
-                ScrollTo(dialog, SB_HORZ, Position(dialog, SB_HORZ) + control.left);
-        }
-    }
-    return CallNextHookEx(g_focusHook, code, wParam, lParam);
-}
-
 }  // namespace
 
 void FitToWorkArea(HWND dialog)
 {
+    // Centred over its owner, or on the owner's screen when it has none shown.
+    const HWND owner = GetWindow(dialog, GW_OWNER);
+    const bool overOwner = owner && IsWindowVisible(owner) && !IsIconic(owner);
     MONITORINFO monitor{sizeof monitor};
-    GetMonitorInfoW(MonitorFromWindow(dialog, MONITOR_DEFAULTTONEAREST), &monitor);
+    GetMonitorInfoW(MonitorFromWindow(overOwner ? owner : dialog, MONITOR_DEFAULTTONEAREST), &monitor);
     const RECT work = monitor.rcWork;
-    RECT outer{}, client{};
+    RECT outer{}, client{}, around = work;
     GetWindowRect(dialog, &outer);
     GetClientRect(dialog, &client);
+    if (overOwner) GetWindowRect(owner, &around);
     const int workWidth = work.right - work.left, workHeight = work.bottom - work.top;
     const int frameWidth = (outer.right - outer.left) - client.right;
     const int frameHeight = (outer.bottom - outer.top) - client.bottom;
-    if (outer.right - outer.left <= workWidth && outer.bottom - outer.top <= workHeight) return;
+    if (outer.right - outer.left <= workWidth && outer.bottom - outer.top <= workHeight) {
+        const int width = outer.right - outer.left, height = outer.bottom - outer.top;
+        const int x = std::clamp<int>(around.left + (around.right - around.left - width) / 2, work.left, work.right - width);
+        const int y = std::clamp<int>(around.top + (around.bottom - around.top - height) / 2, work.top, work.bottom - height);
+        SetWindowPos(dialog, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        return;
+    }
 
     const int bar = GetSystemMetrics(SM_CXVSCROLL);
     bool vertical = client.bottom + frameHeight > workHeight;
@@ -89,7 +76,20 @@ void FitToWorkArea(HWND dialog)
         SCROLLINFO info{sizeof info, SIF_RANGE | SIF_PAGE | SIF_POS, 0, b.full - 1, static_cast<UINT>(b.page), 0, 0};
         SetScrollInfo(dialog, b.bar, &info, TRUE);
     }
-    if (!g_focusHook) g_focusHook = SetWindowsHookExW(WH_CALLWNDPROCRET, FocusHook, nullptr, GetCurrentThreadId());
+}
+
+void ScrollIntoView(HWND dialog, HWND control)
+{
+    if (!(GetWindowLongPtrW(dialog, GWL_STYLE) & (WS_VSCROLL | WS_HSCROLL))) return;
+    RECT box{}, client{};
+    GetWindowRect(control, &box);
+    MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&box), 2);
+    GetClientRect(dialog, &client);
+    // The least scrolling that shows the control; one larger than the view
+    // shows its top left corner.
+    const auto by = [](LONG low, LONG high, LONG view) { return low < 0 ? low : high > view ? std::min(high - view, low) : 0; };
+    if (const int dy = by(box.top, box.bottom, client.bottom)) ScrollTo(dialog, SB_VERT, Position(dialog, SB_VERT) + dy);
+    if (const int dx = by(box.left, box.right, client.right)) ScrollTo(dialog, SB_HORZ, Position(dialog, SB_HORZ) + dx);
 }
 
 bool ScrollDialog(HWND dialog, unsigned message, unsigned long long wParam, long long)

@@ -5,8 +5,12 @@
 
 struct HWND__;
 
-// Limits the dialog when it does not fit; a dialog that fits is left as it is.
+// Centres a dialog that fits over its owner (or on the work area); limits
+// one that does not.
 void FitToWorkArea(HWND__* dialog);
+
+// Scrolls a fitted dialog so that control comes into view.
+void ScrollIntoView(HWND__* dialog, HWND__* control);
 
 // The scroll messages of a fitted dialog; false for any other message.
 bool ScrollDialog(HWND__* dialog, unsigned message, unsigned long long wParam, long long lParam);

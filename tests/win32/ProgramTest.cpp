@@ -22,6 +22,7 @@
 #include "res/resource.h"
 #include "ui/AppState.h"
 #include "ui/ChartApp.h"
+#include "ui/ChartTip.h"
 #include "support/KeyTable.h"
 #include "platform/win32/Win32.h"
 
@@ -34,10 +35,19 @@ const char* KeyTableCaption(int id) { return RadioCaptions[id - IDC_SRGB]; }
 // Steps run one after the other from a timer; each says when it is done.
 std::vector<std::function<bool()>>* g_steps = nullptr;
 std::size_t g_step = 0;
+ULONGLONG g_deadline = 0;
 
+HWND MainWindow();
+HWND OtherDialog();
+
+// A step that waits longer than the run may take ends the program.
 void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD)
 {
     if (g_steps && g_step < g_steps->size() && (*g_steps)[g_step]()) ++g_step;
+    if (GetTickCount64() > g_deadline) {
+        if (const HWND other = OtherDialog()) PostMessageW(other, WM_COMMAND, IDCANCEL, 0);
+        if (MainWindow()) PostMessageW(MainWindow(), WM_COMMAND, IDCANCEL, 0);
+    }
 }
 
 // Runs the program's start-up with the steps; false if they did not all run.
@@ -45,6 +55,7 @@ bool RunProgram(std::vector<std::function<bool()>> steps)
 {
     g_steps = &steps;
     g_step = 0;
+    g_deadline = GetTickCount64() + 30000;
     const UINT_PTR timer = SetTimer(nullptr, 0, 50, Tick);
     theApp.InitInstance();
     KillTimer(nullptr, timer);
@@ -344,6 +355,221 @@ TEST(ProgramTest, AFailedSaveShowsOneStopMessageAndTheDialogGoesOn)
     EXPECT_EQ(path + " contains an invalid path.", text);
     EXPECT_EQ(AfxGetAppName(), caption);
     EXPECT_TRUE(stillOpen);
+}
+
+// Posts a key press to the focused control, where the dialog manager meets it.
+void PressKey(UINT vk)
+{
+    PostMessageW(GetFocus(), WM_KEYDOWN, vk, 0);
+    PostMessageW(GetFocus(), WM_KEYUP, vk, 0xC0000001);
+}
+
+// A left click in the middle of a control, as the mouse gives it.
+void ClickControl(int id)
+{
+    const HWND control = GetDlgItem(MainWindow(), id);
+    RECT r{};
+    GetClientRect(control, &r);
+    const LPARAM at = MAKELPARAM(r.right / 2, r.bottom / 2);
+    PostMessageW(control, WM_LBUTTONDOWN, MK_LBUTTON, at);
+    PostMessageW(control, WM_LBUTTONUP, 0, at);
+}
+
+// Enter presses the focused push button however the focus reached it; with
+// the focus on a radio button it ends the program, as the dialog has no
+// default push button.
+TEST(ProgramTest, EnterPressesTheFocusedPushButtonAndEndsTheProgramFromARadioButton)
+{
+    const struct {
+        const char* before;  // Tab, Space, "click OK", or "SAVE Escape"
+        const char* outcome;
+    } cases[] = {
+        {"", "draws"},
+        {"Tab Tab click-OK", "draws"},
+        {"click-OK click-SAVE Escape click-OK", "draws"},
+        {"Space", "draws"},
+        {"Tab Tab", "ends"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.before);
+        std::vector<std::function<bool()>> steps{[] { return MainWindow() && IsWindowVisible(MainWindow()); }};
+        for (const char* p = c.before; *p;) {
+            const char* end = std::strchr(p, ' ');
+            const std::string action(p, end ? end : p + std::strlen(p));
+            p = end ? end + 1 : p + std::strlen(p);
+            if (action == "Tab" || action == "Space")
+                steps.push_back([action] {
+                    PressKey(action == "Tab" ? VK_TAB : VK_SPACE);
+                    return true;
+                });
+            else if (action == "click-OK")
+                steps.push_back([] {
+                    ClickControl(IDC_SHOW);
+                    return true;
+                });
+            else if (action == "click-SAVE")
+                steps.push_back([] {
+                    ClickControl(IDC_SAVE);
+                    return true;
+                });
+            else if (action == "Escape")
+                steps.insert(steps.end(), {[] {
+                                               const HWND save = OtherDialog();
+                                               if (!save) return false;
+                                               PostMessageW(save, WM_COMMAND, IDCANCEL, 0);
+                                               return true;
+                                           },
+                                           [] { return !OtherDialog(); }});
+        }
+        std::string outcome = "ends";
+        steps.push_back([] {
+            if (OtherDialog()) return false;
+            SetWindowTextW(MainWindow(), L"vesk");  // "OK" names the chart in the title
+            PressKey(VK_RETURN);
+            return true;
+        });
+        steps.push_back([&outcome] {
+            outcome = Text(MainWindow()) == "vesk - sRGB, D65" ? "draws" : "keeps running, draws nothing";
+            SendMessageW(MainWindow(), WM_COMMAND, IDCANCEL, 0);
+            return true;
+        });
+        RunProgram(steps);
+        EXPECT_EQ(c.outcome, outcome);
+    }
+}
+
+// The chart frame's pixels at rows first..last (frame coordinates), compared
+// with the table's colours; grid rows are left out.
+int WrongRows(int first, int last)
+{
+    const HWND frame = GetDlgItem(MainWindow(), IDC_CHART);
+    const HDC dc = GetDC(frame);
+    int wrong = 0;
+    for (int r = first; r <= last; ++r) {
+        if (r > 0 && (r % 40 == 0 || (r % 200 == 1 && r > 1))) continue;
+        const ColorRow& c = (*g_currentTable)[r];
+        wrong += GetPixel(dc, 50, 5 + r) != RGB(ColorByte(c.red), ColorByte(c.green), ColorByte(c.blue));
+    }
+    ReleaseDC(frame, dc);
+    return wrong;
+}
+
+// Whatever part of the frame is repainted, the chart comes back over the
+// dialog's own painting.
+TEST(ProgramTest, ARepaintedPartOfTheFrameShowsTheChartAgain)
+{
+    int wrong = -1;
+    const bool ran = RunProgram({
+        [] { return MainWindow() && IsWindowVisible(MainWindow()); },
+        [] {
+            SendMessageW(GetDlgItem(MainWindow(), IDC_SHOW), BM_CLICK, 0, 0);
+            return true;
+        },
+        [&wrong] {
+            RECT part{};
+            GetWindowRect(GetDlgItem(MainWindow(), IDC_CHART), &part);
+            MapWindowPoints(nullptr, MainWindow(), reinterpret_cast<POINT*>(&part), 2);
+            part.top += 100;
+            part.bottom = part.top + 300;
+            InvalidateRect(MainWindow(), &part, TRUE);
+            UpdateWindow(MainWindow());
+            wrong = WrongRows(95, 405);
+            SendMessageW(MainWindow(), WM_COMMAND, IDCANCEL, 0);
+            return true;
+        },
+    });
+    ASSERT_TRUE(ran) << "stopped at step " << g_step;
+    EXPECT_EQ(0, wrong) << "rows that kept the dialog's grey";
+}
+
+// The tooltip control of a dialog, once it shows.
+HWND ShownToolTip()
+{
+    HWND found = nullptr;
+    for (HWND w = FindWindowExW(nullptr, nullptr, TOOLTIPS_CLASSW, nullptr); w && !found;
+         w = FindWindowExW(nullptr, w, TOOLTIPS_CLASSW, nullptr))
+        if (GetWindow(w, GW_OWNER) == MainWindow() && IsWindowVisible(w)) found = w;
+    return found;
+}
+
+// Moves the pointer to a row of the chart, as the mouse does.
+void PointAtRow(int row)
+{
+    const HWND frame = GetDlgItem(MainWindow(), IDC_CHART);
+    POINT at{50, 5 + row};
+    ClientToScreen(frame, &at);
+    SetCursorPos(at.x, at.y);
+    ScreenToClient(MainWindow(), &at);
+    PostMessageW(MainWindow(), WM_MOUSEMOVE, 0, MAKELPARAM(at.x, at.y));
+}
+
+TEST(ProgramTest, TheChartsTooltipFollowsThePointerFromRowToRow)
+{
+    const int rows[] = {300, 301, 303, 311};  // moves of 1, 2 and 8 rows
+    std::vector<std::string> shown, expected;
+    std::vector<std::function<bool()>> steps{
+        [] { return MainWindow() && IsWindowVisible(MainWindow()); },
+        [] {
+            SendMessageW(GetDlgItem(MainWindow(), IDC_SHOW), BM_CLICK, 0, 0);
+            return true;
+        },
+    };
+    for (const int row : rows) {
+        steps.push_back([row] {
+            PointAtRow(row);
+            return true;
+        });
+        // The tip shows once the pointer rests for its delay; then its text is read.
+        steps.push_back([row, &shown, &expected] {
+            const HWND tip = ShownToolTip();
+            if (!tip) return false;
+            shown.push_back(Text(tip));
+            expected.push_back(ChartTipText({50, 5 + row}));
+            return true;
+        });
+    }
+    steps.push_back([] {
+        SendMessageW(MainWindow(), WM_COMMAND, IDCANCEL, 0);
+        return true;
+    });
+    ASSERT_TRUE(RunProgram(steps)) << "stopped at step " << g_step;
+    EXPECT_EQ(expected, shown);
+}
+
+// The main dialog opens centred on the screen's work area, the About box
+// centred over the main dialog.
+TEST(ProgramTest, TheDialogsOpenCentred)
+{
+    RECT work{}, main{}, about{};
+    const bool ran = RunProgram({
+        [] { return MainWindow() && IsWindowVisible(MainWindow()); },
+        [&] {
+            MONITORINFO monitor{sizeof monitor};
+            GetMonitorInfoW(MonitorFromWindow(MainWindow(), MONITOR_DEFAULTTONEAREST), &monitor);
+            work = monitor.rcWork;
+            GetWindowRect(MainWindow(), &main);
+            PostMessageW(MainWindow(), WM_SYSCOMMAND, IDM_ABOUTBOX, 0);
+            return true;
+        },
+        [&] {
+            const HWND box = OtherDialog();
+            if (!box) return false;
+            GetWindowRect(box, &about);
+            PostMessageW(box, WM_COMMAND, IDOK, 0);
+            return true;
+        },
+        [] {
+            if (OtherDialog()) return false;
+            SendMessageW(MainWindow(), WM_COMMAND, IDCANCEL, 0);
+            return true;
+        },
+    });
+    ASSERT_TRUE(ran) << "stopped at step " << g_step;
+    const auto middle = [](LONG a, LONG b) { return (a + b) / 2; };
+    EXPECT_NEAR(middle(work.left, work.right), middle(main.left, main.right), 1);
+    EXPECT_NEAR(middle(work.top, work.bottom), middle(main.top, main.bottom), 1);
+    EXPECT_NEAR(middle(main.left, main.right), middle(about.left, about.right), 1);
+    EXPECT_NEAR(middle(main.top, main.bottom), middle(about.top, about.bottom), 1);
 }
 
 }  // namespace

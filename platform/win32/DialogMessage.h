@@ -1,0 +1,7 @@
+#pragma once
+// One message through a window's message map, outside the dialog procedure.
+
+#include "platform/CWnd.h"
+
+// Tells whether the handler asked for the default processing after it.
+LRESULT DialogMessage(CWnd& wnd, UINT message, WPARAM wParam, LPARAM lParam, bool& defaultWanted);

@@ -1,0 +1,35 @@
+#include "platform/win32/FocusHook.h"
+
+#include "platform/win32/DialogFit.h"
+#include "platform/win32/Win32.h"
+
+namespace {
+
+const wchar_t LayerDialog[] = L"vesk.dialog";
+thread_local HHOOK t_hook = nullptr;
+
+// Enter presses the default push button. Focus that reaches a push button
+// other than by the dialog manager's keys leaves the default where it was;
+// WM_NEXTDLGCTL with a window moves it to the focused button, or back to
+// none for any other control.
+LRESULT CALLBACK FocusMoved(int code, WPARAM wParam, LPARAM lParam)
+{
+    const auto* call = reinterpret_cast<const CWPRETSTRUCT*>(lParam);
+    if (code == HC_ACTION && call->message == WM_DESTROY) RemovePropW(call->hwnd, LayerDialog);
+    if (code == HC_ACTION && call->message == WM_SETFOCUS) {
+        const HWND dialog = GetParent(call->hwnd);
+        if (dialog && GetPropW(dialog, LayerDialog)) {
+            SendMessageW(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(call->hwnd), TRUE);
+            ScrollIntoView(dialog, call->hwnd);
+        }
+    }
+    return CallNextHookEx(t_hook, code, wParam, lParam);
+}
+
+}  // namespace
+
+void FollowFocus(HWND dialog)
+{
+    SetPropW(dialog, LayerDialog, reinterpret_cast<HANDLE>(1));
+    if (!t_hook) t_hook = SetWindowsHookExW(WH_CALLWNDPROCRET, FocusMoved, nullptr, GetCurrentThreadId());
+}
