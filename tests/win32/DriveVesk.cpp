@@ -1,6 +1,8 @@
 // Drives the real vesk.exe from another process, as a user's clicks would.
 // Usage: drive-vesk.exe save WINDOWS_PATH
 //          "OK", then "SAVE", the file name into the real save dialog, Escape
+//        drive-vesk.exe open RESULT_FILE
+//          waits for the window, writes "open" to RESULT_FILE, then Escape
 //        drive-vesk.exe fit RESULT_FILE
 //          checks that the window lies in the screen's work area and that
 //          scrolling brings the chart's last row and "SAVE" into view; writes
@@ -75,14 +77,14 @@ int wmain(int argc, wchar_t** argv)
         std::fprintf(stderr, "drive-vesk: no vesk window\n");
         return 1;
     }
-    if (mode == L"fit") {
-        const std::string result = Fits(main);
+    if (mode == L"fit" || mode == L"open") {
+        const std::string result = mode == L"fit" ? Fits(main) : "open";
         if (FILE* out = _wfopen(path.c_str(), L"w")) {
             std::fputs(result.c_str(), out);
             std::fclose(out);
         }
         PostMessageW(main, WM_COMMAND, IDCANCEL, 0);
-        return result == "fits" ? 0 : 1;
+        return result == "fits" || result == "open" ? 0 : 1;
     }
     SendMessageW(GetDlgItem(main, IdcShow), BM_CLICK, 0, 0);
     if (!WaitFor([] { return FindWindowW(L"#32770", L"vesk - sRGB, D65"); })) {

@@ -1,16 +1,20 @@
 #!/bin/sh
 # The Windows installer under Wine: a silent install puts both programs, the
-# uninstaller and a Start-menu shortcut in place, the installed
-# vesk-export.exe writes the chart the Linux build writes, and a silent
-# uninstall removes the programs again.
-# Usage: installer.sh WINE_RUN PREFIX INSTALLER LINUX_VESK_EXPORT
+# uninstaller and a Start-menu shortcut in place, the shortcut starts the
+# installed vesk.exe, the installed vesk-export.exe writes the chart the
+# Linux build writes, and a silent uninstall removes the programs again.
+# Usage: installer.sh WINE_RUN PREFIX INSTALLER LINUX_VESK_EXPORT DRIVE_VESK_EXE
 set -eu
-wine_run="$1" prefix="$2" installer="$3" linux="$4"
+wine_run="$1" prefix="$2" installer="$3" linux="$4" drive="$5"
 [ -f "$installer" ] || { echo "no installer at $installer: run cpack (make windows) first"; exit 1; }
 name="vesk-install-test-$$"
 target="$prefix/drive_c/$name"
 work="$(mktemp -d)"
-trap 'rm -rf "$work" "$target"' EXIT
+. "$(dirname "$0")/wine-desktop.sh"
+# A run that stops half-way uninstalls too: a later install would otherwise
+# stop at the question whether to remove this one.
+trap '[ ! -e "$target/vesk.exe" ] || "$wine_run" "$prefix" "$target/Uninstall.exe" /S "_?=C:\\$name";
+      desktop_gone "vesk-install-$$"; rm -rf "$work" "$target"' EXIT
 
 menu="$prefix/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs"
 rm -rf "$menu"/vesk*   # the build's own prefix: no earlier install counts
@@ -18,8 +22,20 @@ rm -rf "$menu"/vesk*   # the build's own prefix: no earlier install counts
 for f in vesk.exe vesk-export.exe Uninstall.exe; do
     [ -s "$target/$f" ] || { echo "not installed: $f"; exit 1; }
 done
-find "$menu" -name vesk.lnk | grep -q . ||
-    { echo "no Start-menu shortcut"; exit 1; }
+shortcut="$(find "$menu" -name vesk.lnk | head -n 1)"
+[ -n "$shortcut" ] || { echo "no Start-menu shortcut"; exit 1; }
+# The link keeps its target's full path as text.
+grep -a -q -F "C:\\$name\\vesk.exe" "$shortcut" ||
+    { printf "the Start-menu shortcut does not name %s\\n" "C:\\$name\\vesk.exe"; exit 1; }
+"$wine_run" "$prefix" explorer "/desktop=vesk-install-$$,1600x1600" start /unix "$shortcut" </dev/null >/dev/null 2>&1 &
+start_pid=$!
+"$wine_run" "$prefix" explorer "/desktop=vesk-install-$$,1600x1600" "$drive" open "Z:$(echo "$work/opened" | tr / '\\\\')" \
+    </dev/null >/dev/null 2>&1 || true
+# A program started into a desktop that is already there runs on after explorer returns.
+for _ in $(seq 300); do [ -s "$work/opened" ] && break; sleep 0.1; done
+[ "$(cat "$work/opened" 2>/dev/null)" = open ] || { echo "the Start-menu shortcut opened no vesk window"; exit 1; }
+for _ in $(seq 100); do kill -0 "$start_pid" 2>/dev/null || break; sleep 0.1; done
+kill "$start_pid" 2>/dev/null || true
 
 cd "$work"
 "$wine_run" "$prefix" "$target/vesk-export.exe" --illuminant d50 -o installed.tif
@@ -32,4 +48,4 @@ for f in vesk.exe vesk-export.exe; do
     [ ! -e "$target/$f" ] || { echo "left after uninstalling: $f"; exit 1; }
 done
 ! find "$menu" -name vesk.lnk | grep -q . || { echo "Start-menu shortcut left after uninstalling"; exit 1; }
-echo "installed silently with shortcut, the installed vesk-export.exe writes Linux's chart, uninstalled"
+echo "installed silently with a shortcut that starts vesk.exe, the installed vesk-export.exe writes Linux's chart, uninstalled"
