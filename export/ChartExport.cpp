@@ -47,10 +47,9 @@ void WriteAll(const std::string& folder, std::string_view extension,
                 auto& file = files.emplace_back(
                     std::make_unique<CStdioFile>(prefix + ChartFileName(space, code, extension), FileFlags));
                 write(*file, space, code);
-                file->Prepare();
             }
         }
-        for (auto& file : files) file->Commit();
+        CStdioFile::CommitAll(files);
     } catch (...) {
         RemoveFolders(made);
         throw;

@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/CFileException.h"
 
@@ -43,6 +44,11 @@ public:
     // then puts the data in the target's place.
     void Prepare();
     void Commit();
+    // Prepares and commits files as one: if one fails, those already in
+    // place are put back, so that the targets hold either all the new files
+    // or all the earlier ones (a target that was missing goes again). Where
+    // the platform has them, polite signals wait for the end.
+    static void CommitAll(const std::vector<std::unique_ptr<CStdioFile>>& files);
 
 private:
     struct State;

@@ -1,10 +1,13 @@
 #include "platform/CStdioFile.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <ctime>
 #include <random>
 #include <stdexcept>
 #include <utility>
@@ -12,24 +15,34 @@
 
 #include "platform/posix/FileAttributes.h"
 #include "platform/posix/PathParts.h"
-#include "platform/posix/ResolveLinks.h"
+#include "platform/posix/SaveTarget.h"
 #include "platform/posix/SaveSignals.h"
 
 struct CStdioFile::State {
     std::string path;      // as the caller named it, for messages
-    std::string target;    // the file written: a link's final target
+    std::string target;    // the file written: where the kernel's lookup of path ended
+    std::string created;   // that file when the lookup made it, removed again on failure
+    mode_t newMode = 0;    // a new file's mode, given to a named temporary at the end
     int fd = -1;           // the new file, or the target when writing in place
     bool inPlace = false;
     bool unnamed = false;  // a new file with no name yet (O_TMPFILE)
     std::string tempPath;  // the new file's name while it has one
     std::vector<char> held;  // in place: the data, written only at Commit
     bool prepared = false;
+    // Committed with others: what the target held stays until all are in place.
+    bool keepEarlier = false;
+    bool targetExisted = false;
+    std::string earlier;               // replacing: a second name of the earlier file
+    std::vector<char> earlierBytes;    // in place: the earlier content
+    bool earlierRead = false;
 
     ~State() { Discard(); }
     int CreateReplacement();
     void CommitReplacement();
     void CommitInPlace();
     void Discard() noexcept;
+    void PutBackEarlier() noexcept;
+    void ForgetEarlier() noexcept;
     [[noreturn]] void Fail(int error);
 };
 
@@ -40,28 +53,43 @@ namespace {
     throw CFileException(CFileException::OsErrorToCause(error), path);
 }
 
+// Short and hidden, so that even the longest target name leaves room for it.
+constexpr char TempPrefix[] = ".vesk-save-";
+constexpr std::size_t TempTail = 6;
+constexpr char TempDigits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
+
 std::string TempName(const std::string& folder)
 {
     static std::mt19937 random(std::random_device{}());
-    static const char digits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
-    // Short and hidden, so that even the longest target name leaves room for it.
-    std::string name = folder + "/.vesk-save-";
-    for (int i = 0; i < 6; ++i) name += digits[random() % 36];
+    std::string name = folder + "/" + TempPrefix;
+    for (std::size_t i = 0; i < TempTail; ++i) name += TempDigits[random() % 36];
     return name;
+}
+
+// A kill at the rename's instant can leave a whole temporary file behind:
+// a later save into the folder removes those of this user's that no one has
+// touched for a minute (the change time: a second name of an old file made
+// just now is new), and no file of another naming.
+void RemoveLeftovers(const std::string& folder)
+{
+    DIR* entries = opendir(folder.c_str());
+    if (!entries) return;
+    const time_t now = time(nullptr);
+    while (const dirent* entry = readdir(entries)) {
+        const std::string name = entry->d_name;
+        if (name.size() != sizeof TempPrefix - 1 + TempTail || name.rfind(TempPrefix, 0) != 0 ||
+            name.find_first_not_of(TempDigits, sizeof TempPrefix - 1) != std::string::npos)
+            continue;
+        struct stat status;
+        if (fstatat(dirfd(entries), name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(status.st_mode) &&
+            status.st_uid == geteuid() && now - status.st_ctime > 60)
+            unlinkat(dirfd(entries), name.c_str(), 0);
+    }
+    closedir(entries);
 }
 
 // An unnamed file can only be given a name through /proc, unless by root.
 bool CanNameUnnamedFiles() { return access("/proc/self/fd", X_OK) == 0; }
-
-// Opens the existing target for writing without changing a byte of it:
-// read access too where allowed, which lets the reservation work everywhere.
-int OpenTarget(const std::string& target, const std::string& path)
-{
-    int fd = open(target.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0 && errno == EACCES) fd = open(target.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) Throw(errno, path);
-    return fd;
-}
 
 }  // namespace
 
@@ -72,37 +100,44 @@ CStdioFile::CStdioFile(const std::string& path, unsigned flags) : m(std::make_un
     m->path = path;
     if (path.empty() || path.back() == '/') throw CFileException(CFileException::badPath, path);
 
-    const ResolvedPath target = ResolveLinks(path);
+    // A file that grows past the size limit fails its write with EFBIG,
+    // which the user reads as a full disk, instead of ending the program.
+    signal(SIGXFSZ, SIG_IGN);
+
+    SaveTarget target = OpenSaveTarget(path);
     m->target = target.path;
-    if (!target.exists) {
-        if (const int error = m->CreateReplacement(); error != 0) Throw(error, path);
+    if (target.created && target.located) m->created = target.path;
+    if (target.fd < 0 || !m->created.empty()) {
+        if (target.created) close(target.fd);
+        m->newMode = NewFileMode();
+        if (const int error = m->CreateReplacement(); error != 0) m->Fail(error);
         return;
     }
-    if (!S_ISREG(target.status.st_mode)) throw CFileException(CFileException::accessDenied, path);
+    m->targetExisted = true;
     // Writing in place is what a replacement must be as good as: a file that
-    // may not be written is not replaced either.
-    const int targetFd = OpenTarget(target.path, path);
-
-    if (target.status.st_nlink == 1) {
+    // may not be written is not replaced either. Where the file's name is
+    // unknown it can only be written in place.
+    if (target.status.st_nlink == 1 && target.located) {
         const int error = m->CreateReplacement();
         if (error == 0 && TakeOverAttributes(m->fd, target.path, target.status)) {
-            close(targetFd);
+            close(target.fd);
             return;
         }
         // A folder that may not be written, or attributes that cannot be kept.
         if (error != 0 && error != EACCES && error != EPERM) {
-            close(targetFd);
+            close(target.fd);
             Throw(error, path);
         }
         m->Discard();
     }
-    m->fd = targetFd;
+    m->fd = target.fd;
     m->inPlace = true;
 }
 
 int CStdioFile::State::CreateReplacement()
 {
     const std::string folder = FolderOf(target);
+    RemoveLeftovers(folder);
     if (CanNameUnnamedFiles()) {
         fd = open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
         if (fd >= 0) {
@@ -116,7 +151,8 @@ int CStdioFile::State::CreateReplacement()
     SignalsHeld held;
     for (int attempt = 0; attempt < 100; ++attempt) {
         std::string name = TempName(folder);
-        fd = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, 0666);
+        // Readable by no one else until the file is done.
+        fd = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, 0600);
         if (fd >= 0) {
             tempPath = std::move(name);
             RemoveOnSignal(tempPath.c_str());
@@ -191,18 +227,46 @@ void CStdioFile::State::CommitReplacement()
                 Fail(errno);
         }
     }
+    if (!unnamed && newMode != 0 && fchmod(fd, newMode) != 0) Fail(errno);
+    if (keepEarlier && targetExisted) {
+        const std::string folder = FolderOf(target);
+        for (int attempt = 0; earlier.empty(); ++attempt) {
+            std::string name = TempName(folder);
+            if (link(target.c_str(), name.c_str()) == 0)
+                earlier = std::move(name);
+            else if (errno != EEXIST || attempt == 100)
+                Fail(errno);
+        }
+    }
     const int closing = std::exchange(fd, -1);
-    if (close(closing) != 0 || rename(tempPath.c_str(), target.c_str()) != 0) Fail(errno);
+    if (close(closing) != 0 || rename(tempPath.c_str(), target.c_str()) != 0) {
+        const int error = errno;
+        ForgetEarlier();
+        Fail(error);
+    }
     // The data reached the disk before the rename, so whatever happens next
     // the name holds either the earlier file or the new one, both whole.
     ForgetOnSignal(tempPath.c_str());
     tempPath.clear();
+    created.clear();
 }
 
 void CStdioFile::State::CommitInPlace()
 {
     // Ctrl-C or a plain kill waits until the file is whole again.
     SignalsHeld waiting;
+    if (keepEarlier) {
+        // A file opened for writing only cannot be read back, nor put back.
+        struct stat status;
+        earlierRead = fstat(fd, &status) == 0;
+        earlierBytes.resize(earlierRead ? static_cast<std::size_t>(status.st_size) : 0);
+        for (std::size_t done = 0; earlierRead && done < earlierBytes.size();) {
+            const ssize_t n = pread(fd, earlierBytes.data() + done, earlierBytes.size() - done, static_cast<off_t>(done));
+            if (n < 0 && errno == EINTR) continue;
+            earlierRead = n > 0;
+            done += n > 0 ? static_cast<std::size_t>(n) : 0;
+        }
+    }
     const std::size_t size = held.size();
     for (std::size_t done = 0; done < size;) {
         const ssize_t n = pwrite(fd, held.data() + done, size - done, static_cast<off_t>(done));
@@ -211,7 +275,49 @@ void CStdioFile::State::CommitInPlace()
         done += static_cast<std::size_t>(n);
     }
     if (ftruncate(fd, static_cast<off_t>(size)) != 0 || fsync(fd) != 0) Fail(errno);
-    if (close(std::exchange(fd, -1)) != 0) Throw(errno, path);
+    // Kept open to put the earlier content back.
+    if (!keepEarlier && close(std::exchange(fd, -1)) != 0) Throw(errno, path);
+}
+
+void CStdioFile::State::PutBackEarlier() noexcept
+{
+    if (inPlace) {
+        if (earlierRead && pwrite(fd, earlierBytes.data(), earlierBytes.size(), 0) ==
+                               static_cast<ssize_t>(earlierBytes.size()) &&
+            ftruncate(fd, static_cast<off_t>(earlierBytes.size())) == 0)
+            fsync(fd);
+    } else if (!earlier.empty()) {
+        if (rename(earlier.c_str(), target.c_str()) == 0) earlier.clear();
+    } else if (!targetExisted) {
+        unlink(target.c_str());
+    }
+    ForgetEarlier();
+}
+
+void CStdioFile::State::ForgetEarlier() noexcept
+{
+    if (!earlier.empty()) unlink(earlier.c_str());
+    earlier.clear();
+    earlierBytes.clear();
+    if (inPlace && fd >= 0) close(std::exchange(fd, -1));
+}
+
+void CStdioFile::CommitAll(const std::vector<std::unique_ptr<CStdioFile>>& files)
+{
+    // A polite signal waits until the folder holds one set or the other.
+    SignalsHeld held;
+    for (const auto& file : files) {
+        file->Prepare();
+        file->m->keepEarlier = true;
+    }
+    std::size_t done = 0;
+    try {
+        for (; done < files.size(); ++done) files[done]->Commit();
+    } catch (...) {
+        while (done > 0) files[--done]->m->PutBackEarlier();
+        throw;
+    }
+    for (const auto& file : files) file->m->ForgetEarlier();
 }
 
 void CStdioFile::State::Discard() noexcept
@@ -224,6 +330,8 @@ void CStdioFile::State::Discard() noexcept
         ForgetOnSignal(tempPath.c_str());
         tempPath.clear();
     }
+    if (!created.empty()) unlink(created.c_str());
+    created.clear();
 }
 
 void CStdioFile::State::Fail(int error)

@@ -4,22 +4,21 @@
 
 #include <atomic>
 #include <iterator>
+#include <mutex>
 
 namespace {
 
 constexpr int Ending[] = {SIGINT, SIGHUP, SIGTERM};
 
-sigset_t EndingSet()
-{
-    sigset_t set;
-    sigemptyset(&set);
-    for (int sig : Ending) sigaddset(&set, sig);
-    return set;
-}
-
 // Enough for all charts of one batch; a file beyond it only loses this care.
 std::atomic<const char*> g_pending[32];
-int g_pendingCount = 0;
+// Critical sections open in any thread, and a signal that came meanwhile.
+std::atomic<int> g_holding{0};
+std::atomic<int> g_arrived{0};
+
+// The handlers are in place while anything holds or a named file waits.
+std::mutex g_lock;
+int g_users = 0;
 struct sigaction g_previous[std::size(Ending)];
 bool g_installed[std::size(Ending)];
 
@@ -29,14 +28,28 @@ void RemovePendingAndEnd(int sig)
         if (const char* path = slot.load()) unlink(path);
     for (std::size_t i = 0; i < std::size(Ending); ++i)
         if (Ending[i] == sig) sigaction(sig, &g_previous[i], nullptr);
-    raise(sig);  // delivered as before once this handler returns
+    raise(sig);  // as before, once this handler returns or at once outside one
 }
 
-void InstallHandlers()
+// Whichever thread the kernel picks, a signal in a critical section waits
+// for its end.
+void OnEndingSignal(int sig)
 {
+    if (g_holding.load() > 0)
+        g_arrived.store(sig);
+    else
+        RemovePendingAndEnd(sig);
+}
+
+void Use()
+{
+    std::lock_guard lock(g_lock);
+    if (g_users++ > 0) return;
     struct sigaction action {};
-    action.sa_handler = RemovePendingAndEnd;
-    action.sa_mask = EndingSet();
+    action.sa_handler = OnEndingSignal;
+    action.sa_flags = SA_RESTART;  // the save goes on where the signal met it
+    sigemptyset(&action.sa_mask);
+    for (int sig : Ending) sigaddset(&action.sa_mask, sig);
     for (std::size_t i = 0; i < std::size(Ending); ++i) {
         sigaction(Ending[i], nullptr, &g_previous[i]);
         // A signal that is ignored or handled already does not end the program.
@@ -45,8 +58,10 @@ void InstallHandlers()
     }
 }
 
-void RestoreHandlers()
+void Release()
 {
+    std::lock_guard lock(g_lock);
+    if (--g_users > 0) return;
     for (std::size_t i = 0; i < std::size(Ending); ++i)
         if (g_installed[i]) sigaction(Ending[i], &g_previous[i], nullptr);
 }
@@ -55,11 +70,16 @@ void RestoreHandlers()
 
 SignalsHeld::SignalsHeld()
 {
-    const sigset_t set = EndingSet();
-    pthread_sigmask(SIG_BLOCK, &set, &m_previous);
+    Use();
+    g_holding.fetch_add(1);
 }
 
-SignalsHeld::~SignalsHeld() { pthread_sigmask(SIG_SETMASK, &m_previous, nullptr); }
+SignalsHeld::~SignalsHeld()
+{
+    if (g_holding.fetch_sub(1) == 1)
+        if (const int sig = g_arrived.exchange(0)) RemovePendingAndEnd(sig);
+    Release();
+}
 
 void RemoveOnSignal(const char* path)
 {
@@ -67,7 +87,7 @@ void RemoveOnSignal(const char* path)
     for (auto& slot : g_pending) {
         const char* empty = nullptr;
         if (slot.compare_exchange_strong(empty, path)) {
-            if (g_pendingCount++ == 0) InstallHandlers();
+            Use();
             return;
         }
     }
@@ -79,7 +99,7 @@ void ForgetOnSignal(const char* path)
     for (auto& slot : g_pending) {
         const char* expected = path;
         if (slot.compare_exchange_strong(expected, nullptr)) {
-            if (--g_pendingCount == 0) RestoreHandlers();
+            Release();
             return;
         }
     }

@@ -4,16 +4,14 @@
 
 #include <signal.h>
 
-// While one lives, those signals wait; they arrive when it ends.
+// While one lives in any thread, those signals wait, whichever thread
+// receives them; they take effect when the last one ends.
 class SignalsHeld {
 public:
     SignalsHeld();
     ~SignalsHeld();
     SignalsHeld(const SignalsHeld&) = delete;
     SignalsHeld& operator=(const SignalsHeld&) = delete;
-
-private:
-    sigset_t m_previous;
 };
 
 // A named temporary file that one of those signals removes before it ends

@@ -17,9 +17,14 @@ struct CStdioFile::State {
     HANDLE file = INVALID_HANDLE_VALUE;  // the new file beside the target
     std::wstring tempPath;
     bool prepared = false;
+    // Committed with others: the earlier file keeps a name of its own until all are in place.
+    bool keepEarlier = false;
+    std::wstring earlier;
+    bool committed = false;
 
     ~State() { Discard(); }
     void Discard() noexcept;
+    void PutBackEarlier() noexcept;
     [[noreturn]] void Fail(DWORD error);
 };
 
@@ -114,15 +119,49 @@ void CStdioFile::Commit()
     Prepare();
     if (!CloseHandle(std::exchange(m->file, INVALID_HANDLE_VALUE))) m->Fail(GetLastError());
     // ReplaceFileW keeps the earlier file's attributes and security.
+    if (m->keepEarlier && m->targetExists) m->earlier = TempName(FolderOf(m->target));
     const BOOL done = m->targetExists
-                          ? ReplaceFileW(m->target.c_str(), m->tempPath.c_str(), nullptr,
+                          ? ReplaceFileW(m->target.c_str(), m->tempPath.c_str(),
+                                         m->earlier.empty() ? nullptr : m->earlier.c_str(),
                                          REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr)
                           : MoveFileExW(m->tempPath.c_str(), m->target.c_str(),
                                         MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
-    if (!done) m->Fail(GetLastError());
+    if (!done) {
+        m->earlier.clear();
+        m->Fail(GetLastError());
+    }
     m->tempPath.clear();
+    m->committed = true;
     // Not every ReplaceFileW carries the attributes over (Wine's does not).
     if (m->targetExists) SetFileAttributesW(m->target.c_str(), m->targetAttributes);
+}
+
+void CStdioFile::State::PutBackEarlier() noexcept
+{
+    if (!earlier.empty())
+        MoveFileExW(earlier.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+    else if (committed && !targetExists)
+        DeleteFileW(target.c_str());
+    earlier.clear();
+}
+
+void CStdioFile::CommitAll(const std::vector<std::unique_ptr<CStdioFile>>& files)
+{
+    for (const auto& file : files) {
+        file->Prepare();
+        file->m->keepEarlier = true;
+    }
+    std::size_t done = 0;
+    try {
+        for (; done < files.size(); ++done) files[done]->Commit();
+    } catch (...) {
+        while (done > 0) files[--done]->m->PutBackEarlier();
+        throw;
+    }
+    for (const auto& file : files) {
+        if (!file->m->earlier.empty()) DeleteFileW(file->m->earlier.c_str());
+        file->m->earlier.clear();
+    }
 }
 
 void CStdioFile::State::Discard() noexcept

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -8,6 +9,7 @@
 #include "chart/ChartImage.h"
 #include "colour/ColorSelection.h"
 #include "export/ColorProfiles.h"
+#include "export/ExportChoice.h"
 #include "export/TiffImage.h"
 #include "support/FreshOk.h"
 #include "support/TempDir.h"
@@ -129,6 +131,74 @@ TEST_F(VeskExportTest, AllIsAllOrNothing)
     EXPECT_FALSE(std::filesystem::exists(dir_.file("made")));
 }
 
+// A target that cannot be replaced (here one that another file is mounted
+// on) fails after eleven charts have replaced theirs: they are put back, and
+// a chart whose target was missing goes again.
+TEST_F(VeskExportTest, AllPutsBackWhatItReplacedWhenALaterFileFails)
+{
+    if (geteuid() != 0 || std::system("unshare --mount true 2>/dev/null") != 0)
+        GTEST_SKIP() << "needs root and unshare for a mount of its own";
+    const std::string folder = dir_.file("charts");
+    std::filesystem::create_directory(folder);
+    std::vector<std::string> names;
+    for (ColorSpace space : {CieRgb, Srgb})
+        for (Illuminant code = 1; code <= IlluminantCount; ++code) names.push_back(ChartFileName(space, code, ".tif"));
+    for (const std::string& name : names)
+        if (name != "cie-rgb-d32.tif") WriteFileBytes(folder + "/" + name, name.data(), name.size());
+    WriteFileBytes(dir_.file("mounted"), "mounted", 7);
+    const std::string unmovable = folder + "/srgb-eew.tif";  // the 12th to be committed
+
+    const ExportRun run = Export("--all " + folder, "unshare --mount --propagation private sh -c 'mount --bind " +
+                                                        dir_.file("mounted") + " " + unmovable +
+                                                        " && exec \"$0\" \"$@\"' ");
+    EXPECT_EQ(1, run.status);
+    EXPECT_NE(std::string::npos, run.err.find(unmovable)) << run.err;
+    for (const std::string& name : names) {
+        if (name == "cie-rgb-d32.tif") {
+            EXPECT_FALSE(std::filesystem::exists(folder + "/" + name));
+            continue;
+        }
+        const auto bytes = ReadFileBytes(folder + "/" + name);
+        EXPECT_EQ(name, std::string(bytes.begin(), bytes.end())) << "the earlier file is back";
+    }
+    EXPECT_EQ(names.size() - 1, TempDirEntries(folder).size()) << "no temporary or earlier file left";
+}
+
+// A temporary file that a kill at the rename's instant left behind is removed
+// by a later save into its folder once no one has touched it for a minute;
+// nothing else is, whatever its name, kind or owner.
+TEST_F(VeskExportTest, ALaterSaveRemovesOnlyItsOwnStaleTemporaryFiles)
+{
+    const std::string ours = ".vesk-save-a1b2c3";
+    std::vector<std::string> kept = {".vesk-save-a1b2c", ".vesk-save-A1B2C3", "notes.txt"};
+    for (const std::string& name : kept) WriteFileBytes(dir_.file(name), "x", 1);
+    WriteFileBytes(dir_.file(ours), "x", 1);
+    kept.push_back(".vesk-save-g7h8i9");
+    std::filesystem::create_directory(dir_.file(kept.back()));
+    if (geteuid() == 0) {
+        kept.push_back(".vesk-save-d4e5f6");
+        WriteFileBytes(dir_.file(kept.back()), "x", 1);
+        ASSERT_EQ(0, chown(dir_.file(kept.back()).c_str(), 65534, 65534)) << "another user's";
+    }
+    const auto without = [&](std::vector<std::string> names, bool withOurs) {
+        names.push_back("chart.tif");
+        if (withOurs) names.push_back(ours);
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    const auto entries = [&] {
+        auto names = dir_.entries();
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+
+    EXPECT_EQ(0, Export("-o " + dir_.file("chart.tif")).status);
+    EXPECT_EQ(without(kept, true), entries()) << "a temporary file of a minute ago may still be in use";
+    // Two minutes on, as the saving program sees the clock.
+    EXPECT_EQ(0, Export("-o " + dir_.file("chart.tif"), "faketime -f +120s ").status);
+    EXPECT_EQ(without(kept, false), entries());
+}
+
 TEST_F(VeskExportTest, WrongCommandLinesAreUsageErrorsOfOneLine)
 {
     const std::string file = dir_.file("x.tif");
@@ -184,6 +254,23 @@ TEST_F(VeskExportTest, FileErrorsExitWithStatusOneAndTheProgramsMessage)
     EXPECT_EQ(1, run.status);
     EXPECT_EQ("vesk-export: " + path + " contains an invalid path.\n", run.err);
     EXPECT_TRUE(dir_.entries().empty());
+}
+
+// Under a file size limit the write fails instead of the program ending
+// silently: the user reads why, and nothing is left, folder or temporary.
+TEST_F(VeskExportTest, AFileSizeLimitIsADiskFullMessageAndLeavesNothing)
+{
+    const struct {
+        const char* args;
+        const char* named;  // the file the message names, below the test's folder
+    } cases[] = {{"-o chart.tif", "chart.tif"}, {"--all charts", "charts/cie-rgb-eew.tif"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args);
+        const ExportRun run = Export(c.args, "cd " + dir_.path().string() + " && ulimit -f 1000 && ");
+        EXPECT_EQ(1, run.status);
+        EXPECT_EQ(std::string("vesk-export: Disk full while accessing ") + c.named + ".\n", run.err);
+        EXPECT_TRUE(dir_.entries().empty());
+    }
 }
 
 TEST_F(VeskExportTest, HelpAndVersion)

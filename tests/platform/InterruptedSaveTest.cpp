@@ -11,12 +11,14 @@
 #include <algorithm>
 #include <filesystem>
 #include <random>
+#include <thread>
 
 #include "support/SaveFixture.h"
 
 namespace {
 
-// Saves over and over until a signal ends the process. hideProc: in a mount
+// Saves over and over until a signal ends the process, with a second thread
+// alive. hideProc: in a mount
 // namespace of its own, without /proc, where unnamed files cannot be given
 // a name and saving falls back to a named temporary file.
 [[noreturn]] void SaveUntilEnded(const std::string& target, const std::vector<unsigned char>& data, bool hideProc,
@@ -27,6 +29,11 @@ namespace {
     if (hideProc && (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
                      mount("none", "/proc", "tmpfs", 0, "size=4k") != 0 || access("/proc/self/fd", F_OK) == 0))
         ready = 'n';
+    // A second thread, as the program's own (Qt's, D-Bus's) are, which the
+    // kernel may hand the signal to.
+    std::thread([] {
+        for (;;) pause();
+    }).detach();
     [[maybe_unused]] const ssize_t n = write(readyFd, &ready, 1);
     for (;;) Save(target, data);
 }

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <fstream>
 #include <filesystem>
 #include <functional>
 
@@ -67,6 +68,15 @@ TEST_F(SaveKeepsTest, LinksAreFollowedAsTheKernelFollowsThemAndNeverReplaced)
         {"a dangling link", [](const TempDir& box) {
              fs::create_symlink("real.tif", box.file("dangling"));
              return box.file("dangling");
+         }, true},
+        {"three links of 1,500 \"./\" each", [&](const TempDir& box) {
+             WriteFileBytes(box.file("real.tif"), earlier_.data(), earlier_.size());
+             std::string dots;
+             for (int i = 0; i < 1500; ++i) dots += "./";
+             fs::create_symlink(dots + "real.tif", box.file("c"));
+             fs::create_symlink(dots + "c", box.file("b"));
+             fs::create_symlink(dots + "b", box.file("a"));
+             return box.file("a");
          }, true},
     };
     for (const Case& c : cases) {
@@ -185,6 +195,45 @@ TEST_F(AsAnotherUserTest, AnotherUsersWritableFileInAnOpenFolderIsNotTakenOver)
 {
     chmod(target_.c_str(), 0666);
     ExpectSavedInPlaceAsNobody(target_);
+}
+
+// The kernel's own protection against links planted in shared folders holds
+// for vesk's saves: root saving to a link that another user put into a
+// sticky, world-writable folder is refused, and neither the file the link
+// names nor a new one is touched.
+TEST_F(AsAnotherUserTest, ALinkPlantedInAStickyFolderByAnotherUserIsRefused)
+{
+    const char* const setting = "/proc/sys/fs/protected_symlinks";
+    std::string before;
+    if (std::ifstream in(setting); !(in >> before)) GTEST_SKIP() << "cannot read " << setting;
+    {
+        std::ofstream out(setting);
+        if (!(out << "1" << std::flush)) GTEST_SKIP() << "cannot set " << setting;
+    }
+    struct Restore {
+        const char* setting;
+        std::string value;
+        ~Restore() { std::ofstream(setting) << value; }
+    } restore{setting, before};
+
+    const std::string shared = dir_.file("shared");
+    fs::create_directory(shared);
+    chmod(shared.c_str(), 01777);
+    const std::string secret = dir_.file("secret");
+    WriteFileBytes(secret, earlier_.data(), earlier_.size());
+    chmod(secret.c_str(), 0600);
+    for (const std::string& aim : {secret, dir_.file("made-by-the-link")}) {
+        SCOPED_TRACE(aim);
+        const std::string link = shared + "/chart.tif";
+        ASSERT_EQ("", RunInChild({.unprivileged = true}, [&] {
+                      return symlink(aim.c_str(), link.c_str()) == 0 ? std::string() : std::string("no link");
+                  }));
+        EXPECT_EQ("Access to " + link + " was denied.", Save(link, data_));
+        EXPECT_EQ(earlier_, ReadFileBytes(secret));
+        EXPECT_FALSE(fs::exists(dir_.file("made-by-the-link")));
+        EXPECT_EQ(std::vector<std::string>{"chart.tif"}, TempDirEntries(shared));
+        fs::remove(link);
+    }
 }
 
 }  // namespace

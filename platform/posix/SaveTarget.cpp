@@ -1,0 +1,74 @@
+#include "platform/posix/SaveTarget.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <fstream>
+
+#include "platform/CFileException.h"
+
+namespace {
+
+[[noreturn]] void Refuse(int error, const std::string& path)
+{
+    throw CFileException(CFileException::OsErrorToCause(error), path);
+}
+
+std::string Proc(int fd) { return "/proc/self/fd/" + std::to_string(fd); }
+
+// Read access too where allowed, which lets the reservation work everywhere.
+int OpenForWriting(const std::string& path)
+{
+    const int fd = open(path.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
+    return fd >= 0 || errno != EACCES ? fd : open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+}
+
+}  // namespace
+
+SaveTarget OpenSaveTarget(const std::string& path)
+{
+    SaveTarget target;
+    target.path = path;
+    // O_PATH opens no device and waits for no FIFO.
+    const int probe = open(path.c_str(), O_PATH | O_CLOEXEC);
+    if (probe < 0) {
+        if (errno != ENOENT) Refuse(errno, path);
+        struct stat link;
+        if (lstat(path.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) return target;  // a new file
+        // A dangling link: the kernel makes the file it names.
+        target.fd = open(path.c_str(), O_RDWR | O_CREAT | O_NOCTTY | O_CLOEXEC, 0600);
+        if (target.fd < 0) Refuse(errno, path);
+        target.created = true;
+    } else {
+        struct stat found;
+        const bool regular = fstat(probe, &found) == 0 && S_ISREG(found.st_mode);
+        // The same file again, whatever the path names by now; by the path where /proc is missing.
+        target.fd = regular ? OpenForWriting(access("/proc/self/fd", X_OK) == 0 ? Proc(probe) : path) : -1;
+        const int error = errno;
+        close(probe);
+        if (!regular) throw CFileException(CFileException::accessDenied, path);
+        if (target.fd < 0) Refuse(error, path);
+    }
+    if (fstat(target.fd, &target.status) != 0) {
+        const int error = errno;
+        close(target.fd);
+        Refuse(error, path);
+    }
+    char final[PATH_MAX];
+    const ssize_t n = readlink(Proc(target.fd).c_str(), final, sizeof final - 1);
+    target.located = n > 0 && final[0] == '/';
+    if (target.located) target.path.assign(final, static_cast<std::size_t>(n));
+    return target;
+}
+
+mode_t NewFileMode()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("Umask:", 0) == 0) return 0666 & ~static_cast<mode_t>(std::stoul(line.substr(6), nullptr, 8));
+    const mode_t mask = umask(022);
+    umask(mask);
+    return 0666 & ~mask;
+}
