@@ -64,6 +64,10 @@ set(CPACK_NSIS_CREATE_ICONS_EXTRA "CreateShortCut '$SMPROGRAMS\\\\$STARTMENU_FOL
 set(CPACK_NSIS_DELETE_ICONS_EXTRA "Delete '$SMPROGRAMS\\\\$MUI_TEMP\\\\vesk.lnk'")
 # vesk has no licence text to agree to.
 set(CPACK_NSIS_IGNORE_LICENSE_PAGE ON)
+# The install folder goes on the current user's PATH unless the user says
+# otherwise (cmake/nsis holds the options page), so that vesk-export runs by
+# its name; the uninstaller takes it off again.
+set(CPACK_NSIS_MODIFY_PATH ON)
 set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
 set(CPACK_NSIS_DISPLAY_NAME "vesk ${PROJECT_VERSION}")
 set(CPACK_NSIS_PACKAGE_NAME "vesk ${PROJECT_VERSION}")

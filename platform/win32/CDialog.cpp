@@ -37,6 +37,21 @@ void OfferUncheckedGroupsToTab(HWND hwnd, const DialogTemplate& t)
     }
 }
 
+// Shift+F10, the Menu key and a right-click arrive as WM_CONTEXTMENU: they
+// open the window menu at the pointer, or from the keyboard at the client
+// area's top left corner, and its command goes where the menu's would.
+void ShowWindowMenu(HWND hwnd, LPARAM at)
+{
+    POINT p{static_cast<short>(LOWORD(at)), static_cast<short>(HIWORD(at))};
+    if (at == -1) {
+        p = {0, 0};
+        ClientToScreen(hwnd, &p);
+    }
+    const UINT command = static_cast<UINT>(TrackPopupMenu(GetSystemMenu(hwnd, FALSE), TPM_RETURNCMD | TPM_RIGHTBUTTON,
+                                                          p.x, p.y, 0, hwnd, nullptr));
+    if (command) SendMessageW(hwnd, WM_SYSCOMMAND, command, 0);
+}
+
 CDialog* DialogOf(HWND hwnd) { return reinterpret_cast<CDialog*>(GetWindowLongPtrW(hwnd, DWLP_USER)); }
 
 }  // namespace
@@ -62,16 +77,17 @@ INT_PTR CALLBACK DialogProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM 
         SetWindowLongPtrW(hwnd, DWLP_USER, lParam);
         dialog->AttachToWindow(hwnd);
         FollowFocus(hwnd);
-        if (dialog->OnInitDialog()) {
-            // The focus goes to the first tab stop of the template.
+        const bool focusFirst = dialog->OnInitDialog();
+        OfferUncheckedGroupsToTab(hwnd, dialog->Template());
+        FitToWorkArea(hwnd);
+        // The focus goes to the first tab stop of the template, once the
+        // dialog is fitted, so that it scrolls into view.
+        if (focusFirst)
             for (const DialogItem& item : dialog->Template().items)
                 if (item.style & WS_TABSTOP) {
                     SetFocus(GetDlgItem(hwnd, item.id));
                     break;
                 }
-        }
-        OfferUncheckedGroupsToTab(hwnd, dialog->Template());
-        FitToWorkArea(hwnd);
         return FALSE;
     }
     CDialog* dialog = DialogOf(hwnd);
@@ -83,6 +99,10 @@ INT_PTR CALLBACK DialogProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM 
         wParam = MAKEWPARAM(ID_HELP, 0);
         lParam = 0;
         break;
+    case WM_CONTEXTMENU:
+        if (!(GetWindowLongPtrW(hwnd, GWL_STYLE) & WS_SYSMENU)) return FALSE;
+        ShowWindowMenu(hwnd, lParam);
+        return TRUE;
     case WM_DESTROY:
         ForgetToolTips(hwnd);
         return FALSE;

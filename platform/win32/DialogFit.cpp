@@ -24,8 +24,19 @@ void ScrollTo(HWND dialog, int bar, int to)
     info.fMask = SIF_POS;
     info.nPos = to;
     SetScrollInfo(dialog, bar, &info, TRUE);
-    ScrollWindowEx(dialog, bar == SB_HORZ ? by : 0, bar == SB_VERT ? by : 0, nullptr, nullptr, nullptr, nullptr,
-                   SW_SCROLLCHILDREN | SW_INVALIDATE | SW_ERASE);
+    const int dx = bar == SB_HORZ ? by : 0, dy = bar == SB_VERT ? by : 0;
+    if (IsWindowVisible(dialog)) {
+        ScrollWindowEx(dialog, dx, dy, nullptr, nullptr, nullptr, nullptr, SW_SCROLLCHILDREN | SW_INVALIDATE | SW_ERASE);
+        return;
+    }
+    // A dialog not shown yet (its first focus) scrolls nothing with
+    // ScrollWindowEx: its controls are moved one by one.
+    for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        RECT r{};
+        GetWindowRect(child, &r);
+        MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&r), 2);
+        SetWindowPos(child, nullptr, r.left + dx, r.top + dy, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 // Wherever the keyboard focus moves in one of the layer's dialogs (keys, a
 // click, the program's own SetFocus), the default push button follows it as
 // the dialog manager keeps it for Tab, and a scrolled dialog brings the
-// control into view.
+// control into view. The Menu key opens the window menu.
 
 struct HWND__;
 

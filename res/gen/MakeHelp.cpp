@@ -1,6 +1,8 @@
 // Writes the program's help from one source: the text the help window shows
 // (the source itself, which is Markdown) and the manual page vesk(1).
-// Usage: make-help SOURCE.md HELP.cpp MANPAGE VERSION DATE
+// Lines between "<!-- linux -->" or "<!-- windows -->" and "<!-- end -->"
+// are that platform's own; the others are for both.
+// Usage: make-help SOURCE.md HELP.cpp MANPAGE VERSION DATE PLATFORM
 
 #include <fstream>
 #include <iostream>
@@ -77,14 +79,24 @@ std::string ManPage(const std::vector<std::string>& lines, const std::string& ve
 
 int main(int argc, char** argv)
 {
-    if (argc != 6) {
-        std::cerr << "usage: make-help SOURCE.md HELP.cpp MANPAGE VERSION DATE\n";
+    if (argc != 7) {
+        std::cerr << "usage: make-help SOURCE.md HELP.cpp MANPAGE VERSION DATE PLATFORM\n";
         return 2;
     }
     std::ifstream in(argv[1]);
+    const std::string platform = argv[6];
     std::vector<std::string> lines;
-    std::string text;
+    std::string text, only;  // only: the platform of the block being read
     for (std::string line; std::getline(in, line);) {
+        if (line == "<!-- linux -->" || line == "<!-- windows -->") {
+            only = line.substr(5, line.size() - 9);
+            continue;
+        }
+        if (line == "<!-- end -->") {
+            only.clear();
+            continue;
+        }
+        if (!only.empty() && only != platform) continue;
         lines.push_back(line);
         text += line + "\n";
     }

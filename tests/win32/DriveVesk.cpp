@@ -4,8 +4,10 @@
 //        drive-vesk.exe open RESULT_FILE
 //          waits for the window, writes "open" to RESULT_FILE, then Escape
 //        drive-vesk.exe fit RESULT_FILE
-//          checks that the window lies in the screen's work area and that
-//          scrolling brings the chart's last row and "SAVE" into view; writes
+//          checks that the window lies in the screen's work area, that the
+//          first focus starts in view, "OK" leaves the view as it is, Tab
+//          scrolls no more than it needs, scrolling reaches the chart's last
+//          row and a focus moved by the program comes into view; writes
 //          "fits" or what failed to RESULT_FILE, then Escape
 
 #include <windows.h>
@@ -50,17 +52,57 @@ std::string Fits(HWND main)
     if (outer.left < work.left || outer.top < work.top || outer.right > work.right || outer.bottom > work.bottom)
         return "the window does not lie in the work area";
     if (!(GetWindowLongPtrW(main, GWL_STYLE) & WS_VSCROLL)) return "no vertical scroll bar";
+    GUITHREADINFO thread{sizeof thread};
+    GetGUIThreadInfo(GetWindowThreadProcessId(main, nullptr), &thread);
+    if (thread.hwndFocus != GetDlgItem(main, IdcShow)) return "the focus does not start on OK";
+    if (!InView(main, thread.hwndFocus)) {
+        RECT r{}, c{};
+        GetWindowRect(thread.hwndFocus, &r);
+        MapWindowPoints(nullptr, main, reinterpret_cast<POINT*>(&r), 2);
+        GetClientRect(main, &c);
+        return "the focus on OK starts out of view: " + std::to_string(r.top) + ".." + std::to_string(r.bottom) +
+               " of 0.." + std::to_string(c.bottom);
+    }
+    // Scroll positions cannot be read from another process: a control's place tells.
+    const auto top = [main](int id) {
+        RECT r{};
+        GetWindowRect(GetDlgItem(main, id), &r);
+        MapWindowPoints(nullptr, main, reinterpret_cast<POINT*>(&r), 2);
+        return r.top;
+    };
+    const LONG before = top(IdcShow);
     SendMessageW(GetDlgItem(main, IdcShow), BM_CLICK, 0, 0);
-    SendMessageW(main, WM_VSCROLL, SB_BOTTOM, 0);
-    // The chart's last row lies 1004 pixels down the frame.
-    POINT last{5, 1004};
-    MapWindowPoints(GetDlgItem(main, IdcChart), main, &last, 1);
-    RECT client{};
+    if (top(IdcShow) != before) return "OK scrolled the dialog";
+    // Tab from OK: SAVE comes into view with the least scrolling, at the view's edge.
+    PostMessageW(thread.hwndFocus, WM_KEYDOWN, VK_TAB, 0);
+    PostMessageW(thread.hwndFocus, WM_KEYUP, VK_TAB, 0xC0000001);
+    const HWND save = GetDlgItem(main, IdcSave);
+    if (!WaitFor([&] {
+            GetGUIThreadInfo(GetWindowThreadProcessId(main, nullptr), &thread);
+            return thread.hwndFocus == save;
+        }))
+        return "Tab did not reach SAVE";
+    // The focus shows here a moment before the dialog has scrolled to it.
+    WaitFor([&] { return InView(main, save); });
+    RECT r{}, client{};
+    GetWindowRect(save, &r);
+    MapWindowPoints(nullptr, main, reinterpret_cast<POINT*>(&r), 2);
     GetClientRect(main, &client);
+    if (!InView(main, save)) return "the focus on SAVE is not in view after Tab";
+    if (top(IdcShow) != before && r.bottom != client.bottom) return "Tab scrolled more than SAVE needs";
+    // Line by line down, until the chart's last row, 1004 pixels down the
+    // frame, shows (on a scaled screen the frame reaches further down).
+    POINT last{};
+    for (int line = 0; line < 200; ++line) {
+        last = {5, 1004};
+        MapWindowPoints(GetDlgItem(main, IdcChart), main, &last, 1);
+        if (last.y >= 0 && last.y < client.bottom) break;
+        SendMessageW(main, WM_VSCROLL, SB_LINEDOWN, 0);
+    }
     if (last.y < 0 || last.y >= client.bottom) return "scrolling does not reach the chart's last row";
-    SendMessageW(main, WM_VSCROLL, SB_TOP, 0);
-    SendMessageW(main, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(GetDlgItem(main, IdcSave)), TRUE);
-    if (!InView(main, GetDlgItem(main, IdcSave))) return "the focus on SAVE is not in view";
+    // The focus moved by the program, from far down the chart, comes into view too.
+    SendMessageW(main, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(GetDlgItem(main, IdcShow)), TRUE);
+    if (!InView(main, GetDlgItem(main, IdcShow))) return "the focus on OK is not in view";
     return "fits";
 }
 

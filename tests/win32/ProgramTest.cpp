@@ -572,4 +572,63 @@ TEST(ProgramTest, TheDialogsOpenCentred)
     EXPECT_NEAR(middle(main.top, main.bottom), middle(about.top, about.bottom), 1);
 }
 
+// The window menu, as the help promises on both platforms.
+TEST(ProgramTest, ShiftF10TheMenuKeyAndARightClickOpenTheWindowMenu)
+{
+    const struct {
+        const char* way;
+        std::function<void()> open;
+    } ways[] = {
+        {"Shift+F10", [] {
+             BYTE state[256];
+             GetKeyboardState(state);
+             state[VK_SHIFT] = 0x80;
+             SetKeyboardState(state);
+             PostMessageW(GetFocus(), WM_SYSKEYDOWN, VK_F10, 0);
+             PostMessageW(GetFocus(), WM_SYSKEYUP, VK_F10, 0xC0000001);
+         }},
+        {"the Menu key", [] {
+             PostMessageW(GetFocus(), WM_KEYDOWN, VK_APPS, 0);
+             PostMessageW(GetFocus(), WM_KEYUP, VK_APPS, 0xC0000001);
+         }},
+        {"a right-click", [] {
+             PostMessageW(MainWindow(), WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(3, 3));
+             PostMessageW(MainWindow(), WM_RBUTTONUP, 0, MAKELPARAM(3, 3));
+         }},
+    };
+    for (const auto& w : ways) {
+        SCOPED_TRACE(w.way);
+        std::vector<std::string> items;
+        const bool ran = RunProgram({
+            [] {
+                if (!MainWindow() || !IsWindowVisible(MainWindow())) return false;
+                // Keys go to the active window's focus.
+                SetForegroundWindow(MainWindow());
+                return IsChild(MainWindow(), GetFocus()) != FALSE;
+            },
+            [&] {
+                w.open();
+                return true;
+            },
+            [&] {
+                const HWND menu = FindWindowW(L"#32768", nullptr);
+                if (!menu || !IsWindowVisible(menu)) return false;
+                items = MenuItems(GetSystemMenu(MainWindow(), FALSE));
+                EndMenu();
+                return true;
+            },
+            [] {
+                BYTE state[256];
+                GetKeyboardState(state);
+                state[VK_SHIFT] = 0;
+                SetKeyboardState(state);
+                SendMessageW(MainWindow(), WM_COMMAND, IDCANCEL, 0);
+                return true;
+            },
+        });
+        EXPECT_TRUE(ran) << "no menu opened, stopped at step " << g_step;
+        EXPECT_NE(items.end(), std::find(items.begin(), items.end(), "&About vesk..."));
+    }
+}
+
 }  // namespace

@@ -1,8 +1,10 @@
 #!/bin/sh
 # The Windows installer under Wine: a silent install puts both programs, the
 # uninstaller and a Start-menu shortcut in place, the shortcut starts the
-# installed vesk.exe, the installed vesk-export.exe writes the chart the
-# Linux build writes, and a silent uninstall removes the programs again.
+# installed vesk.exe, the folder is on the user's PATH so that vesk-export
+# runs by its name, the installed vesk-export.exe writes the chart the Linux
+# build writes, and a silent uninstall removes the programs and the PATH
+# entry again.
 # Usage: installer.sh WINE_RUN PREFIX INSTALLER LINUX_VESK_EXPORT DRIVE_VESK_EXE
 set -eu
 wine_run="$1" prefix="$2" installer="$3" linux="$4" drive="$5"
@@ -37,6 +39,12 @@ for _ in $(seq 300); do [ -s "$work/opened" ] && break; sleep 0.1; done
 for _ in $(seq 100); do kill -0 "$start_pid" 2>/dev/null || break; sleep 0.1; done
 kill "$start_pid" 2>/dev/null || true
 
+# The install folder is on the user's PATH: a command prompt runs vesk-export by its name.
+on_path() { "$wine_run" "$prefix" reg query 'HKCU\Environment' /v Path 2>/dev/null | grep -q -i -F "C:\\$name"; }
+on_path || { echo "the install folder is not on the user's PATH"; exit 1; }
+"$wine_run" "$prefix" cmd /c vesk-export --version | grep -q '^vesk-export ' ||
+    { echo "a command prompt does not run vesk-export by its name"; exit 1; }
+
 cd "$work"
 "$wine_run" "$prefix" "$target/vesk-export.exe" --illuminant d50 -o installed.tif
 "$linux" --illuminant d50 -o expected.tif
@@ -48,4 +56,5 @@ for f in vesk.exe vesk-export.exe; do
     [ ! -e "$target/$f" ] || { echo "left after uninstalling: $f"; exit 1; }
 done
 ! find "$menu" -name vesk.lnk | grep -q . || { echo "Start-menu shortcut left after uninstalling"; exit 1; }
+! on_path || { echo "the install folder is left on the PATH after uninstalling"; exit 1; }
 echo "installed silently with a shortcut that starts vesk.exe, the installed vesk-export.exe writes Linux's chart, uninstalled"
