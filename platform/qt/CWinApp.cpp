@@ -5,12 +5,13 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <optional>
 #include <utility>
 #include <vector>
 
 #include "platform/CIcon.h"
+#include "platform/CommandLine.h"
+#include "platform/CommandLineAnswer.h"
 #include "platform/ConsoleText.h"
 #include "platform/qt/HelpWindow.h"
 #include "res/HelpText.h"
@@ -28,16 +29,8 @@ std::string ProgramName(const char* argv0)
 std::optional<int> AnswerCommandLine(int argc, char** argv)
 {
     const std::string name = ProgramName(argc > 0 ? argv[0] : nullptr);
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--version") == 0)
-            return PrintForExit(name, name + " " + Version.productVersionText + "\n");
-        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0)
-            return PrintForExit(name, "Usage: " + name + " [--help | --version]\n" + Version.fileDescription +
-                                          ".\nWithout options, opens the program's window.\n"
-                                          "  --help     show this help and exit\n"
-                                          "  --version  show the version and exit\n");
-    }
-    return std::nullopt;
+    const auto text = CommandLineAnswer(name, CommandLineArguments(argc, argv));
+    return text ? std::optional<int>(PrintForExit(name, *text)) : std::nullopt;
 }
 
 // While the window system is being reached, Qt's complaints are held back:

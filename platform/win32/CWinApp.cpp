@@ -1,5 +1,7 @@
 #include "platform/CWinApp.h"
 
+#include "platform/CommandLine.h"
+#include "platform/CommandLineAnswer.h"
 #include "platform/win32/HelpWindow.h"
 #include "platform/win32/Win32.h"
 #include "platform/win32/WidePath.h"
@@ -31,9 +33,32 @@ void AfxWinInit(int, char**)
     g_appName = Narrow(name.substr(0, name.rfind(L'.')));
 }
 
+namespace {
+
+// A program without a console of its own writes the answer where its output
+// goes (a redirection), else to the console it was started from, else shows
+// it in a message box.
+int ShowAnswer(const std::string& text)
+{
+    HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
+    if ((!out || out == INVALID_HANDLE_VALUE) && AttachConsole(ATTACH_PARENT_PROCESS))
+        out = CreateFileW(L"CONOUT$", GENERIC_WRITE, FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (!out || out == INVALID_HANDLE_VALUE) {
+        MessageBoxW(nullptr, Widen(text).c_str(), Widen(AfxGetAppName()).c_str(), MB_OK | MB_ICONINFORMATION);
+        return 0;
+    }
+    DWORD written = 0;
+    return WriteFile(out, text.data(), static_cast<DWORD>(text.size()), &written, nullptr) && written == text.size()
+               ? 0
+               : 1;
+}
+
+}  // namespace
+
 int AfxWinMain(int argc, char** argv)
 {
     AfxWinInit(argc, argv);
+    if (const auto text = CommandLineAnswer(AfxGetAppName(), CommandLineArguments(argc, argv))) return ShowAnswer(*text);
     const INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
     InitCommonControlsEx(&controls);
     CWinApp* app = AfxGetApp();

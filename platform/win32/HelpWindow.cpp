@@ -1,5 +1,6 @@
 #include "platform/win32/HelpWindow.h"
 
+#include <algorithm>
 #include <string>
 
 #include "platform/CWinApp.h"
@@ -33,11 +34,44 @@ std::wstring PlainHelp()
     return Widen(text);
 }
 
+// Escape closes the help, as it closes a dialog.
+LRESULT CALLBACK TextKeys(HWND text, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR)
+{
+    if (message == WM_KEYDOWN && wParam == VK_ESCAPE) {
+        DestroyWindow(GetParent(text));
+        return 0;
+    }
+    return DefSubclassProc(text, message, wParam, lParam);
+}
+
+// Beside the owner where the work area has room, on its right or else its
+// left; centred over it where there is none.
+void PlaceBeside(HWND help, HWND owner)
+{
+    RECT size{}, beside{};
+    GetWindowRect(help, &size);
+    GetWindowRect(owner, &beside);
+    MONITORINFO monitor{sizeof monitor};
+    GetMonitorInfoW(MonitorFromWindow(owner, MONITOR_DEFAULTTONEAREST), &monitor);
+    const RECT& work = monitor.rcWork;
+    const LONG width = size.right - size.left, height = size.bottom - size.top;
+    LONG x = beside.left + (beside.right - beside.left - width) / 2;
+    if (beside.right + width <= work.right)
+        x = beside.right;
+    else if (beside.left - width >= work.left)
+        x = beside.left - width;
+    const LONG y = std::max(work.top, std::min(beside.top, work.bottom - height));
+    SetWindowPos(help, nullptr, std::max(work.left, x), y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 LRESULT CALLBACK HelpProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case WM_SIZE:
         MoveWindow(GetWindow(hwnd, GW_CHILD), 0, 0, LOWORD(lParam), HIWORD(lParam), TRUE);
+        return 0;
+    case WM_SETFOCUS:
+        SetFocus(GetWindow(hwnd, GW_CHILD));  // the text takes the keys
         return 0;
     case WM_DESTROY:
         g_help = nullptr;
@@ -68,6 +102,13 @@ void ShowHelpWindow(CWnd* owner)
                                               ES_AUTOVSCROLL,
                                           0, 0, 0, 0, g_help, nullptr, instance, nullptr);
         SendMessageW(text, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), TRUE);
+        SetWindowSubclass(text, TextKeys, 0, 0);
+        if (owner && owner->GetWidget()) {
+            // The program's icons, as its main window shows them.
+            for (WPARAM kind : {ICON_BIG, ICON_SMALL})
+                SendMessageW(g_help, WM_SETICON, kind, SendMessageW(owner->GetWidget(), WM_GETICON, kind, 0));
+            PlaceBeside(g_help, owner->GetWidget());
+        }
         RECT client{};
         GetClientRect(g_help, &client);
         MoveWindow(text, 0, 0, client.right, client.bottom, FALSE);

@@ -631,4 +631,47 @@ TEST(ProgramTest, ShiftF10TheMenuKeyAndARightClickOpenTheWindowMenu)
     }
 }
 
+// F1's help opens beside the dialog, where the screen has room, with vesk's
+// icon, and speaks of Windows; Escape closes it.
+TEST(ProgramTest, TheHelpOpensBesideTheDialogWithTheIconAndEscapeClosesIt)
+{
+    RECT main{}, help{};
+    bool icon = false, closed = false, windowsWords = false;
+    const bool ran = RunProgram({
+        [] { return MainWindow() && IsWindowVisible(MainWindow()); },
+        [&] {
+            // The test program has no icon of its own: the dialog is given one.
+            const HICON shown = LoadIconW(nullptr, MAKEINTRESOURCEW(32516));  // IDI_INFORMATION
+            SendMessageW(MainWindow(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(shown));
+            HELPINFO info{};
+            info.cbSize = sizeof info;
+            SendMessageW(MainWindow(), WM_HELP, 0, reinterpret_cast<LPARAM>(&info));
+            const HWND window = FindWindowW(L"VeskHelpWindow", nullptr);
+            if (!window) return false;
+            GetWindowRect(MainWindow(), &main);
+            GetWindowRect(window, &help);
+            icon = shown && SendMessageW(window, WM_GETICON, ICON_BIG, 0) == reinterpret_cast<LRESULT>(shown);
+            const HWND text = GetWindow(window, GW_CHILD);
+            std::wstring words(static_cast<std::size_t>(GetWindowTextLengthW(text)) + 1, L'\0');
+            words.resize(static_cast<std::size_t>(GetWindowTextW(text, words.data(), static_cast<int>(words.size()))));
+            windowsWords = words.find(L"Command Prompt") != std::wstring::npos &&
+                           words.find(L"man vesk-export") == std::wstring::npos;
+            PostMessageW(text, WM_KEYDOWN, VK_ESCAPE, 0);
+            PostMessageW(text, WM_KEYUP, VK_ESCAPE, 0xC0000001);
+            return true;
+        },
+        [&] {
+            closed = FindWindowW(L"VeskHelpWindow", nullptr) == nullptr;
+            SendMessageW(MainWindow(), WM_COMMAND, IDCANCEL, 0);
+            return true;
+        },
+    });
+    ASSERT_TRUE(ran) << "stopped at step " << g_step;
+    RECT both{};
+    EXPECT_FALSE(IntersectRect(&both, &main, &help)) << "the help covers the dialog";
+    EXPECT_TRUE(icon);
+    EXPECT_TRUE(closed) << "Escape did not close the help";
+    EXPECT_TRUE(windowsWords) << "the help tells how to run vesk-export on Windows, not of man";
+}
+
 }  // namespace

@@ -2,7 +2,8 @@
 # The real vesk.exe in a Wine virtual desktop on the session's virtual
 # display: another program presses "OK" and "SAVE" and answers the real
 # save dialog, as a user's clicks would. The saved file must be byte for
-# byte what vesk-export.exe and the Linux vesk-export write.
+# byte what vesk-export.exe and the Linux vesk-export write. --help and
+# --version answer without a window.
 # Usage: smoke-vesk-exe.sh WINE_RUN PREFIX VESK_EXE DRIVE_VESK_EXE VESK_EXPORT_EXE LINUX_VESK_EXPORT
 set -eu
 wine_run="$1" prefix="$2" vesk="$3" drive="$4" export_exe="$5" linux="$6"
@@ -10,6 +11,14 @@ work="$(mktemp -d)"
 . "$(dirname "$0")/wine-desktop.sh"
 trap 'desktop_gone "vesk-smoke-$$"; rm -rf "$work"' EXIT
 cd "$work"
+
+# Without a console of its own, vesk.exe answers --version and --help where
+# its output goes, as on Linux, and opens no window.
+version="$("$wine_run" "$prefix" "$export_exe" --version | tr -d '\r')"
+[ "$("$wine_run" "$prefix" "$vesk" --version | tr -d '\r')" = "vesk ${version#vesk-export }" ] ||
+    { echo "vesk.exe --version does not answer"; exit 1; }
+"$wine_run" "$prefix" "$vesk" --help | grep -q '^Usage: vesk \[--help | --version\]' ||
+    { echo "vesk.exe --help does not answer"; exit 1; }
 
 # Both in the same virtual desktop, where they see each other's windows;
 # detached from ctest's output, which the desktop would otherwise hold open.

@@ -1,0 +1,16 @@
+#include "platform/CommandLineAnswer.h"
+
+#include "res/VersionInfo.h"
+
+std::optional<std::string> CommandLineAnswer(const std::string& name, const std::vector<std::string>& arguments)
+{
+    for (const std::string& argument : arguments) {
+        if (argument == "--version") return name + " " + Version.productVersionText + "\n";
+        if (argument == "--help" || argument == "-h")
+            return "Usage: " + name + " [--help | --version]\n" + Version.fileDescription +
+                   ".\nWithout options, opens the program's window.\n"
+                   "  --help     show this help and exit\n"
+                   "  --version  show the version and exit\n";
+    }
+    return std::nullopt;
+}
