@@ -51,6 +51,13 @@ public:
     static void CommitAll(const std::vector<std::unique_ptr<CStdioFile>>& files);
 
 private:
+    // For CommitAll, each platform's: from KeepEarlier on, a commit keeps
+    // what the target held, until ForgetEarlier lets it go or PutBackEarlier
+    // puts it back.
+    void KeepEarlier();
+    void PutBackEarlier() noexcept;
+    void ForgetEarlier() noexcept;
+
     struct State;
     std::unique_ptr<State> m;
 };

@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <ctime>
+#include <optional>
 #include <random>
 #include <stdexcept>
 #include <utility>
@@ -35,6 +36,7 @@ struct CStdioFile::State {
     std::string earlier;               // replacing: a second name of the earlier file
     std::vector<char> earlierBytes;    // in place: the earlier content
     bool earlierRead = false;
+    std::optional<SignalsHeld> settling;  // from KeepEarlier until put back or let go
 
     ~State() { Discard(); }
     int CreateReplacement();
@@ -300,25 +302,19 @@ void CStdioFile::State::ForgetEarlier() noexcept
     earlier.clear();
     earlierBytes.clear();
     if (inPlace && fd >= 0) close(std::exchange(fd, -1));
+    settling.reset();
 }
 
-void CStdioFile::CommitAll(const std::vector<std::unique_ptr<CStdioFile>>& files)
+void CStdioFile::KeepEarlier()
 {
-    // A polite signal waits until the folder holds one set or the other.
-    SignalsHeld held;
-    for (const auto& file : files) {
-        file->Prepare();
-        file->m->keepEarlier = true;
-    }
-    std::size_t done = 0;
-    try {
-        for (; done < files.size(); ++done) files[done]->Commit();
-    } catch (...) {
-        while (done > 0) files[--done]->m->PutBackEarlier();
-        throw;
-    }
-    for (const auto& file : files) file->m->ForgetEarlier();
+    m->keepEarlier = true;
+    // A polite signal waits until every file is settled, so that the
+    // targets hold one set or the other.
+    m->settling.emplace();
 }
+
+void CStdioFile::PutBackEarlier() noexcept { m->PutBackEarlier(); }
+void CStdioFile::ForgetEarlier() noexcept { m->ForgetEarlier(); }
 
 void CStdioFile::State::Discard() noexcept
 {

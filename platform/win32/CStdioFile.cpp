@@ -145,23 +145,13 @@ void CStdioFile::State::PutBackEarlier() noexcept
     earlier.clear();
 }
 
-void CStdioFile::CommitAll(const std::vector<std::unique_ptr<CStdioFile>>& files)
+void CStdioFile::KeepEarlier() { m->keepEarlier = true; }
+void CStdioFile::PutBackEarlier() noexcept { m->PutBackEarlier(); }
+
+void CStdioFile::ForgetEarlier() noexcept
 {
-    for (const auto& file : files) {
-        file->Prepare();
-        file->m->keepEarlier = true;
-    }
-    std::size_t done = 0;
-    try {
-        for (; done < files.size(); ++done) files[done]->Commit();
-    } catch (...) {
-        while (done > 0) files[--done]->m->PutBackEarlier();
-        throw;
-    }
-    for (const auto& file : files) {
-        if (!file->m->earlier.empty()) DeleteFileW(file->m->earlier.c_str());
-        file->m->earlier.clear();
-    }
+    if (!m->earlier.empty()) DeleteFileW(m->earlier.c_str());
+    m->earlier.clear();
 }
 
 void CStdioFile::State::Discard() noexcept
