@@ -13,7 +13,8 @@ HPEN CreatePen(int style, int width, COLORREF color)
 
 int LivePenObjects() { return g_livePens; }
 
-BOOL CPen::CreatePen(int style, int width, COLORREF color) { return Attach(::CreatePen(style, width, color)); }
+// A pen holding one makes no second.
+BOOL CPen::CreatePen(int style, int width, COLORREF color) { return !m_hObject && Attach(::CreatePen(style, width, color)); }
 
 BOOL CPen::DeleteObject()
 {

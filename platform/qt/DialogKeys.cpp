@@ -10,6 +10,7 @@
 #include "platform/CDialog.h"
 #include "platform/CWinApp.h"
 #include "platform/DialogItemKinds.h"
+#include "platform/DialogNavigation.h"
 #include "platform/qt/DialogWidget.h"
 
 std::vector<int> DialogWidget::Group(int index) const
@@ -20,29 +21,14 @@ std::vector<int> DialogWidget::Group(int index) const
     return group;
 }
 
-bool DialogWidget::CanTakeFocus(int index) const
+std::vector<ControlState> DialogWidget::States() const
 {
-    return m_controls[index]->isVisibleTo(this) && m_controls[index]->isEnabled();
-}
-
-bool DialogWidget::IsTabStop(int index) const
-{
-    const auto& items = m_owner.Template().items;
-    if (!CanTakeFocus(index)) return false;
-    if (items[index].style & WS_TABSTOP) return true;
-    if (!IsAutoRadio(items[index])) return false;
-    // A radio group is one stop: its checked button, or its first one while
-    // none is checked, so that every group, even one of a single button, can
-    // be reached from the keyboard.
-    const auto checked = [this](int i) { return static_cast<QAbstractButton*>(m_controls[i])->isChecked(); };
-    if (checked(index)) return true;
-    int firstRadio = -1;
-    for (int i : Group(index)) {
-        if (!IsAutoRadio(items[i])) continue;
-        if (checked(i)) return false;
-        if (firstRadio < 0) firstRadio = i;
+    std::vector<ControlState> states;
+    for (QWidget* control : m_controls) {
+        const auto* button = qobject_cast<const QAbstractButton*>(control);
+        states.push_back({control->isVisibleTo(this), control->isEnabled(), button && button->isChecked()});
     }
-    return firstRadio == index;
+    return states;
 }
 
 bool DialogWidget::DialogKey(QKeyEvent* event, QWidget* focus)
@@ -94,15 +80,12 @@ bool DialogWidget::DialogKey(QKeyEvent* event, QWidget* focus)
     case Qt::Key_Backtab: {
         if (mods & (Qt::ControlModifier | Qt::AltModifier)) return false;
         const bool backward = event->key() == Qt::Key_Backtab || (mods & Qt::ShiftModifier);
-        const int n = static_cast<int>(m_controls.size());
-        const int from = onControl ? static_cast<int>(focusIndex) : (backward ? 0 : n - 1);
-        for (int step = 1; step <= n; ++step) {
-            const int i = ((from + (backward ? -step : step)) % n + n) % n;
-            if (IsTabStop(i)) {
-                m_controls[i]->setFocus(backward ? Qt::BacktabFocusReason : Qt::TabFocusReason);
-                break;
-            }
-        }
+        // From outside the controls, Tab starts at the first stop and Shift+Tab at the last.
+        const std::size_t n = m_controls.size();
+        const std::size_t from = onControl ? static_cast<std::size_t>(focusIndex) : (backward ? 0 : n - 1);
+        const std::size_t to = NextTabStop(items, States(), from, backward);
+        if (IsTabStop(items, States(), to))
+            m_controls[to]->setFocus(backward ? Qt::BacktabFocusReason : Qt::TabFocusReason);
         return true;
     }
     case Qt::Key_Up:
@@ -112,17 +95,12 @@ bool DialogWidget::DialogKey(QKeyEvent* event, QWidget* focus)
         if (!onControl) return false;
         // Arrows move to the next control of the group that can take the
         // focus, whatever its kind, and check an automatic radio button.
-        const std::vector<int> group = Group(static_cast<int>(focusIndex));
-        const long n = static_cast<long>(group.size());
-        const long at = std::find(group.begin(), group.end(), focusIndex) - group.begin();
-        const bool forward = event->key() == Qt::Key_Down || event->key() == Qt::Key_Right;
-        for (long step = 1; step < n; ++step) {
-            const int next = group[((at + (forward ? step : -step)) % n + n) % n];
-            if (!CanTakeFocus(next)) continue;
-            m_controls[next]->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        const bool backward = event->key() == Qt::Key_Up || event->key() == Qt::Key_Left;
+        const std::size_t next = NextInGroup(items, States(), static_cast<std::size_t>(focusIndex), backward);
+        if (next != static_cast<std::size_t>(focusIndex)) {
+            m_controls[next]->setFocus(backward ? Qt::BacktabFocusReason : Qt::TabFocusReason);
             auto* button = qobject_cast<QAbstractButton*>(m_controls[next]);
             if (IsAutoRadio(items[next]) && !button->isChecked()) button->click();
-            break;
         }
         return true;
     }

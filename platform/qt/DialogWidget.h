@@ -7,6 +7,7 @@
 
 class QScrollArea;
 
+#include "platform/DialogNavigation.h"
 #include "platform/DialogTemplate.h"
 #include "platform/qt/DialogUnits.h"
 #include "platform/qt/Drawable.h"
@@ -45,9 +46,8 @@ private:
     // The controls of the group that holds item index, in template order: from
     // a WS_GROUP control up to the next one.
     std::vector<int> Group(int index) const;
-    bool CanTakeFocus(int index) const;
-    // Tab visits the WS_TABSTOP controls and one radio button of each group.
-    bool IsTabStop(int index) const;
+    // What the dialog manager's rules ask of each control, in template order.
+    std::vector<ControlState> States() const;
     // Escape, Enter, Tab, F1, arrows within groups, Alt+Space, Shift+F10 and
     // the Menu key, Alt+F4.
     bool DialogKey(QKeyEvent* event, QWidget* focus);

@@ -1,5 +1,6 @@
 #include "platform/CDC.h"
 
+#include "platform/CResourceException.h"
 #include "platform/CWnd.h"
 #include "platform/win32/Win32.h"
 
@@ -51,7 +52,8 @@ BOOL CDC::DrawIcon(int x, int y, HICON icon) { return ::DrawIcon(m_hdc, x, y, ic
 
 CClientDC::CClientDC(CWnd* wnd) : CDC(wnd)
 {
-    m_hdc = GetDC(wnd->GetWidget());
+    m_hdc = wnd && wnd->GetWidget() ? GetDC(wnd->GetWidget()) : nullptr;
+    if (!m_hdc) throw CResourceException();
 }
 
 CPaintDC::CPaintDC(CWnd* wnd) : CDC(wnd)

@@ -10,7 +10,8 @@ int LivePenObjects() { return g_livePens; }
 
 BOOL CPen::CreatePen(int style, int width, COLORREF color)
 {
-    if (!Attach(::CreatePen(style, width, color))) return FALSE;
+    // As on every backend: one pen at a time, solid and one pixel wide.
+    if (m_hObject || style != PS_SOLID || width != 1 || !Attach(::CreatePen(style, width, color))) return FALSE;
     ++g_livePens;
     return TRUE;
 }

@@ -13,6 +13,7 @@
 #include "platform/CDialog.h"
 #include "platform/CFileException.h"
 #include "platform/CMenu.h"
+#include "platform/NavigationCases.h"
 #include "platform/WindowStyles.h"
 #include "support/ModalDriver.h"
 
@@ -256,6 +257,50 @@ TEST(DialogTest, AFailureInAPaintEndsThePaintWithoutAMessage)
         QTest::mouseClick(d.Control(201), Qt::LeftButton);
         EXPECT_EQ((std::vector<std::string>{"paint failed", "Run"}), d.log);
     });
+}
+
+// The table of Tab and arrow keys the rules' functions and the Windows
+// dialog manager are tested with.
+class NavigationDialog : public CDialog {
+public:
+    explicit NavigationDialog(const navigation::Case& c) : CDialog(&navigation::Template), m_case(c) {}
+
+protected:
+    BOOL OnInitDialog() override
+    {
+        CDialog::OnInitDialog();
+        if (m_case.checked) CheckDlgButton(m_case.checked, BST_CHECKED);
+        if (m_case.disabled) GetDlgItem(m_case.disabled)->GetWidget()->setEnabled(false);
+        if (m_case.hidden) GetDlgItem(m_case.hidden)->GetWidget()->hide();
+        return TRUE;
+    }
+
+private:
+    const navigation::Case& m_case;
+};
+
+TEST(DialogTest, TabAndArrowsFollowTheTable)
+{
+    using namespace navigation;
+    for (const Case& c : Cases) {
+        SCOPED_TRACE(c.what);
+        NavigationDialog d(c);
+        std::array<int, 4> visits{};
+        WhenModalAppears([&](QWidget*) {
+            d.GetDlgItem(c.from)->GetWidget()->setFocus();
+            const Qt::Key key = c.key == Tab ? Qt::Key_Tab : c.key == Backtab ? Qt::Key_Backtab
+                              : c.key == Down ? Qt::Key_Down : Qt::Key_Up;
+            for (int& visit : visits) {
+                Key(QApplication::focusWidget(), key);
+                for (const DialogItem& item : Items)
+                    if (d.GetDlgItem(item.id) && d.GetDlgItem(item.id)->GetWidget() == QApplication::focusWidget())
+                        visit = item.id;
+            }
+            d.EndDialog(IDCANCEL);
+        });
+        d.DoModal();
+        EXPECT_EQ(c.visits, visits);
+    }
 }
 
 }  // namespace

@@ -1,0 +1,71 @@
+#pragma once
+// What the layer's drawing promises on every backend, in one place: the
+// drawing itself is the layer's own code, each backend's test reads back
+// what its screen shows.
+
+#include <string>
+#include <vector>
+
+#include "platform/CDC.h"
+#include "platform/CPen.h"
+#include "platform/CWnd.h"
+
+// Fills the frame black and draws (2,3) to (10,3) to (10,8) in red.
+inline void DrawTwoRedLines(CWnd* frame)
+{
+    CClientDC dc(frame);
+    CRect client;
+    frame->GetClientRect(&client);
+    dc.FillSolidRect(client, RGB(0, 0, 0));
+    CPen red(PS_SOLID, 1, RGB(255, 0, 0));
+    CPen* before = dc.SelectObject(&red);
+    dc.MoveTo(2, 3);
+    dc.LineTo(10, 3);  // x = 2..9
+    dc.LineTo(10, 8);  // y = 3..7 at x = 10
+    dc.SelectObject(before);
+}
+
+struct PixelCase {
+    int x, y;
+    bool red;
+    const char* why;
+};
+
+// LineTo colours up to, not including, its end point and moves there.
+inline constexpr PixelCase TwoRedLinesPixels[] = {
+    {1, 3, false, "before the first line"},
+    {2, 3, true, "the first line's start"},
+    {9, 3, true, "the first line's last pixel"},
+    {10, 3, true, "the second line starts where the first ended"},
+    {10, 7, true, "the second line's last pixel"},
+    {10, 8, false, "the end point is left out"},
+    {11, 3, false, "beyond the first line"},
+};
+
+// A CPen owns one pen, solid and one pixel wide: it deletes it, and
+// creating a second one while it holds one, or another kind, fails without
+// making one. Gives what went otherwise.
+inline std::vector<std::string> PenOwnershipFaults()
+{
+    std::vector<std::string> faults;
+    const auto expect = [&](bool ok, const char* what) {
+        if (!ok) faults.push_back(what);
+    };
+    const int before = LivePenObjects();
+    {
+        CPen pen;
+        expect(pen.CreatePen(PS_SOLID, 1, RGB(1, 2, 3)), "a solid pen of one pixel is made");
+        expect(LivePenObjects() == before + 1, "one pen lives");
+        expect(!pen.CreatePen(PS_SOLID, 1, RGB(4, 5, 6)), "a second pen is refused while one is held");
+        expect(LivePenObjects() == before + 1, "the refused pen was never made");
+        expect(pen.DeleteObject(), "the held pen is deleted");
+        expect(!pen.DeleteObject(), "a pen is deleted once");
+        expect(LivePenObjects() == before, "no pen lives after deleting");
+        expect(!pen.CreatePen(PS_SOLID, 2, RGB(0, 0, 0)), "only pens one pixel wide are made");
+        expect(!pen.CreatePen(1 /* dashed */, 1, RGB(0, 0, 0)), "only solid pens are made");
+        expect(LivePenObjects() == before, "refused pens were never made");
+        pen.CreatePen(PS_SOLID, 1, RGB(0, 0, 0));
+    }
+    expect(LivePenObjects() == before, "a CPen deletes the pen it holds when it goes");
+    return faults;
+}
