@@ -7,6 +7,7 @@
 #include <QScrollArea>
 #include <QStyle>
 #include <QWindow>
+#include <algorithm>
 
 #include "platform/qt/DialogWidget.h"
 
@@ -57,11 +58,37 @@ void DialogWidget::FitToScreen()
     }
 }
 
+void DialogWidget::Centre()
+{
+    const QScreen* screen = this->screen();
+    if (!screen) return;
+    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    const QRect available = screen->availableGeometry();
+    const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
+    const QRect around = owner && owner->isVisible() ? owner->frameGeometry() : available;
+    const QSize outer = size().grownBy(frame);
+    // Within the free area; a window larger than it keeps its top left corner there.
+    const int x = std::max(available.left(), std::min(around.left() + (around.width() - outer.width()) / 2,
+                                                      available.left() + available.width() - outer.width()));
+    const int y = std::max(available.top(), std::min(around.top() + (around.height() - outer.height()) / 2,
+                                                     available.top() + available.height() - outer.height()));
+    move(x, y);  // a top-level window's frame goes there
+}
+
 void DialogWidget::moveEvent(QMoveEvent* event)
 {
     QDialog::moveEvent(event);
-    // The window manager has framed or placed the window.
+    // The window manager has framed or placed the window. Until then Qt
+    // only guesses the frame, so the window is centred again, once.
     FitToScreen();
+    CentreOnceFramed();
+}
+
+void DialogWidget::CentreOnceFramed()
+{
+    if (m_framed || !windowHandle() || windowHandle()->frameMargins().isNull()) return;
+    m_framed = true;
+    Centre();
 }
 
 void DialogWidget::resizeEvent(QResizeEvent* event)

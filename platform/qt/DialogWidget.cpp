@@ -109,6 +109,7 @@ QImage& DialogWidget::Backing()
 
 void DialogWidget::paintEvent(QPaintEvent* event)
 {
+    CentreOnceFramed();
     m_paintedByHandler = false;
     m_owner.DispatchFromPlatform(WM_PAINT);
     if (m_paintedByHandler) {
@@ -120,6 +121,7 @@ void DialogWidget::paintEvent(QPaintEvent* event)
 void DialogWidget::showEvent(QShowEvent* event)
 {
     FitToScreen();
+    Centre();
     // A panel that comes or goes changes the room.
     if (QScreen* screen = this->screen())
         connect(screen, &QScreen::availableGeometryChanged, this, &DialogWidget::FitToScreen, Qt::UniqueConnection);

@@ -42,6 +42,11 @@ private:
     // Limits the window, title bar and border included, to the screen's
     // available area; the controls then scroll. A dialog that fits is left as it is.
     void FitToScreen();
+    // Centred over the owner, or on the screen's free area, frame included;
+    // again, once, when the window manager's frame is first known (on the
+    // first move or paint after it), which Qt can only guess before.
+    void Centre();
+    void CentreOnceFramed();
     void RadioClicked(int index);
     // The controls of the group that holds item index, in template order: from
     // a WS_GROUP control up to the next one.
@@ -64,4 +69,5 @@ private:
     bool m_toolTips = false;
     QSize m_fullSize;                 // the template's size
     QScrollArea* m_scroll = nullptr;  // only while the dialog does not fit
+    bool m_framed = false;            // centred again once the window manager's frame was known
 };

@@ -53,6 +53,12 @@ if [ $((x - left)) -lt 0 ] || [ $((y - top)) -lt 0 ] || [ $((x + w + right)) -gt
     echo "the window with its title bar does not lie inside the free area"
     exit 1
 fi
+# Centred across, the frame included (the window fills the free area's height).
+spare=$((width - w - left - right))
+if [ $((x - left - spare / 2)) -lt -1 ] || [ $((x - left - spare / 2)) -gt 1 ]; then
+    echo "the window is not centred across the screen: its frame starts at $((x - left)), not $((spare / 2))"
+    exit 1
+fi
 
 xdotool windowactivate --sync "$main" >/dev/null 2>&1 || xdotool windowfocus --sync "$main"
 sleep 0.5
@@ -75,4 +81,22 @@ for _ in $(seq 50); do [ -s small.tif ] && break; sleep 0.1; done
 sleep 0.3
 "$vesk_export" -o expected.tif
 cmp small.tif expected.tif
-echo "every row shown, the window inside the screen, and SAVE wrote the chart"
+
+# The About box, from the window menu's last entry, opens centred over the window.
+xdotool key alt+space
+sleep 0.5
+xdotool key Up Return
+about="$(timeout 20 xdotool search --sync --onlyvisible --name '^About vesk$' | head -n 1)"
+sleep 1
+centre() { xwininfo -id "$1" | sed -n 's/.*Absolute upper-left \([XY]\): *//p; s/.*\(Width\|Height\): *//p' | tr '\n' ' '; }
+set -- $(centre "$main")
+main_cx=$(($1 + $3 / 2)) main_cy=$(($2 + $4 / 2))
+set -- $(centre "$about")
+about_cx=$(($1 + $3 / 2)) about_cy=$(($2 + $4 / 2))
+if [ $((about_cx - main_cx)) -lt -2 ] || [ $((about_cx - main_cx)) -gt 2 ] ||
+   [ $((about_cy - main_cy)) -lt -2 ] || [ $((about_cy - main_cy)) -gt 2 ]; then
+    echo "the About box is centred at $about_cx,$about_cy, the window at $main_cx,$main_cy"
+    exit 1
+fi
+xdotool key Escape
+echo "every row shown, the window inside the screen and centred, SAVE wrote the chart, About centred over it"
