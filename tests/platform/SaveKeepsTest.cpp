@@ -2,6 +2,8 @@
 // permissions, ACL and extended attributes.
 
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -11,6 +13,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "platform/CStdioFile.h"
 #include "support/SaveFixture.h"
 
 namespace {
@@ -145,6 +148,38 @@ TEST_F(SaveKeepsTest, AFileWithASecondNameIsWrittenInPlaceAndTruncatedToTheChart
     EXPECT_EQ(data_, ReadFileBytes(other)) << "both names see the new chart";
     EXPECT_EQ(inode, StatOf(target_).st_ino);
     EXPECT_EQ(2u, StatOf(target_).st_nlink);
+}
+
+// Without /proc (here a mount namespace that hides it) a new file is made
+// under a hidden name at once: no one else may read it until it is done,
+// when it gets the mode a new file has under the umask.
+TEST_F(SaveKeepsTest, ANamedTemporaryFileIsReadableByNoOneElseUntilItIsDone)
+{
+    if (getuid() != 0) GTEST_SKIP() << "needs root for a mount namespace without /proc";
+    const std::string path = dir_.file("new.tif");
+    const std::string modes = RunInChild({}, [&] {
+        if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            mount("none", "/proc", "tmpfs", 0, "size=4k") != 0)
+            return std::string("no mount namespace");
+        umask(022);
+        const auto mode = [](const fs::path& p) {
+            char octal[8];
+            std::snprintf(octal, sizeof octal, "%o", StatOf(p.string()).st_mode & 07777);
+            return std::string(octal);
+        };
+        std::string seen;
+        try {
+            CStdioFile file(path, CFile::modeCreate | CFile::modeWrite);
+            file.Write(data_.data(), data_.size());
+            for (const auto& entry : fs::directory_iterator(dir_.path()))
+                if (entry.path().filename().string().rfind(".vesk-save-", 0) == 0) seen += mode(entry.path()) + " ";
+            file.Close();
+        } catch (const CFileException& e) {
+            return e.GetErrorMessage();
+        }
+        return seen + mode(path);
+    });
+    EXPECT_EQ("600 644", modes);
 }
 
 class AsAnotherUserTest : public SaveFixture {
