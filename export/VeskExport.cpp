@@ -132,6 +132,10 @@ int main(int argc, char** argv)
     if (!options.output.empty() && !options.allDir.empty()) return UsageError("give -o FILE or --all DIR, not both");
     if (options.output.empty() && options.allDir.empty()) return UsageError("give -o FILE or --all DIR");
     if (options.paper && !options.michelLevy) return UsageError("option --paper is for --michel-levy only");
+    // --all writes every space and illuminant: a choice of one would be ignored.
+    for (const char* choice : {"--color-space", "--illuminant"})
+        if (!options.allDir.empty() && given.count(choice))
+            return UsageError(std::string("option ") + choice + " does not go with --all");
     const Paper paper = options.paper.value_or(Paper::A4);
 
     InitTiffImage();

@@ -210,6 +210,8 @@ TEST_F(VeskExportTest, WrongCommandLinesAreUsageErrorsOfOneLine)
         "-o ''",
         "--output=",
         "--all " + dir_.path().string() + " -o " + file,
+        "--all " + dir_.path().string() + " --illuminant d50",
+        "--color-space cie-rgb --all " + dir_.path().string(),
         "--frobnicate",
     };
     for (const std::string& args : cases) {
