@@ -61,4 +61,4 @@ constexpr auto Build()
 
 }  // namespace
 
-const std::array<std::uint8_t, CieRgbProfileSize> CieRgbProfile = Build();
+constinit const std::array<std::uint8_t, CieRgbProfileSize> CieRgbProfile = Build();

@@ -78,4 +78,4 @@ constexpr auto Build()
 
 }  // namespace
 
-const std::array<std::uint8_t, SrgbProfileSize> SrgbProfile = Build();
+constinit const std::array<std::uint8_t, SrgbProfileSize> SrgbProfile = Build();

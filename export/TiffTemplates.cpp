@@ -57,6 +57,6 @@ constexpr auto BuildValues()
 
 }  // namespace
 
-const std::array<std::uint8_t, 206> TiffHeaderTemplate = BuildHeader();
-const std::array<std::uint8_t, 56> TiffValueTemplate = BuildValues();
+constinit const std::array<std::uint8_t, 206> TiffHeaderTemplate = BuildHeader();
+constinit const std::array<std::uint8_t, 56> TiffValueTemplate = BuildValues();
 const char TiffCopyrightText[60] = "Copyright (c) 2026 the vesk developers. All rights reserved";
