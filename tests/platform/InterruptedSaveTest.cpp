@@ -2,9 +2,7 @@
 // the target whole and nothing else behind.
 
 #include <gtest/gtest.h>
-#include <sched.h>
 #include <signal.h>
-#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,6 +11,7 @@
 #include <random>
 #include <thread>
 
+#include "support/HiddenProc.h"
 #include "support/SaveFixture.h"
 
 namespace {
@@ -26,9 +25,7 @@ namespace {
 {
     for (int sig : {SIGINT, SIGHUP, SIGTERM}) signal(sig, SIG_DFL);
     char ready = 'y';
-    if (hideProc && (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-                     mount("none", "/proc", "tmpfs", 0, "size=4k") != 0 || access("/proc/self/fd", F_OK) == 0))
-        ready = 'n';
+    if (hideProc && !HideProc()) ready = 'n';
     // A second thread, as the program's own (Qt's, D-Bus's) are, which the
     // kernel may hand the signal to.
     std::thread([] {
@@ -47,8 +44,9 @@ TEST_F(InterruptedSaveTest, EndingSignalsLeaveTheTargetWholeAndNoTemporaryFile)
     for (const Way way : {Unnamed, Named, InPlace}) {
         SCOPED_TRACE(way == Unnamed ? "unnamed temporary file" : way == Named ? "named temporary file" : "in place");
         const bool hideProc = way == Named;
-        if (hideProc && getuid() != 0) {
-            std::cout << "named temporary files: not tested, needs root for a mount namespace\n";
+        if (hideProc && !CanHideProc()) {
+            std::cout << "named temporary files: not tested, no mount namespace can be made here (needs root "
+                         "with CAP_SYS_ADMIN)\n";
             continue;
         }
         // A second name makes the save write in place.

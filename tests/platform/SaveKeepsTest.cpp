@@ -2,8 +2,6 @@
 // permissions, ACL and extended attributes.
 
 #include <gtest/gtest.h>
-#include <sched.h>
-#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -14,6 +12,7 @@
 #include <functional>
 
 #include "platform/CStdioFile.h"
+#include "support/HiddenProc.h"
 #include "support/SaveFixture.h"
 
 namespace {
@@ -155,12 +154,10 @@ TEST_F(SaveKeepsTest, AFileWithASecondNameIsWrittenInPlaceAndTruncatedToTheChart
 // when it gets the mode a new file has under the umask.
 TEST_F(SaveKeepsTest, ANamedTemporaryFileIsReadableByNoOneElseUntilItIsDone)
 {
-    if (getuid() != 0) GTEST_SKIP() << "needs root for a mount namespace without /proc";
+    if (!CanHideProc()) GTEST_SKIP() << "no mount namespace can be made here (needs root with CAP_SYS_ADMIN)";
     const std::string path = dir_.file("new.tif");
     const std::string modes = RunInChild({}, [&] {
-        if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-            mount("none", "/proc", "tmpfs", 0, "size=4k") != 0)
-            return std::string("no mount namespace");
+        if (!HideProc()) return std::string("no mount namespace");
         umask(022);
         const auto mode = [](const fs::path& p) {
             char octal[8];
