@@ -6,7 +6,7 @@ JOBS    := $(shell nproc)
 
 PREFIX := /usr/local
 
-.PHONY: all deps configure build run test bench install package windows docs clean
+.PHONY: all deps configure build run test test-linux bench install package windows docs clean
 
 all: build
 
@@ -23,9 +23,12 @@ run: build
 	$(BUILD)/vesk
 
 # Both builds: the Linux suites, then the Windows ones under Wine.
-test: build windows
-	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+test: test-linux windows
 	cd $(WINDOWS) && ctest --output-on-failure
+
+# The Linux suites alone, for quick work.
+test-linux: build
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 # The Windows build, cross-compiled with mingw-w64 into build-windows/, with
 # its installer and zip; its tests compare vesk-export.exe with the Linux
@@ -37,6 +40,7 @@ windows: build
 	cd $(WINDOWS) && cpack
 
 bench: build
+	cmake --build $(BUILD) --target vesk-bench -j $(JOBS)
 	cd $(BUILD) && bench/vesk-bench --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true \
 		--benchmark_report_aggregates_only=true
 

@@ -69,4 +69,5 @@ include(CPack)
 
 enable_testing()
 add_subdirectory(tests)
-add_subdirectory(bench)
+# The benchmarks are built by make bench alone.
+add_subdirectory(bench EXCLUDE_FROM_ALL)
