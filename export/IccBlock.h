@@ -2,7 +2,7 @@
 // ICC building blocks over ByteBlock, shared by the two profiles.
 
 #include "export/ByteBlock.h"
-#include "export/ProfileColorants.h"
+#include "colour/ProfileColorants.h"
 
 template <std::size_t N>
 constexpr void IccTagEntry(ByteBlock<N>& p, std::string_view signature, std::uint32_t offset,

@@ -5,7 +5,7 @@
 
 #include "colour/ColorByte.h"
 #include "colour/gen/Round6.h"
-#include "export/ProfileColorants.h"
+#include "colour/ProfileColorants.h"
 
 namespace {
 

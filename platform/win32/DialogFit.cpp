@@ -46,7 +46,8 @@ void FitToWorkArea(HWND dialog)
     // Centred over its owner, or on the owner's screen when it has none shown.
     const HWND owner = GetWindow(dialog, GW_OWNER);
     const bool overOwner = owner && IsWindowVisible(owner) && !IsIconic(owner);
-    MONITORINFO monitor{sizeof monitor};
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
     GetMonitorInfoW(MonitorFromWindow(overOwner ? owner : dialog, MONITOR_DEFAULTTONEAREST), &monitor);
     const RECT work = monitor.rcWork;
     RECT outer{}, client{}, around = work;

@@ -51,7 +51,8 @@ void PlaceBeside(HWND help, HWND owner)
     RECT size{}, beside{};
     GetWindowRect(help, &size);
     GetWindowRect(owner, &beside);
-    MONITORINFO monitor{sizeof monitor};
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
     GetMonitorInfoW(MonitorFromWindow(owner, MONITOR_DEFAULTTONEAREST), &monitor);
     const RECT& work = monitor.rcWork;
     const LONG width = size.right - size.left, height = size.bottom - size.top;

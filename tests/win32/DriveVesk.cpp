@@ -44,7 +44,8 @@ bool InView(HWND dialog, HWND child)
 
 std::string Fits(HWND main)
 {
-    MONITORINFO monitor{sizeof monitor};
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
     GetMonitorInfoW(MonitorFromWindow(main, MONITOR_DEFAULTTONEAREST), &monitor);
     RECT outer{};
     GetWindowRect(main, &outer);
@@ -52,7 +53,8 @@ std::string Fits(HWND main)
     if (outer.left < work.left || outer.top < work.top || outer.right > work.right || outer.bottom > work.bottom)
         return "the window does not lie in the work area";
     if (!(GetWindowLongPtrW(main, GWL_STYLE) & WS_VSCROLL)) return "no vertical scroll bar";
-    GUITHREADINFO thread{sizeof thread};
+    GUITHREADINFO thread{};
+    thread.cbSize = sizeof thread;
     GetGUIThreadInfo(GetWindowThreadProcessId(main, nullptr), &thread);
     if (thread.hwndFocus != GetDlgItem(main, IdcShow)) return "the focus does not start on OK";
     if (!InView(main, thread.hwndFocus)) {

@@ -544,7 +544,8 @@ TEST(ProgramTest, TheDialogsOpenCentred)
     const bool ran = RunProgram({
         [] { return MainWindow() && IsWindowVisible(MainWindow()); },
         [&] {
-            MONITORINFO monitor{sizeof monitor};
+            MONITORINFO monitor{};
+            monitor.cbSize = sizeof monitor;
             GetMonitorInfoW(MonitorFromWindow(MainWindow(), MONITOR_DEFAULTTONEAREST), &monitor);
             work = monitor.rcWork;
             GetWindowRect(MainWindow(), &main);
