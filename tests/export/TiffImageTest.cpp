@@ -68,7 +68,7 @@ TEST_F(TiffImageTest, PreparedImageHoldsHeaderDirectoryAndValuesExactly)
         EXPECT_EQ(ExpectedDirectory[i].count, Be32(at + 4));
         EXPECT_EQ(ExpectedDirectory[i].value, Be32(at + 8));
         if (i > 0) {
-            EXPECT_LT(ExpectedDirectory[i - 1].tag, ExpectedDirectory[i].tag);
+            EXPECT_LT(Be16(at - 12), Be16(at)) << "readers want the tags in ascending order";
         }
         // Values of more than four bytes lie at even offsets inside the file.
         const std::uint32_t typeSize[] = {0, 1, 1, 2, 4, 8, 1, 1};

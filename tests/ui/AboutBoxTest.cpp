@@ -20,9 +20,17 @@ protected:
     void SetUp() override { ResetProgramState(); }
 };
 
+// A click on a control given to its window, where modality applies.
+void ClickThroughWindow(QDialog* window, QAbstractButton* control)
+{
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, control->mapTo(window, QPoint(8, control->height() / 2)));
+}
+
 TEST_F(AboutBoxTest, OpensCentredOverTheMainDialogWithOkAsDefault)
 {
     RunProgram(theApp, [](QDialog* main) {
+        ClickThroughWindow(main, Button(main, "D50"));
+        ASSERT_TRUE(Button(main, "D50")->isChecked()) << "the click reaches the dialog while nothing is in front";
         WithAboutBox(main, [&](QDialog* about) {
             EXPECT_EQ("About vesk", about->windowTitle().toStdString());
             EXPECT_EQ(main, about->parentWidget());
@@ -33,7 +41,10 @@ TEST_F(AboutBoxTest, OpensCentredOverTheMainDialogWithOkAsDefault)
             QStringList texts;
             for (auto* label : about->findChildren<QLabel*>()) texts << label->text();
             EXPECT_TRUE(texts.join("\n").contains("Version 2.0"));
-            EXPECT_FALSE(main->isEnabled() && QApplication::activeModalWidget() == main) << "About box is modal";
+            // Modal: a click on the main dialog's window, as the window system
+            // gives it, reaches no button while the box is open.
+            ClickThroughWindow(main, Button(main, "EEW"));
+            EXPECT_FALSE(Button(main, "EEW")->isChecked()) << "About box is modal";
             Click(ok);
         });
         EXPECT_EQ(main, QApplication::activeModalWidget());
