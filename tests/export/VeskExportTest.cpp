@@ -99,6 +99,16 @@ TEST_F(VeskExportTest, AllWritesTwentyTwoChartsEachAsAFreshRunWouldSaveIt)
     }
 }
 
+// The bytes of every chart are pinned, so that a change anywhere on their
+// way shows even where the program's parts agree with one another.
+TEST_F(VeskExportTest, TheTwentyTwoChartsHaveTheirKnownSums)
+{
+    const ExportRun run = Export("--all " + dir_.path().string());
+    ASSERT_EQ(0, run.status) << run.err;
+    const std::string check = "cd " + dir_.path().string() + " && sha256sum --quiet --strict -c " + VESK_CHART_SUMS;
+    EXPECT_EQ(0, std::system(check.c_str()));
+}
+
 TEST_F(VeskExportTest, AllMakesAMissingFolderWithItsParents)
 {
     const std::string folder = dir_.file("new/charts");
