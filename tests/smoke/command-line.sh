@@ -31,8 +31,11 @@ expect 1 '' 'vesk: write error: No space left on device' -- sh -c "'$vesk' --hel
 expect 1 '' 'vesk: write error: No space left on device' -- sh -c "'$vesk' --version >/dev/full"
 expect 1 '' 'vesk: cannot open a window: no graphical display can be reached (DISPLAY is not set)' -- \
     env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$work" "$vesk"
-expect 1 '' 'vesk: cannot open a window: no graphical display can be reached (DISPLAY is :97)' -- \
-    env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:97 XDG_RUNTIME_DIR="$work" "$vesk"
+# A display that no X server here serves.
+absent=97
+while [ -e "/tmp/.X11-unix/X$absent" ] || [ -e "/tmp/.X$absent-lock" ]; do absent=$((absent + 1)); done
+expect 1 '' "vesk: cannot open a window: no graphical display can be reached (DISPLAY is :$absent)" -- \
+    env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=":$absent" XDG_RUNTIME_DIR="$work" "$vesk"
 
 [ "$failures" -eq 0 ] && echo "command line: all cases passed"
 exit "$failures"

@@ -8,12 +8,10 @@ vesk="$(realpath "$1")"
 vesk_export="$(realpath "$2")"
 
 # Always on a display of its own, never on the user's desktop.
-if [ -z "${VESK_SMOKE_DISPLAY:-}" ]; then
-    VESK_SMOKE_DISPLAY=1 exec xvfb-run -a -s "-screen 0 1920x1080x24" "$0" "$@"
-fi
-
+. "$(dirname "$0")/private-display.sh"
 work="$(mktemp -d)"
-trap 'kill "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
+trap 'kill "$pid" 2>/dev/null || true; stop_display; rm -rf "$work"' EXIT
+start_display 1920x1080x24
 cd "$work"
 export XDG_RUNTIME_DIR="$work"
 
@@ -23,20 +21,20 @@ pid=$!
 main="$(timeout 20 xdotool search --sync --name '^vesk$' | head -n 1)"
 # There is no window manager to activate windows: give the focus directly.
 xdotool windowfocus --sync "$main"
-sleep 0.5
+wait_until 10 "the focus on the window" has_focus "$main"
 xdotool key Return          # the focus starts on "OK"
+wait_until 10 "a chart named in the title" xdotool search --name '^vesk - sRGB, D65$'
 xdotool key Tab Return      # "SAVE"
-timeout 20 xdotool search --sync --name '^Save' >/dev/null
-sleep 0.5
+save="$(timeout 20 xdotool search --sync --onlyvisible --name '^Save' | head -n 1)"
+wait_until 10 "the focus on the save dialog" has_focus "$save"
 # The name box holds "*.tif" and the dialog opened in the program's folder.
 xdotool key ctrl+a
 xdotool type smoke
 xdotool key Return
-for _ in $(seq 50); do [ -s smoke.tif ] && break; sleep 0.1; done
-sleep 0.3
-xdotool key Escape          # the main dialog has the focus again
-for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-if kill -0 "$pid" 2>/dev/null; then echo "vesk did not end on Escape"; exit 1; fi
+wait_until 10 "the saved file" test -s smoke.tif
+wait_until 10 "the save dialog's closing" no_window '^Save'
+# Escape, again until it reaches the main dialog once the save dialog has gone.
+wait_until 10 "vesk's end on Escape" sh -c "! kill -0 $pid || { xdotool key Escape; false; }"
 
 "$vesk_export" -o expected.tif
 size="$(stat -c %s smoke.tif)"

@@ -7,14 +7,13 @@
 set -eu
 width="$1" height="$2" panel="$3"
 
-if [ -z "${VESK_SMALL_SCREEN:-}" ]; then
-    VESK_SMALL_SCREEN=1 exec xvfb-run -a -s "-screen 0 ${width}x${height}x24" "$0" "$@"
-fi
 vesk="$(realpath "$4")" vesk_export="$(realpath "$5")" grab="$(realpath "$6")" check="$(realpath "$7")"
 
+. "$(dirname "$0")/private-display.sh"
 work="$(mktemp -d)"
 chmod 0700 "$work"
-trap 'kill "$pid" "$wm" 2>/dev/null || true; rm -rf "$work"' EXIT
+trap 'kill "$pid" "$wm" 2>/dev/null || true; stop_display; rm -rf "$work"' EXIT
+start_display "${width}x${height}x24"
 cd "$work"
 export XDG_RUNTIME_DIR="$work"
 
@@ -37,66 +36,77 @@ xprop -root _NET_WORKAREA | grep -q "= 0, 0, $width, $((height - panel))" ||
 QT_QPA_PLATFORM=xcb "$vesk" &
 pid=$!
 main="$(timeout 20 xdotool search --sync --onlyvisible --name '^vesk$' | head -n 1)"
-sleep 1
 
-# The frame around the window: left, right, top, bottom.
-extents="$(xprop -id "$main" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')"
-set -- $extents
-left="$1" right="$2" top="$3" bottom="$4"
-x="$(xwininfo -id "$main" | sed -n 's/.*Absolute upper-left X: *//p')"
-y="$(xwininfo -id "$main" | sed -n 's/.*Absolute upper-left Y: *//p')"
-w="$(xwininfo -id "$main" | sed -n 's/.*Width: *//p')"
-h="$(xwininfo -id "$main" | sed -n 's/.*Height: *//p')"
+# Where the window and its frame (left, right, top, bottom) lie.
+geometry() {
+    set -- $(xprop -id "$main" _NET_FRAME_EXTENTS | sed -n 's/.*= //p' | sed 's/,//g')
+    [ $# -eq 4 ] || return 1
+    left="$1" right="$2" top="$3" bottom="$4"
+    x="$(xwininfo -id "$main" | sed -n 's/.*Absolute upper-left X: *//p')"
+    y="$(xwininfo -id "$main" | sed -n 's/.*Absolute upper-left Y: *//p')"
+    w="$(xwininfo -id "$main" | sed -n 's/.*Width: *//p')"
+    h="$(xwininfo -id "$main" | sed -n 's/.*Height: *//p')"
+}
+# The window with its title bar inside the free area, centred across (it
+# fills the free area's height).
+placed() {
+    geometry || return 1
+    spare=$((width - w - left - right))
+    [ $((x - left)) -ge 0 ] && [ $((y - top)) -ge 0 ] && [ $((x + w + right)) -le "$width" ] &&
+        [ $((y + h + bottom)) -le $((height - panel)) ] &&
+        [ $((x - left - spare / 2)) -ge -1 ] && [ $((x - left - spare / 2)) -le 1 ]
+}
+for _ in $(seq 100); do placed && break; sleep 0.1; done
+geometry || { echo "openbox did not frame the window"; exit 1; }
 echo "window ${w}x${h} at $x,$y, frame $left $right $top $bottom, screen ${width}x${height}, panel $panel"
-if [ $((x - left)) -lt 0 ] || [ $((y - top)) -lt 0 ] || [ $((x + w + right)) -gt "$width" ] ||
-   [ $((y + h + bottom)) -gt $((height - panel)) ]; then
-    echo "the window with its title bar does not lie inside the free area"
-    exit 1
-fi
-# Centred across, the frame included (the window fills the free area's height).
-spare=$((width - w - left - right))
-if [ $((x - left - spare / 2)) -lt -1 ] || [ $((x - left - spare / 2)) -gt 1 ]; then
-    echo "the window is not centred across the screen: its frame starts at $((x - left)), not $((spare / 2))"
-    exit 1
-fi
+placed || { echo "the window with its title bar does not lie inside the free area, centred across"; exit 1; }
 
 xdotool windowactivate --sync "$main" >/dev/null 2>&1 || xdotool windowfocus --sync "$main"
-sleep 0.5
+wait_until 10 "the focus on the window" has_focus "$main"
 xdotool key Return          # "OK", where the focus starts
-sleep 0.5
-"$grab" top.png
+wait_until 10 "a chart named in the title" xdotool search --name '^vesk - sRGB, D65$'
+# Screenshots while the wheel scrolls down, until between them every row
+# has shown in its colour.
 xdotool mousemove $((x + w / 2)) $((y + h / 2))
-for _ in $(seq 40); do xdotool click 5; done
-sleep 0.5
-"$grab" bottom.png
-"$check" top.png bottom.png
+shots=""
+for shot in $(seq 20); do
+    "$grab" "shot$shot.png"
+    shots="$shots shot$shot.png"
+    "$check" $shots >check.log && break
+    for _ in $(seq 5); do xdotool click 5; done
+done
+cat check.log
+"$check" $shots >/dev/null
 
 xdotool key Tab Return      # "SAVE", scrolled into view wherever it is
-timeout 20 xdotool search --sync --name '^Save' >/dev/null
-sleep 0.5
+save="$(timeout 20 xdotool search --sync --onlyvisible --name '^Save' | head -n 1)"
+wait_until 10 "the focus on the save dialog" has_focus "$save"
 xdotool key ctrl+a
 xdotool type small
 xdotool key Return
-for _ in $(seq 50); do [ -s small.tif ] && break; sleep 0.1; done
-sleep 0.3
+wait_until 10 "the saved file" test -s small.tif
+wait_until 10 "the save dialog's closing" no_window '^Save'
 "$vesk_export" -o expected.tif
 cmp small.tif expected.tif
 
 # The About box, from the window menu's last entry, opens centred over the window.
+menus() { xdotool search --onlyvisible --class vesk | wc -l; }
+before="$(menus)"
 xdotool key alt+space
-sleep 0.5
+wait_until 10 "the window menu" sh -c "[ \$(xdotool search --onlyvisible --class vesk | wc -l) -gt $before ]"
 xdotool key Up Return
 about="$(timeout 20 xdotool search --sync --onlyvisible --name '^About vesk$' | head -n 1)"
-sleep 1
 centre() { xwininfo -id "$1" | sed -n 's/.*Absolute upper-left \([XY]\): *//p; s/.*\(Width\|Height\): *//p' | tr '\n' ' '; }
-set -- $(centre "$main")
-main_cx=$(($1 + $3 / 2)) main_cy=$(($2 + $4 / 2))
-set -- $(centre "$about")
-about_cx=$(($1 + $3 / 2)) about_cy=$(($2 + $4 / 2))
-if [ $((about_cx - main_cx)) -lt -2 ] || [ $((about_cx - main_cx)) -gt 2 ] ||
-   [ $((about_cy - main_cy)) -lt -2 ] || [ $((about_cy - main_cy)) -gt 2 ]; then
-    echo "the About box is centred at $about_cx,$about_cy, the window at $main_cx,$main_cy"
-    exit 1
-fi
+# Both centres, and whether they lie within two pixels of each other.
+centred() {
+    set -- $(centre "$main")
+    main_cx=$(($1 + $3 / 2)) main_cy=$(($2 + $4 / 2))
+    set -- $(centre "$about")
+    about_cx=$(($1 + $3 / 2)) about_cy=$(($2 + $4 / 2))
+    [ $((about_cx - main_cx)) -ge -2 ] && [ $((about_cx - main_cx)) -le 2 ] &&
+        [ $((about_cy - main_cy)) -ge -2 ] && [ $((about_cy - main_cy)) -le 2 ]
+}
+for _ in $(seq 50); do centred && break; sleep 0.1; done
+centred || { echo "the About box is centred at $about_cx,$about_cy, the window at $main_cx,$main_cy"; exit 1; }
 xdotool key Escape
 echo "every row shown, the window inside the screen and centred, SAVE wrote the chart, About centred over it"
