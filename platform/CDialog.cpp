@@ -1,7 +1,7 @@
 #include "platform/CDialog.h"
 
 #include "platform/CWinApp.h"
-#include "res/DialogTemplates.h"
+#include "platform/DialogTemplateTable.h"
 
 CDialog::CDialog(UINT templateId, CWnd* parent) : m_template(FindDialogTemplate(templateId)), m_parent(parent) {}
 

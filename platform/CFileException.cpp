@@ -1,7 +1,6 @@
 #include "platform/CFileException.h"
 
 #include "platform/ResourceStrings.h"
-#include "res/resource.h"
 
 CFileException::CFileException(Cause cause, std::string fileName)
     : m_cause(cause), m_strFileName(std::move(fileName))

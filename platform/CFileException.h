@@ -4,6 +4,10 @@
 
 #include "platform/CException.h"
 
+// The string table holds the file-error texts at this id plus the kind of
+// failure (1..14).
+inline constexpr int IDS_FILE_ERROR_BASE = 61856;
+
 // A file operation that failed: the kind of failure and the file's path.
 class CFileException : public CException {
 public:

@@ -1,6 +1,6 @@
 #include "platform/CommandLineAnswer.h"
 
-#include "res/VersionInfo.h"
+#include "platform/VersionInfo.h"
 
 std::optional<std::string> CommandLineAnswer(const std::string& name, const std::vector<std::string>& arguments)
 {

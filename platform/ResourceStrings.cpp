@@ -1,6 +1,6 @@
 #include "platform/ResourceStrings.h"
 
-#include "res/StringTable.h"
+#include "platform/StringTable.h"
 
 std::string LoadResourceString(int id)
 {

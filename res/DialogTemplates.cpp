@@ -1,4 +1,4 @@
-#include "res/DialogTemplates.h"
+#include "platform/DialogTemplateTable.h"
 
 #include "platform/WindowStyles.h"
 #include "res/resource.h"

@@ -1,4 +1,4 @@
-#include "res/Icons.h"
+#include "platform/IconTable.h"
 
 #include "res/resource.h"
 

@@ -27,6 +27,3 @@ inline constexpr int IDC_CIEA = 1012;
 inline constexpr int IDC_SHOW = 1014;
 inline constexpr int IDC_SAVE = 1015;
 inline constexpr int IDC_CHART = 1017;
-
-// File-error texts: the first id plus the kind of failure (1..14).
-inline constexpr int IDS_FILE_ERROR_BASE = 61856;

@@ -6,7 +6,7 @@
 #include "platform/CWinApp.h"
 #include "platform/qt/DialogWidget.h"
 #include "platform/WindowStyles.h"
-#include "res/DialogTemplates.h"
+#include "platform/DialogTemplateTable.h"
 
 INT_PTR CDialog::DoModal()
 {

@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "res/Icons.h"
+#include "platform/IconTable.h"
 
 struct CIcon::Images {
     std::vector<QImage> bySize;

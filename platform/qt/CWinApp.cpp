@@ -14,8 +14,8 @@
 #include "platform/CommandLineAnswer.h"
 #include "platform/ConsoleText.h"
 #include "platform/qt/HelpWindow.h"
-#include "res/HelpText.h"
-#include "res/VersionInfo.h"
+#include "platform/HelpText.h"
+#include "platform/VersionInfo.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QTimer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextDocument>
@@ -109,7 +110,6 @@ QImage& DialogWidget::Backing()
 
 void DialogWidget::paintEvent(QPaintEvent* event)
 {
-    CentreOnceFramed();
     m_paintedByHandler = false;
     m_owner.DispatchFromPlatform(WM_PAINT);
     if (m_paintedByHandler) {
@@ -122,6 +122,14 @@ void DialogWidget::showEvent(QShowEvent* event)
 {
     FitToScreen();
     Centre();
+    // The window manager frames the window a moment later, and Qt hears of
+    // the frame with no event of its own: it is looked for, for two seconds.
+    auto* watch = new QTimer(this);
+    connect(watch, &QTimer::timeout, this, [this, watch, ticks = 0]() mutable {
+        CentreOnceFramed();
+        if (m_framed || ++ticks == 40) watch->deleteLater();
+    });
+    watch->start(50);
     // A panel that comes or goes changes the room.
     if (QScreen* screen = this->screen())
         connect(screen, &QScreen::availableGeometryChanged, this, &DialogWidget::FitToScreen, Qt::UniqueConnection);

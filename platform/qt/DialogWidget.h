@@ -43,8 +43,8 @@ private:
     // available area; the controls then scroll. A dialog that fits is left as it is.
     void FitToScreen();
     // Centred over the owner, or on the screen's free area, frame included;
-    // again, once, when the window manager's frame is first known (on the
-    // first move or paint after it), which Qt can only guess before.
+    // again, once, when the window manager's frame is first known, which Qt
+    // can only guess before.
     void Centre();
     void CentreOnceFramed();
     void RadioClicked(int index);

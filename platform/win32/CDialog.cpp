@@ -9,7 +9,7 @@
 #include "platform/win32/DialogTemplateBytes.h"
 #include "platform/win32/FocusHook.h"
 #include "platform/win32/ToolTips.h"
-#include "res/DialogTemplates.h"
+#include "platform/DialogTemplateTable.h"
 #include "platform/win32/Win32.h"
 
 

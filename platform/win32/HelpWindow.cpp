@@ -5,7 +5,7 @@
 
 #include "platform/CWinApp.h"
 #include "platform/CWnd.h"
-#include "res/HelpText.h"
+#include "platform/HelpText.h"
 #include "platform/win32/Win32.h"
 #include "platform/win32/WidePath.h"
 

@@ -9,7 +9,7 @@
 #include <QTextStream>
 #include <cstdio>
 
-#include "res/Icons.h"
+#include "platform/IconTable.h"
 #include "res/resource.h"
 
 namespace {

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "res/Icons.h"
-#include "res/VersionInfo.h"
+#include "platform/IconTable.h"
+#include "platform/VersionInfo.h"
 #include "res/resource.h"
 
 namespace {

@@ -16,7 +16,7 @@
 #include "colour/ColorByte.h"
 #include "colour/ColorTable.h"
 #include "export/ColorProfiles.h"
-#include "export/MichelLevyChart.h"
+#include "chart/MichelLevyChart.h"
 #include "support/TempDir.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "res/HelpText.h"
+#include "platform/HelpText.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "ReadResources.h"
-#include "res/Icons.h"
-#include "res/VersionInfo.h"
+#include "platform/IconTable.h"
+#include "platform/VersionInfo.h"
 #include "res/resource.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "export/ChartExport.h"
+#include "cli/ChartExport.h"
 
 #include <functional>
 #include <memory>
@@ -6,7 +6,7 @@
 
 #include "chart/ChartImage.h"
 #include "colour/ColorSelection.h"
-#include "export/ExportChoice.h"
+#include "cli/ExportChoice.h"
 #include "export/TiffImage.h"
 #include "export/WriteTiffImage.h"
 #include "platform/CStdioFile.h"

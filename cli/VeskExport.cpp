@@ -11,13 +11,13 @@
 #include <vector>
 
 #include "colour/ChoiceLabels.h"
-#include "export/ChartExport.h"
-#include "export/ExportChoice.h"
+#include "cli/ChartExport.h"
+#include "cli/ExportChoice.h"
 #include "export/TiffImage.h"
 #include "platform/CFileException.h"
 #include "platform/CommandLine.h"
 #include "platform/ConsoleText.h"
-#include "res/VersionInfo.h"
+#include "platform/VersionInfo.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "colour/ColorSpace.h"
 #include "colour/Illuminant.h"
-#include "export/MichelLevyChart.h"
+#include "chart/MichelLevyChart.h"
 
 // Writes the chart of one choice to path. Throws CFileException.
 void ExportChart(ColorSpace space, Illuminant illuminant, const std::string& path);

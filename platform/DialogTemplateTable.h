@@ -1,4 +1,6 @@
 #pragma once
+// The program's dialog templates, which the layer builds its dialogs from;
+// res/ defines them.
 
 #include "platform/DialogTemplate.h"
 

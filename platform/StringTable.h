@@ -1,4 +1,6 @@
 #pragma once
+// The program's string table, which the layer reads its texts from; res/
+// defines it.
 
 #include <span>
 

@@ -1,4 +1,5 @@
 #pragma once
+// The program's icons, which the layer shows; res/ defines them.
 // Icons as plain data: one hexadecimal digit per pixel, an index into the
 // 16-colour palette.
 

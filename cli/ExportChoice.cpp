@@ -1,4 +1,4 @@
-#include "export/ExportChoice.h"
+#include "cli/ExportChoice.h"
 
 #include <cctype>
 

@@ -1,5 +1,6 @@
 #pragma once
-// The version resource.
+// The version resource, which the layer answers --version with; res/
+// defines it.
 
 struct VersionInfo {
     unsigned fileVersion[4];

@@ -1,4 +1,4 @@
-#include "export/MichelLevyChart.h"
+#include "chart/MichelLevyChart.h"
 
 #include <algorithm>
 #include <cstdio>
