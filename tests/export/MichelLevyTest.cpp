@@ -202,7 +202,8 @@ TEST_F(MichelLevyTest, TheLineOfBirefringence001PassesThrough300NmAt30Um)
     EXPECT_LT(nearest, 0.1 * 72 / 25.4);
 }
 
-TEST_F(MichelLevyTest, AllWritesTwentyTwoChartsAndBadInputIsRefused)
+// Its wrong command lines are among vesk-export's own (VeskExportTest).
+TEST_F(MichelLevyTest, AllWritesTwentyTwoChartsAndAMissingFolderIsRefused)
 {
     const std::string folder = dir_.file("charts");
     CommandRun run = Command(std::string(VESK_EXPORT) + " --michel-levy --paper=A4 --all " + folder);
@@ -211,22 +212,10 @@ TEST_F(MichelLevyTest, AllWritesTwentyTwoChartsAndBadInputIsRefused)
     EXPECT_EQ(0, Command("qpdf --check " + folder + "/cie-rgb-cie-a.pdf").status);
     EXPECT_EQ(0, Command("qpdf --check " + folder + "/srgb-d65.pdf").status);
 
-    struct Case {
-        std::string args;
-        int status;
-        const char* says;
-    };
     const std::string missing = dir_.file("missing/chart.pdf");
-    for (const Case& c : {Case{"--michel-levy --paper a3 -o " + dir_.file("x.pdf"), 2, "unknown paper \"a3\""},
-                          Case{"--michel-levy", 2, "give -o FILE or --all DIR"},
-                          Case{"--paper letter -o " + dir_.file("x.pdf"), 2, "--paper is for --michel-levy only"},
-                          Case{"--michel-levy=yes -o " + dir_.file("x.pdf"), 2, "takes no value"},
-                          Case{"--michel-levy -o " + missing, 1, " contains an invalid path."}}) {
-        SCOPED_TRACE(c.args);
-        run = Command(std::string(VESK_EXPORT) + " " + c.args);
-        EXPECT_EQ(c.status, run.status);
-        EXPECT_NE(std::string::npos, run.out.find(c.says)) << run.out;
-    }
+    run = Command(std::string(VESK_EXPORT) + " --michel-levy -o " + missing);
+    EXPECT_EQ(1, run.status);
+    EXPECT_NE(std::string::npos, run.out.find(missing + " contains an invalid path.")) << run.out;
     auto entries = dir_.entries();
     EXPECT_EQ(std::vector<std::string>{"charts"}, entries) << "nothing left behind";
 }

@@ -211,25 +211,32 @@ TEST_F(VeskExportTest, ALaterSaveRemovesOnlyItsOwnStaleTemporaryFiles)
 
 TEST_F(VeskExportTest, WrongCommandLinesAreUsageErrorsOfOneLine)
 {
-    const std::string file = dir_.file("x.tif");
-    const std::string cases[] = {
-        "-o " + file + " -o " + file,
-        "--illuminant D50 --illuminant=D65 -o " + file,
-        "--help=x",
-        "--version=1",
-        "-o ''",
-        "--output=",
-        "--all " + dir_.path().string() + " -o " + file,
-        "--all " + dir_.path().string() + " --illuminant d50",
-        "--color-space cie-rgb --all " + dir_.path().string(),
-        "--frobnicate",
+    const std::string file = dir_.file("x.tif"), pdf = dir_.file("x.pdf"), folder = dir_.path().string();
+    const struct {
+        std::string args;
+        const char* says;
+    } cases[] = {
+        {"-o " + file + " -o " + file, "option -o given twice"},
+        {"--illuminant D50 --illuminant=D65 -o " + file, "option --illuminant given twice"},
+        {"--help=x", "option --help takes no value"},
+        {"--version=1", "option --version takes no value"},
+        {"-o ''", "option -o needs a value"},
+        {"--output=", "option --output needs a value"},
+        {"--all " + folder + " -o " + file, "give -o FILE or --all DIR, not both"},
+        {"--all " + folder + " --illuminant d50", "option --illuminant does not go with --all"},
+        {"--color-space cie-rgb --all " + folder, "option --color-space does not go with --all"},
+        {"--frobnicate", "unknown option --frobnicate"},
+        {"--michel-levy --paper a3 -o " + pdf, "unknown paper \"a3\""},
+        {"--michel-levy", "give -o FILE or --all DIR"},
+        {"--paper letter -o " + pdf, "option --paper is for --michel-levy only"},
+        {"--michel-levy=yes -o " + pdf, "option --michel-levy takes no value"},
     };
-    for (const std::string& args : cases) {
-        SCOPED_TRACE(args);
-        const ExportRun run = Export(args);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args);
+        const ExportRun run = Export(c.args);
         EXPECT_EQ(2, run.status);
         EXPECT_TRUE(run.out.empty());
-        EXPECT_TRUE(run.err.starts_with("vesk-export: ")) << run.err;
+        EXPECT_TRUE(run.err.starts_with(std::string("vesk-export: ") + c.says)) << run.err;
         EXPECT_TRUE(run.err.ends_with("\nTry 'vesk-export --help'.\n")) << run.err;
         EXPECT_EQ(2, std::count(run.err.begin(), run.err.end(), '\n')) << run.err;
     }

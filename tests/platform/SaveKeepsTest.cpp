@@ -201,32 +201,35 @@ protected:
     }
 };
 
-TEST_F(AsAnotherUserTest, AWritableFileInAFolderThatMayNotBeWrittenIsWrittenInPlace)
+// Files that replacing would lose something of are written in place: one in
+// a folder that may not be written, and another user's in a sticky or an
+// open folder, whose owner a replacement could not keep.
+TEST_F(AsAnotherUserTest, FilesAReplacementWouldTakeOverAreWrittenInPlace)
 {
-    const std::string folder = dir_.file("locked");
-    fs::create_directory(folder);
-    const std::string path = folder + "/chart.tif";
-    WriteFileBytes(path, earlier_.data(), earlier_.size());
-    ASSERT_EQ(0, chown(path.c_str(), UnprivilegedUid(), UnprivilegedUid()));
-    chmod(folder.c_str(), 0555);
-    ExpectSavedInPlaceAsNobody(path);
-}
-
-TEST_F(AsAnotherUserTest, AnotherUsersWritableFileInAStickyFolderKeepsItsOwner)
-{
-    const std::string folder = dir_.file("shared");
-    fs::create_directory(folder);
-    chmod(folder.c_str(), 01777);
-    const std::string path = folder + "/chart.tif";
-    WriteFileBytes(path, earlier_.data(), earlier_.size());
-    chmod(path.c_str(), 0666);
-    ExpectSavedInPlaceAsNobody(path);
-}
-
-TEST_F(AsAnotherUserTest, AnotherUsersWritableFileInAnOpenFolderIsNotTakenOver)
-{
-    chmod(target_.c_str(), 0666);
-    ExpectSavedInPlaceAsNobody(target_);
+    const struct {
+        const char* what;
+        const char* folder;  // below the test's folder, "" for the test's own
+        mode_t folderMode, fileMode;
+        bool nobodysFile;
+    } cases[] = {
+        // First, while the test's folder holds the earlier file alone.
+        {"root's writable file in an open folder", "", 0777, 0666, false},
+        {"nobody's file in a folder that may not be written", "locked", 0555, 0644, true},
+        {"root's writable file in a sticky folder", "shared", 01777, 0666, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string folder = *c.folder ? dir_.file(c.folder) : dir_.path().string();
+        fs::create_directories(folder);
+        const std::string path = folder + "/chart.tif";
+        WriteFileBytes(path, earlier_.data(), earlier_.size());
+        chmod(path.c_str(), c.fileMode);
+        if (c.nobodysFile) {
+            ASSERT_EQ(0, chown(path.c_str(), UnprivilegedUid(), UnprivilegedUid()));
+        }
+        chmod(folder.c_str(), c.folderMode);
+        ExpectSavedInPlaceAsNobody(path);
+    }
 }
 
 // The kernel's own protection against links planted in shared folders holds

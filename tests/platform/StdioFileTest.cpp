@@ -32,27 +32,31 @@ TEST_F(StdioFileTest, ANewFileGetsTheUsualModeUnderTheUmask)
     EXPECT_EQ(data_, ReadFileBytes(dir_.file("new.tif")));
 }
 
-TEST_F(StdioFileTest, AMissingFolderIsAnInvalidPath)
+// A save that fails says why, before or after writing, and leaves the
+// earlier file as it was and nothing else.
+TEST_F(StdioFileTest, FailuresSayWhyAndKeepTheEarlierFile)
 {
-    const std::string path = dir_.file("no-such-folder/chart.tif");
-    EXPECT_EQ(path + " contains an invalid path.", Save(path, data_));
-    ExpectEarlierFileIntactAndNoTempLeft();
-}
-
-TEST_F(StdioFileTest, ANameLongerThanTheFilesystemAllowsIsAnInvalidPathBeforeAnythingIsWritten)
-{
-    const std::string path = dir_.file(std::string(252, 'n') + ".tif");
-    EXPECT_EQ(path + " contains an invalid path.", Save(path, data_));
-    ExpectEarlierFileIntactAndNoTempLeft();
-}
-
-TEST_F(StdioFileTest, AnExistingFileThatMayNotBeWrittenIsDeniedAndKept)
-{
-    chmod(target_.c_str(), 0444);
-    const std::string message =
-        RunInChild({.unprivileged = true}, [&] { return Save(target_, data_); });
-    EXPECT_EQ("Access to " + target_ + " was denied.", message);
-    ExpectEarlierFileIntactAndNoTempLeft();
+    const struct {
+        const char* what;
+        std::string path;
+        mode_t targetMode;  // the earlier file's, for the case
+        ChildLimits limits;
+        const char* message;  // "%" stands for the path
+    } cases[] = {
+        {"a missing folder", dir_.file("no-such-folder/chart.tif"), 0644, {}, "% contains an invalid path."},
+        {"a name longer than the filesystem allows, before anything is written",
+         dir_.file(std::string(252, 'n') + ".tif"), 0644, {}, "% contains an invalid path."},
+        {"an existing file that may not be written", target_, 0444, {.unprivileged = true}, "Access to % was denied."},
+        {"a write beyond the file size limit", target_, 0644, {.maxFileSize = 65536}, "Disk full while accessing %."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        chmod(target_.c_str(), c.targetMode);
+        std::string expected = c.message;
+        expected.replace(expected.find('%'), 1, c.path);
+        EXPECT_EQ(expected, RunInChild(c.limits, [&] { return Save(c.path, data_); }));
+        ExpectEarlierFileIntactAndNoTempLeft();
+    }
 }
 
 TEST_F(StdioFileTest, AFolderThatMayNotBeWrittenIsDenied)
@@ -64,14 +68,6 @@ TEST_F(StdioFileTest, AFolderThatMayNotBeWrittenIsDenied)
     EXPECT_EQ("Access to " + path + " was denied.",
               RunInChild({.unprivileged = true}, [&] { return Save(path, data_); }));
     EXPECT_TRUE(std::filesystem::is_empty(locked));
-}
-
-TEST_F(StdioFileTest, AWriteBeyondTheFileSizeLimitIsDiskFullAndKeepsTheEarlierFile)
-{
-    const std::string message =
-        RunInChild({.maxFileSize = 65536}, [&] { return Save(target_, data_); });
-    EXPECT_EQ("Disk full while accessing " + target_ + ".", message);
-    ExpectEarlierFileIntactAndNoTempLeft();
 }
 
 TEST_F(StdioFileTest, ARefusedRenameIsAccessDeniedAndKeepsTheEarlierFile)
