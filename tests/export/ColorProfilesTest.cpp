@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "colour/ProfileColorants.h"
 #include "export/ColorProfiles.h"
 
 namespace {
@@ -144,6 +145,10 @@ void ExpectXyz(cmsCIEXYZ got, double x, double y, double z)
     EXPECT_NEAR(z, got.Z, 1e-6);
 }
 
+// A colorant as Little CMS reads it, against the raw numbers the tables are
+// converted with.
+void ExpectColorant(cmsCIEXYZ got, XyzNumber raw) { ExpectXyz(got, raw.x / 65536.0, raw.y / 65536.0, raw.z / 65536.0); }
+
 TEST(ColorProfilesTest, CieRgbProfileReadsBackWithLittleCms)
 {
     LcmsProfile cie(CieRgbProfile);
@@ -152,9 +157,9 @@ TEST(ColorProfilesTest, CieRgbProfileReadsBackWithLittleCms)
     EXPECT_EQ(cmsSigXYZData, cmsGetPCS(cie.get()));
     EXPECT_EQ(cmsSigDisplayClass, cmsGetDeviceClass(cie.get()));
     EXPECT_TRUE(cmsIsMatrixShaper(cie.get()));
-    ExpectXyz(cie.Xyz(cmsSigRedColorantTag), 30962 / 65536.0, 11597 / 65536.0, 0);
-    ExpectXyz(cie.Xyz(cmsSigGreenColorantTag), 19586 / 65536.0, 53241 / 65536.0, 541 / 65536.0);
-    ExpectXyz(cie.Xyz(cmsSigBlueColorantTag), 12640 / 65536.0, 697 / 65536.0, 53519 / 65536.0);
+    ExpectColorant(cie.Xyz(cmsSigRedColorantTag), CieRgbRedColorant);
+    ExpectColorant(cie.Xyz(cmsSigGreenColorantTag), CieRgbGreenColorant);
+    ExpectColorant(cie.Xyz(cmsSigBlueColorantTag), CieRgbBlueColorant);
     ExpectXyz(cie.Xyz(cmsSigMediaWhitePointTag), 65535 / 65536.0, 65535 / 65536.0, 65534 / 65536.0);
     for (auto trc : {cmsSigRedTRCTag, cmsSigGreenTRCTag, cmsSigBlueTRCTag}) {
         EXPECT_NEAR(1.0, cie.Gamma(trc), 1e-3);
@@ -172,9 +177,9 @@ TEST(ColorProfilesTest, SrgbProfileReadsBackWithLittleCms)
     EXPECT_EQ(cmsSigRgbData, cmsGetColorSpace(srgb.get()));
     EXPECT_EQ(cmsSigDisplayClass, cmsGetDeviceClass(srgb.get()));
     EXPECT_TRUE(cmsIsMatrixShaper(srgb.get()));
-    ExpectXyz(srgb.Xyz(cmsSigRedColorantTag), 28576 / 65536.0, 14581 / 65536.0, 913 / 65536.0);
-    ExpectXyz(srgb.Xyz(cmsSigGreenColorantTag), 25239 / 65536.0, 46983 / 65536.0, 6362 / 65536.0);
-    ExpectXyz(srgb.Xyz(cmsSigBlueColorantTag), 9375 / 65536.0, 3972 / 65536.0, 46787 / 65536.0);
+    ExpectColorant(srgb.Xyz(cmsSigRedColorantTag), SrgbRedColorant);
+    ExpectColorant(srgb.Xyz(cmsSigGreenColorantTag), SrgbGreenColorant);
+    ExpectColorant(srgb.Xyz(cmsSigBlueColorantTag), SrgbBlueColorant);
     ExpectXyz(srgb.Xyz(cmsSigMediaWhitePointTag), 0xF351 / 65536.0, 1.0, 0x116CC / 65536.0);
     ExpectXyz(srgb.Xyz(cmsSigMediaBlackPointTag), 0, 0, 0);
     EXPECT_NEAR(2.19921875, srgb.Gamma(cmsSigRedTRCTag), 1e-3);

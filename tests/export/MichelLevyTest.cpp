@@ -54,6 +54,13 @@ protected:
     {
         return Command("qpdf --show-object=" + std::to_string(n) + " --filtered-stream-data " + pdf).out;
     }
+    // The object number of the page's content stream, as qpdf lists it.
+    int ContentObject(const std::string& pdf)
+    {
+        std::smatch number;
+        const std::string pages = Command("qpdf --show-pages " + pdf).out;
+        return std::regex_search(pages, number, std::regex(R"(content:\s+(\d+) 0 R)")) ? std::stoi(number[1]) : 0;
+    }
     // The object number of the page's one image, as poppler lists it.
     int ImageObject(const std::string& pdf)
     {
@@ -110,7 +117,7 @@ TEST_F(MichelLevyTest, TheBandsHoldTheTablesBytesAndShowTheirColours)
                    static_cast<unsigned char>(samples[3 * r + 2]) != ColorByte(table[r].blue);
     EXPECT_EQ(0, unequal) << "samples that differ from the table's bytes";
 
-    const std::string content = StreamOf(pdf, 7);
+    const std::string content = StreamOf(pdf, ContentObject(pdf));
     std::smatch cm;
     ASSERT_TRUE(std::regex_search(content, cm, std::regex(R"(q ([\d.]+) 0 0 ([\d.]+) ([\d.]+) ([\d.]+) cm /Im1 Do)")))
         << content.substr(0, 200);
@@ -184,7 +191,7 @@ TEST_F(MichelLevyTest, TheTextNamesAxesOrdersAndEveryLineWithoutOverlaps)
 TEST_F(MichelLevyTest, TheLineOfBirefringence001PassesThrough300NmAt30Um)
 {
     const std::string pdf = Chart("");
-    const std::string content = StreamOf(pdf, 7);
+    const std::string content = StreamOf(pdf, ContentObject(pdf));
     std::smatch cm;
     ASSERT_TRUE(std::regex_search(content, cm, std::regex(R"(q ([\d.]+) 0 0 ([\d.]+) ([\d.]+) ([\d.]+) cm /Im1 Do)")));
     const double width = std::stod(cm[1]), height = std::stod(cm[2]), left = std::stod(cm[3]), bottom = std::stod(cm[4]);
