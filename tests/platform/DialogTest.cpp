@@ -19,24 +19,12 @@
 
 namespace {
 
-constexpr DWORD Child = WS_CHILD | WS_VISIBLE;
 constexpr UINT ExtraCommand = 0x0020;
 
-const DialogItem Items[] = {
-    {101, ControlClass::Button, Child | BS_AUTORADIOBUTTON | WS_GROUP, "A1", 5, 5, 40, 10},
-    {102, ControlClass::Button, Child | BS_AUTORADIOBUTTON, "A2", 5, 15, 40, 10},
-    {-1, ControlClass::Button, Child | BS_GROUPBOX, "Box", 0, 0, 60, 40},
-    {103, ControlClass::Button, Child | BS_AUTORADIOBUTTON, "A3", 5, 25, 40, 10},
-    {104, ControlClass::Button, Child | BS_AUTORADIOBUTTON | WS_GROUP, "B1", 5, 45, 40, 10},
-    {105, ControlClass::Button, Child | BS_AUTORADIOBUTTON, "B2", 5, 55, 40, 10},
-    {201, ControlClass::Button, Child | BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP, "Run", 70, 5, 40, 14},
-    {202, ControlClass::Button, Child | BS_PUSHBUTTON | WS_TABSTOP, "Fail", 70, 25, 40, 14},
-    {301, ControlClass::Static, Child | SS_BLACKFRAME, nullptr, 120, 0, 40, 30},
-};
-
+// The table's controls, in a dialog that can also be minimised.
 const DialogTemplate TestTemplate = {
     900, "Test", WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | DS_MODALFRAME | DS_SETFONT, 0, 0, 0, 170, 70,
-    "MS Sans Serif", 12, Items};
+    "MS Sans Serif", 12, navigation::Items};
 
 class TestDialog : public CDialog {
 public:

@@ -25,6 +25,21 @@ inline void DrawTwoRedLines(CWnd* frame)
     dc.SelectObject(before);
 }
 
+// Fills past every edge of the frame in black and draws a red line across
+// it from 20 pixels before to 20 past: only the client area takes either.
+inline void DrawPastTheEdges(CWnd* frame)
+{
+    CRect client;
+    frame->GetClientRect(&client);
+    CClientDC dc(frame);
+    dc.FillSolidRect({-50, -50, client.right + 50, client.bottom + 50}, RGB(0, 0, 0));
+    CPen red(PS_SOLID, 1, RGB(255, 0, 0));
+    CPen* before = dc.SelectObject(&red);
+    dc.MoveTo(-20, 5);
+    dc.LineTo(client.right + 20, 5);
+    dc.SelectObject(before);
+}
+
 struct PixelCase {
     int x, y;
     bool red;

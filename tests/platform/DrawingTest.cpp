@@ -33,14 +33,7 @@ TEST(DrawingTest, DrawingIsClippedToTheClientArea)
     WithFrame(40, 30, [](CWnd* frame) {
         CRect client;
         frame->GetClientRect(&client);
-        {
-            CClientDC dc(frame);
-            dc.FillSolidRect({-50, -50, client.right + 50, client.bottom + 50}, RGB(0, 0, 0));
-            CPen red(PS_SOLID, 1, RGB(255, 0, 0));
-            dc.SelectObject(&red);
-            dc.MoveTo(-20, 5);
-            dc.LineTo(client.right + 20, 5);
-        }
+        DrawPastTheEdges(frame);
         const QImage shown = Rendered(frame->GetWidget());
         EXPECT_EQ(client.Width(), shown.width());
         EXPECT_EQ(Red, PixelOf(shown, 0, 5));

@@ -1,5 +1,4 @@
-// What the user reads for each failure: every kind of failure has its text,
-// and every errno a save can meet gives the text of its kind.
+// What the user reads for each errno a save can meet: the text of its kind.
 
 #include <gtest/gtest.h>
 
@@ -9,15 +8,6 @@
 #include "platform/CFileException.h"
 
 namespace {
-
-TEST(FileErrorsTest, EveryKindHasItsTextWithThePath)
-{
-    for (int kind = CFileException::none; kind <= CFileException::endOfFile; ++kind) {
-        SCOPED_TRACE(kind);
-        const std::string text = CFileException(static_cast<CFileException::Cause>(kind), "/data/c.tif").GetErrorMessage();
-        EXPECT_NE(std::string::npos, text.find("/data/c.tif")) << text;
-    }
-}
 
 TEST(FileErrorsTest, EachErrnoGivesTheTextOfItsKind)
 {

@@ -58,14 +58,7 @@ TEST(DrawingTest, DrawingIsClippedToTheClientArea)
     WithFrame(40, 30, [](CWnd* frame) {
         CRect client;
         frame->GetClientRect(&client);
-        {
-            CClientDC dc(frame);
-            dc.FillSolidRect({-50, -50, client.right + 50, client.bottom + 50}, RGB(0, 0, 0));
-            CPen red(PS_SOLID, 1, RGB(255, 0, 0));
-            dc.SelectObject(&red);
-            dc.MoveTo(-20, 5);
-            dc.LineTo(client.right + 20, 5);
-        }
+        DrawPastTheEdges(frame);
         EXPECT_TRUE(IsRed(frame->GetWidget(), 0, 5));
         EXPECT_TRUE(IsRed(frame->GetWidget(), client.right - 1, 5));
         // The dialog beside the frame keeps its own colour.
