@@ -3,15 +3,14 @@
 #include "platform/CMenu.h"
 #include "platform/CWinApp.h"
 #include "platform/DialogItemKinds.h"
+#include "platform/DialogTemplateTable.h"
 #include "platform/WindowStyles.h"
 #include "platform/win32/DialogFit.h"
 #include "platform/win32/DialogMessage.h"
 #include "platform/win32/DialogTemplateBytes.h"
 #include "platform/win32/FocusHook.h"
 #include "platform/win32/ToolTips.h"
-#include "platform/DialogTemplateTable.h"
 #include "platform/win32/Win32.h"
-
 
 namespace {
 
