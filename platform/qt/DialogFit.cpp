@@ -58,37 +58,39 @@ void DialogWidget::FitToScreen()
     }
 }
 
-void DialogWidget::Centre()
+QPoint DialogWidget::CentredPosition() const
 {
     const QScreen* screen = this->screen();
-    if (!screen) return;
+    if (!screen) return pos();
     const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
     const QRect available = screen->availableGeometry();
     const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
     const QRect around = owner && owner->isVisible() ? owner->frameGeometry() : available;
     const QSize outer = size().grownBy(frame);
     // Within the free area; a window larger than it keeps its top left corner there.
-    const int x = std::max(available.left(), std::min(around.left() + (around.width() - outer.width()) / 2,
-                                                      available.left() + available.width() - outer.width()));
-    const int y = std::max(available.top(), std::min(around.top() + (around.height() - outer.height()) / 2,
-                                                     available.top() + available.height() - outer.height()));
-    move(x, y);  // a top-level window's frame goes there
+    return {std::max(available.left(), std::min(around.left() + (around.width() - outer.width()) / 2,
+                                                available.left() + available.width() - outer.width())),
+            std::max(available.top(), std::min(around.top() + (around.height() - outer.height()) / 2,
+                                               available.top() + available.height() - outer.height()))};
+}
+
+void DialogWidget::Centre() { move(CentredPosition()); }  // a top-level window's frame goes there
+
+bool DialogWidget::SettleCentred()
+{
+    if (!windowHandle() || windowHandle()->frameMargins().isNull()) return false;
+    const QPoint at = CentredPosition();
+    if (frameGeometry().topLeft() == at) return ++m_settled >= 3;
+    m_settled = 0;
+    move(at);
+    return false;
 }
 
 void DialogWidget::moveEvent(QMoveEvent* event)
 {
     QDialog::moveEvent(event);
-    // The window manager has framed or placed the window. Until then Qt
-    // only guesses the frame, so the window is centred again, once.
+    // The window manager has framed or placed the window.
     FitToScreen();
-    CentreOnceFramed();
-}
-
-void DialogWidget::CentreOnceFramed()
-{
-    if (m_framed || !windowHandle() || windowHandle()->frameMargins().isNull()) return;
-    m_framed = true;
-    Centre();
 }
 
 void DialogWidget::resizeEvent(QResizeEvent* event)

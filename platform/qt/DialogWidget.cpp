@@ -122,12 +122,11 @@ void DialogWidget::showEvent(QShowEvent* event)
 {
     FitToScreen();
     Centre();
-    // The window manager frames the window a moment later, and Qt hears of
-    // the frame with no event of its own: it is looked for, for two seconds.
+    // The window manager frames the window a moment later: for up to two
+    // seconds the window is placed again until it stays centred.
     auto* watch = new QTimer(this);
     connect(watch, &QTimer::timeout, this, [this, watch, ticks = 0]() mutable {
-        CentreOnceFramed();
-        if (m_framed || ++ticks == 40) watch->deleteLater();
+        if (SettleCentred() || ++ticks == 40) watch->deleteLater();
     });
     watch->start(50);
     // A panel that comes or goes changes the room.

@@ -42,11 +42,13 @@ private:
     // Limits the window, title bar and border included, to the screen's
     // available area; the controls then scroll. A dialog that fits is left as it is.
     void FitToScreen();
-    // Centred over the owner, or on the screen's free area, frame included;
-    // again, once, when the window manager's frame is first known, which Qt
-    // can only guess before.
+    // Centred over the owner, or on the screen's free area, frame included.
+    QPoint CentredPosition() const;
     void Centre();
-    void CentreOnceFramed();
+    // Once the window manager has framed the window, which Qt hears of with
+    // no event of its own, the window is placed again until its frame lies
+    // where centring puts it; true once it has stayed there.
+    bool SettleCentred();
     void RadioClicked(int index);
     // The controls of the group that holds item index, in template order: from
     // a WS_GROUP control up to the next one.
@@ -69,5 +71,5 @@ private:
     bool m_toolTips = false;
     QSize m_fullSize;                 // the template's size
     QScrollArea* m_scroll = nullptr;  // only while the dialog does not fit
-    bool m_framed = false;            // centred again once the window manager's frame was known
+    int m_settled = 0;                // checks in a row that found the frame centred
 };
