@@ -4,7 +4,7 @@ CPen::CPen(int style, int width, COLORREF color) { CreatePen(style, width, color
 
 CPen::~CPen() { DeleteObject(); }
 
-BOOL CPen::Attach(HPEN pen)
+BOOL CPen::Attach(PenObject* pen)
 {
     if (!pen || m_hObject) return FALSE;
     m_hObject = pen;

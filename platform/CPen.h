@@ -4,20 +4,8 @@
 
 #include "platform/Types.h"
 
-#ifdef _WIN32
-// GDI's own pens.
-struct HPEN__;
-using HPEN = HPEN__*;
-extern "C" __declspec(dllimport) HPEN __stdcall CreatePen(int style, int width, COLORREF color);
-#else
-struct PenObject {
-    COLORREF color;
-};
-using HPEN = PenObject*;
-
-// A new pen, or nullptr if the style or width cannot be drawn.
-HPEN CreatePen(int style, int width, COLORREF color);
-#endif
+// The backend's pen, behind a pointer that reads the same on every platform.
+struct PenObject;
 
 // How many pen objects exist at this moment.
 int LivePenObjects();
@@ -32,9 +20,9 @@ public:
 
     BOOL CreatePen(int style, int width, COLORREF color);
     // Takes ownership of pen; fails if this CPen already holds one.
-    BOOL Attach(HPEN pen);
+    BOOL Attach(PenObject* pen);
     // Deletes the pen this CPen holds.
     BOOL DeleteObject();
 
-    HPEN m_hObject = nullptr;
+    PenObject* m_hObject = nullptr;
 };

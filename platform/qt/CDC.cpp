@@ -8,6 +8,7 @@
 #include "platform/CResourceException.h"
 #include "platform/CWnd.h"
 #include "platform/qt/DialogWidget.h"
+#include "platform/qt/PenObject.h"
 
 CDC::CDC(CWnd* wnd) : m_wnd(wnd), m_image(wnd ? wnd->BackingImage() : nullptr)
 {

@@ -1,20 +1,25 @@
 #include "platform/CPen.h"
 
-namespace {
-int g_livePens = 0;
-}
+#include "platform/qt/PenObject.h"
 
-HPEN CreatePen(int style, int width, COLORREF color)
+namespace {
+
+int g_livePens = 0;
+
+// A new pen, or nullptr if the style or width cannot be drawn.
+PenObject* NewPen(int style, int width, COLORREF color)
 {
     if (style != PS_SOLID || width != 1) return nullptr;
     ++g_livePens;
     return new PenObject{color};
 }
 
+}  // namespace
+
 int LivePenObjects() { return g_livePens; }
 
 // A pen holding one makes no second.
-BOOL CPen::CreatePen(int style, int width, COLORREF color) { return !m_hObject && Attach(::CreatePen(style, width, color)); }
+BOOL CPen::CreatePen(int style, int width, COLORREF color) { return !m_hObject && Attach(NewPen(style, width, color)); }
 
 BOOL CPen::DeleteObject()
 {

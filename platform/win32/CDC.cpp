@@ -2,6 +2,7 @@
 
 #include "platform/CResourceException.h"
 #include "platform/CWnd.h"
+#include "platform/win32/PenObject.h"
 #include "platform/win32/Win32.h"
 
 struct CDC::PaintRecord {
@@ -33,7 +34,7 @@ void CDC::FillSolidRect(const CRect& rect, COLORREF color)
 CPen* CDC::SelectObject(CPen* pen)
 {
     CPen* previous = m_pen;
-    ::SelectObject(m_hdc, pen && pen->m_hObject ? static_cast<HGDIOBJ>(pen->m_hObject) : GetStockObject(BLACK_PEN));
+    ::SelectObject(m_hdc, pen && pen->m_hObject ? static_cast<HGDIOBJ>(pen->m_hObject->pen) : GetStockObject(BLACK_PEN));
     m_pen = pen;
     return previous;
 }
