@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "platform/CIcon.h"
+#include "platform/qt/CIcon.h"
 #include "platform/CResourceException.h"
 #include "platform/CWnd.h"
 #include "platform/qt/DialogWidget.h"

@@ -1,4 +1,4 @@
-#include "platform/CIcon.h"
+#include "platform/qt/CIcon.h"
 
 #include <QIcon>
 #include <QImage>

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/CIcon.h"
+#include "platform/qt/CIcon.h"
 #include "platform/CommandLine.h"
 #include "platform/CommandLineAnswer.h"
 #include "platform/ConsoleText.h"

@@ -7,7 +7,7 @@
 
 #include "platform/CDC.h"
 #include "platform/CException.h"
-#include "platform/CIcon.h"
+#include "platform/qt/CIcon.h"
 #include "platform/CMenu.h"
 #include "platform/qt/DialogWidget.h"
 #include "platform/qt/Drawable.h"

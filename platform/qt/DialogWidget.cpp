@@ -16,7 +16,7 @@
 #include <QToolTip>
 
 #include "platform/CDialog.h"
-#include "platform/CIcon.h"
+#include "platform/qt/CIcon.h"
 #include "platform/CMenu.h"
 #include "platform/DialogItemKinds.h"
 #include "platform/qt/DialogUnits.h"

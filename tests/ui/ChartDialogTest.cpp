@@ -6,7 +6,7 @@
 #include <QRadioButton>
 #include <QTextBrowser>
 
-#include "platform/CIcon.h"
+#include "platform/qt/CIcon.h"
 #include "res/resource.h"
 #include "support/Pixels.h"
 #include "support/ProgramDriver.h"

@@ -1,4 +1,5 @@
 #pragma once
+// The Qt backend's icons: what HICON points to there.
 
 #include <memory>
 
