@@ -90,9 +90,6 @@ void RemoveLeftovers(const std::string& folder)
     closedir(entries);
 }
 
-// An unnamed file can only be given a name through /proc, unless by root.
-bool CanNameUnnamedFiles() { return access("/proc/self/fd", X_OK) == 0; }
-
 }  // namespace
 
 CStdioFile::CStdioFile(const std::string& path, unsigned flags) : m(std::make_unique<State>())
@@ -140,7 +137,8 @@ int CStdioFile::State::CreateReplacement()
 {
     const std::string folder = FolderOf(target);
     RemoveLeftovers(folder);
-    if (CanNameUnnamedFiles()) {
+    // An unnamed file can only be given a name through /proc, unless by root.
+    if (HasProcPaths()) {
         fd = open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
         if (fd >= 0) {
             unnamed = true;
@@ -219,7 +217,7 @@ void CStdioFile::State::CommitReplacement()
     // The new file has a name only for this instant, which no polite signal interrupts.
     SignalsHeld held;
     if (unnamed) {
-        const std::string proc = "/proc/self/fd/" + std::to_string(fd);
+        const std::string proc = ProcPath(fd);
         const std::string folder = FolderOf(target);
         for (int attempt = 0; tempPath.empty(); ++attempt) {
             std::string name = TempName(folder);

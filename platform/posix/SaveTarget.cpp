@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "platform/CFileException.h"
+#include "platform/posix/PathParts.h"
 
 namespace {
 
@@ -15,8 +16,6 @@ namespace {
 {
     throw CFileException(CFileException::OsErrorToCause(error), path);
 }
-
-std::string Proc(int fd) { return "/proc/self/fd/" + std::to_string(fd); }
 
 // Read access too where allowed, which lets the reservation work everywhere.
 int OpenForWriting(const std::string& path)
@@ -45,7 +44,7 @@ SaveTarget OpenSaveTarget(const std::string& path)
         struct stat found;
         const bool regular = fstat(probe, &found) == 0 && S_ISREG(found.st_mode);
         // The same file again, whatever the path names by now; by the path where /proc is missing.
-        target.fd = regular ? OpenForWriting(access("/proc/self/fd", X_OK) == 0 ? Proc(probe) : path) : -1;
+        target.fd = regular ? OpenForWriting(HasProcPaths() ? ProcPath(probe) : path) : -1;
         const int error = errno;
         close(probe);
         if (!regular) throw CFileException(CFileException::accessDenied, path);
@@ -57,7 +56,7 @@ SaveTarget OpenSaveTarget(const std::string& path)
         Refuse(error, path);
     }
     char final[PATH_MAX];
-    const ssize_t n = readlink(Proc(target.fd).c_str(), final, sizeof final - 1);
+    const ssize_t n = readlink(ProcPath(target.fd).c_str(), final, sizeof final - 1);
     target.located = n > 0 && final[0] == '/';
     if (target.located) target.path.assign(final, static_cast<std::size_t>(n));
     return target;

@@ -51,11 +51,7 @@ void DialogWidget::FitToScreen()
                            .boundedTo(room);
     if (size != this->size()) setFixedSize(size);
 
-    const QRect outer(pos(), size.grownBy(frame));
-    if (!available.contains(outer)) {
-        const QSize spare = available.size() - outer.size();
-        move(available.x() + spare.width() / 2, available.y() + spare.height() / 2);
-    }
+    if (!available.contains(QRect(pos(), size.grownBy(frame)))) Centre();
 }
 
 QPoint DialogWidget::CentredPosition() const

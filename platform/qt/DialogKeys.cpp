@@ -83,8 +83,9 @@ bool DialogWidget::DialogKey(QKeyEvent* event, QWidget* focus)
         // From outside the controls, Tab starts at the first stop and Shift+Tab at the last.
         const std::size_t n = m_controls.size();
         const std::size_t from = onControl ? static_cast<std::size_t>(focusIndex) : (backward ? 0 : n - 1);
-        const std::size_t to = NextTabStop(items, States(), from, backward);
-        if (IsTabStop(items, States(), to))
+        const std::vector<ControlState> states = States();
+        const std::size_t to = NextTabStop(items, states, from, backward);
+        if (IsTabStop(items, states, to))
             m_controls[to]->setFocus(backward ? Qt::BacktabFocusReason : Qt::TabFocusReason);
         return true;
     }

@@ -54,14 +54,17 @@ void FitToWorkArea(HWND dialog)
     GetWindowRect(dialog, &outer);
     GetClientRect(dialog, &client);
     if (overOwner) GetWindowRect(owner, &around);
+    // The window at width x height, centred over around and kept in the work area.
+    const auto place = [&](int width, int height, UINT flags) {
+        const int x = std::clamp<int>(around.left + (around.right - around.left - width) / 2, work.left, work.right - width);
+        const int y = std::clamp<int>(around.top + (around.bottom - around.top - height) / 2, work.top, work.bottom - height);
+        SetWindowPos(dialog, nullptr, x, y, width, height, flags | SWP_NOZORDER | SWP_NOACTIVATE);
+    };
     const int workWidth = work.right - work.left, workHeight = work.bottom - work.top;
     const int frameWidth = (outer.right - outer.left) - client.right;
     const int frameHeight = (outer.bottom - outer.top) - client.bottom;
     if (outer.right - outer.left <= workWidth && outer.bottom - outer.top <= workHeight) {
-        const int width = outer.right - outer.left, height = outer.bottom - outer.top;
-        const int x = std::clamp<int>(around.left + (around.right - around.left - width) / 2, work.left, work.right - width);
-        const int y = std::clamp<int>(around.top + (around.bottom - around.top - height) / 2, work.top, work.bottom - height);
-        SetWindowPos(dialog, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        place(outer.right - outer.left, outer.bottom - outer.top, SWP_NOSIZE);
         return;
     }
 
@@ -72,10 +75,8 @@ void FitToWorkArea(HWND dialog)
     SetWindowLongPtrW(dialog, GWL_STYLE,
                       GetWindowLongPtrW(dialog, GWL_STYLE) | (vertical ? WS_VSCROLL : 0) | (horizontal ? WS_HSCROLL : 0));
     const int fullWidth = client.right, fullHeight = client.bottom;
-    const int width = std::min(fullWidth + frameWidth + (vertical ? bar : 0), workWidth);
-    const int height = std::min(fullHeight + frameHeight + (horizontal ? bar : 0), workHeight);
-    SetWindowPos(dialog, nullptr, work.left + (workWidth - width) / 2, work.top + (workHeight - height) / 2, width,
-                 height, SWP_NOZORDER | SWP_FRAMECHANGED);
+    place(std::min(fullWidth + frameWidth + (vertical ? bar : 0), workWidth),
+          std::min(fullHeight + frameHeight + (horizontal ? bar : 0), workHeight), SWP_FRAMECHANGED);
 
     RECT view{};
     GetClientRect(dialog, &view);
