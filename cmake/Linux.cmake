@@ -5,6 +5,7 @@ find_package(Qt6 REQUIRED COMPONENTS Widgets)
 add_library(vesk-gui STATIC
     ${LAYER_SOURCES}
     platform/qt/CDC.cpp
+    platform/qt/CFont.cpp
     platform/qt/CDialog.cpp
     platform/qt/CFileDialog.cpp
     platform/qt/CIcon.cpp
@@ -25,7 +26,7 @@ add_library(vesk-gui STATIC
     res/Icons.cpp
     ${PROGRAM_SOURCES}
 )
-target_link_libraries(vesk-gui PUBLIC vesk-chart vesk-help Qt6::Widgets)
+target_link_libraries(vesk-gui PUBLIC vesk-cli vesk-help Qt6::Widgets)
 # The backend's own definitions of what the shared headers leave open.
 target_include_directories(vesk-gui PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/platform/qt)
 

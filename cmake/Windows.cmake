@@ -22,6 +22,7 @@ add_windows_resources(vesk-export)
 add_library(vesk-gui STATIC
     ${LAYER_SOURCES}
     platform/win32/CDC.cpp
+    platform/win32/CFont.cpp
     platform/win32/CDialog.cpp
     platform/win32/CFileDialog.cpp
     platform/win32/CMenu.cpp
@@ -32,10 +33,11 @@ add_library(vesk-gui STATIC
     platform/win32/DialogTemplateBytes.cpp
     platform/win32/FocusHook.cpp
     platform/win32/HelpWindow.cpp
+    platform/win32/KeyRouting.cpp
     platform/win32/ToolTips.cpp
     ${PROGRAM_SOURCES}
 )
-target_link_libraries(vesk-gui PUBLIC vesk-chart vesk-help comctl32 gdi32)
+target_link_libraries(vesk-gui PUBLIC vesk-cli vesk-help comctl32 gdi32)
 # The backend's own definitions of what the shared headers leave open.
 target_include_directories(vesk-gui PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/platform/win32)
 

@@ -4,7 +4,9 @@
 // shows on screen when the surface is released.
 
 #include <memory>
+#include <string_view>
 
+#include "platform/CFont.h"
 #include "platform/CPen.h"
 #include "platform/MessageMap.h"
 #include "platform/Types.h"
@@ -28,6 +30,14 @@ public:
     // (x, y) with the current pen; (x, y) becomes the current position.
     BOOL LineTo(int x, int y);
     BOOL DrawIcon(int x, int y, HICON icon);
+    // Makes font current and returns the font that was (nullptr for the surface's own).
+    CFont* SelectObject(CFont* font);
+    // UTF-8 text in black from (x, y): its top left corner (TA_TOP) or the
+    // start of its baseline (TA_BASELINE). An OPAQUE background fills the
+    // text's cell white first. Both return the setting that was.
+    BOOL TextOut(int x, int y, std::string_view text);
+    UINT SetTextAlign(UINT align);
+    int SetBkMode(int mode);
     HDC GetSafeHdc();
 
 protected:

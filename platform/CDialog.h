@@ -1,5 +1,5 @@
 #pragma once
-// Modal dialogs built from a dialog template.
+// Dialogs built from a dialog template: modal (DoModal) or modeless (Create).
 
 #include "platform/CWnd.h"
 #include "platform/DialogTemplate.h"
@@ -18,10 +18,15 @@ public:
     explicit CDialog(UINT templateId, CWnd* parent = nullptr);
     // A template held in memory.
     explicit CDialog(const DialogTemplate* dialogTemplate, CWnd* parent = nullptr);
+    ~CDialog() override;
 
     // Shows the dialog and runs it until EndDialog; returns its result.
     virtual INT_PTR DoModal();
     void EndDialog(int result);
+    // Makes the dialog's window from the template and returns at once; the
+    // window shows when the template says WS_VISIBLE. A modeless dialog ends
+    // with DestroyWindow.
+    BOOL Create(UINT templateId, CWnd* parent = nullptr);
     BOOL UpdateData(BOOL saveAndValidate = TRUE);
 
     virtual BOOL OnInitDialog();
@@ -31,14 +36,19 @@ public:
     virtual void OnCancel();
 
     const DialogTemplate& Template() const { return *m_template; }
-    // For the layer, where the platform makes the dialog's window itself.
+    // For the layer: takes the window the platform made for the template, with its controls.
     void AttachToWindow(NativeWindow window);
+    bool IsModeless() const { return m_modeless; }
+    // A modeless main window that is gone ends the application's message loop.
+    void PostNcDestroy() override;
 
 protected:
     virtual void DoDataExchange(CDataExchange* dx);
     LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
+
 private:
     const DialogTemplate* m_template;
     CWnd* m_parent;
+    bool m_modeless = false;
 };

@@ -22,6 +22,8 @@ public:
     void OnHelp();
 
     CWnd* m_pMainWnd = nullptr;
+    // The arguments after the program's name, separated by spaces.
+    std::string m_lpCmdLine;
 };
 
 CWinApp* AfxGetApp();

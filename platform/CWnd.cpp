@@ -26,6 +26,8 @@ void CWnd::Detach()
     m_widget = nullptr;
 }
 
+void CWnd::PostNcDestroy() { Detach(); }
+
 CWnd* CWnd::GetDlgItem(int id) const
 {
     for (const auto& child : m_children)
@@ -62,6 +64,8 @@ LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam)
     const MessageEntry* entry = map ? map->Find(message, code, id) : nullptr;
     return entry ? entry->call(this, wParam, lParam) : DefWindowProc(message, wParam, lParam);
 }
+
+BOOL CWnd::PreTranslateMessage(KeyMessage*) { return FALSE; }
 
 LRESULT CWnd::Default() { return DefWindowProc(m_current.message, m_current.wParam, m_current.lParam); }
 

@@ -4,6 +4,7 @@
 // the window's default processing.
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/MessageMap.h"
@@ -14,6 +15,14 @@
 #include "backend/NativeWindow.h"
 
 class CMenu;
+
+// A key on its way to a window, before the dialog manager sees it.
+struct KeyMessage {
+    NativeWindow window;  // the window with the focus
+    UINT message;         // WM_KEYDOWN
+    WPARAM key;           // VK_LEFT ..., 'A' to 'Z'
+    bool control;         // with the Ctrl key held
+};
 
 class CWnd : public CCmdTarget {
 public:
@@ -27,6 +36,19 @@ public:
     void GetClientRect(CRect* rect) const;
     BOOL IsIconic() const;
     void SetWindowText(const char* text);
+    // The text of a control: an edit field's, a static's or a button's.
+    void SetDlgItemText(int id, const char* text);
+    int GetDlgItemText(int id, std::string& text) const;
+    // Gives this window the keyboard focus.
+    void SetFocus();
+    BOOL HasFocus() const;
+    // Points from this window's client coordinates into to's.
+    void MapWindowPoints(const CWnd* to, CPoint* points, UINT count) const;
+    BOOL ShowWindow(int command);
+    BOOL DestroyWindow();
+    // A key for this window or one of its controls, before the dialog
+    // manager: TRUE when the window has used it.
+    virtual BOOL PreTranslateMessage(KeyMessage* message);
     // A dialog's controls then ask it for their tooltips (TTN_NEEDTEXT).
     void EnableToolTips(BOOL enable = TRUE);
     HICON SetIcon(HICON icon, BOOL bigIcon);
@@ -41,6 +63,8 @@ public:
     // A message from the user or the system. A failure that leaves a command
     // handler is shown in a message box; one that leaves a paint ends it.
     LRESULT DispatchFromPlatform(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+    // For the layer: the window is gone, and the object lets go of it.
+    virtual void PostNcDestroy();
 
 protected:
     // The default processing of the message being handled.

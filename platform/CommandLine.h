@@ -8,3 +8,11 @@
 
 // The arguments after the program's name.
 std::vector<std::string> CommandLineArguments(int argc, char** argv);
+
+// The arguments as one line, separated by spaces.
+inline std::string JoinedArguments(const std::vector<std::string>& arguments)
+{
+    std::string line;
+    for (const std::string& argument : arguments) line.append(line.empty() ? "" : " ").append(argument);
+    return line;
+}

@@ -7,10 +7,11 @@ std::optional<std::string> CommandLineAnswer(const std::string& name, const std:
     for (const std::string& argument : arguments) {
         if (argument == "--version") return name + " " + Version.productVersionText + "\n";
         if (argument == "--help" || argument == "-h")
-            return "Usage: " + name + " [--help | --version]\n" + Version.fileDescription +
+            return "Usage: " + name + " [--help | --version | --michel-levy]\n" + Version.fileDescription +
                    ".\nWithout options, opens the program's window.\n"
-                   "  --help     show this help and exit\n"
-                   "  --version  show the version and exit\n";
+                   "  --help         show this help and exit\n"
+                   "  --version      show the version and exit\n"
+                   "  --michel-levy  open the Michel-L\u00E9vy chart's window alone\n";
     }
     return std::nullopt;
 }

@@ -28,3 +28,12 @@ inline std::pair<std::size_t, std::size_t> GroupBounds(std::span<const DialogIte
     while (end < items.size() && !(items[end].style & WS_GROUP)) ++end;
     return {first, end};
 }
+
+// A static without SS_NOTIFY is transparent to the pointer: the dialog
+// beneath it gets the pointer's messages.
+inline bool PassesPointer(const DialogItem& item)
+{
+    return item.cls == ControlClass::Static && !(item.style & SS_NOTIFY);
+}
+
+inline bool IsEdit(const DialogItem& item) { return item.cls == ControlClass::Edit; }

@@ -6,7 +6,7 @@
 
 #include "platform/Types.h"
 
-enum class ControlClass { Button, Static };
+enum class ControlClass { Button, Edit, Static };
 
 struct DialogItem {
     int id;  // -1 for none

@@ -93,3 +93,41 @@ MessageEntry OnWmQueryDragIcon(HCURSOR (T::*handler)())
                 return reinterpret_cast<LRESULT>((static_cast<T*>(t)->*handler)());
             }};
 }
+
+// An edit field's notification: EN_CHANGE, EN_KILLFOCUS.
+template <class T>
+MessageEntry OnControlNotify(UINT code, UINT id, void (T::*handler)())
+{
+    return {WM_COMMAND, code, id, [handler](CCmdTarget* t, WPARAM, LPARAM) -> LRESULT {
+                (static_cast<T*>(t)->*handler)();
+                return 0;
+            }};
+}
+
+// The pointer's messages carry its point in the window's client coordinates.
+inline CPoint PointOf(LPARAM l)
+{
+    return {static_cast<short>(l & 0xFFFF), static_cast<short>((l >> 16) & 0xFFFF)};
+}
+constexpr LPARAM PointParam(int x, int y)
+{
+    return static_cast<LPARAM>((static_cast<unsigned>(x) & 0xFFFF) | (static_cast<unsigned>(y) & 0xFFFF) << 16);
+}
+
+template <class T>
+MessageEntry OnWmMouseMove(void (T::*handler)(UINT, CPoint))
+{
+    return {WM_MOUSEMOVE, 0, 0, [handler](CCmdTarget* t, WPARAM w, LPARAM l) -> LRESULT {
+                (static_cast<T*>(t)->*handler)(static_cast<UINT>(w), PointOf(l));
+                return 0;
+            }};
+}
+
+template <class T>
+MessageEntry OnWmLButtonDown(void (T::*handler)(UINT, CPoint))
+{
+    return {WM_LBUTTONDOWN, 0, 0, [handler](CCmdTarget* t, WPARAM w, LPARAM l) -> LRESULT {
+                (static_cast<T*>(t)->*handler)(static_cast<UINT>(w), PointOf(l));
+                return 0;
+            }};
+}

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 using BOOL = int;
+using BYTE = unsigned char;
 inline constexpr BOOL TRUE = 1;
 inline constexpr BOOL FALSE = 0;
 using UINT = unsigned int;
@@ -48,9 +49,20 @@ inline constexpr UINT WM_ICONERASEBKGND = 0x0027;
 inline constexpr UINT WM_COMMAND = 0x0111;
 inline constexpr UINT WM_SYSCOMMAND = 0x0112;
 inline constexpr UINT WM_NOTIFY = 0x004E;
+inline constexpr UINT WM_KEYDOWN = 0x0100;
+inline constexpr UINT WM_MOUSEMOVE = 0x0200;
+inline constexpr UINT WM_LBUTTONDOWN = 0x0201;
 
-// Notifications of buttons
+// Keys as WM_KEYDOWN carries them
+inline constexpr UINT VK_LEFT = 0x25;
+inline constexpr UINT VK_UP = 0x26;
+inline constexpr UINT VK_RIGHT = 0x27;
+inline constexpr UINT VK_DOWN = 0x28;
+
+// Notifications of buttons and edit fields
 inline constexpr UINT BN_CLICKED = 0;
+inline constexpr UINT EN_KILLFOCUS = 0x0200;
+inline constexpr UINT EN_CHANGE = 0x0300;
 
 // What a WM_NOTIFY carries first: which control sends it, and the notification.
 struct NotifyHeader {
@@ -91,3 +103,20 @@ inline constexpr UINT BST_CHECKED = 1;
 
 // Pen styles
 inline constexpr int PS_SOLID = 0;
+
+// Fonts and text
+inline constexpr int FW_NORMAL = 400;
+inline constexpr BYTE DEFAULT_CHARSET = 1;
+inline constexpr BYTE OUT_DEFAULT_PRECIS = 0;
+inline constexpr BYTE CLIP_DEFAULT_PRECIS = 0;
+inline constexpr BYTE NONANTIALIASED_QUALITY = 3;
+inline constexpr BYTE VARIABLE_PITCH = 2;
+inline constexpr BYTE FF_SWISS = 0x20;
+inline constexpr UINT TA_TOP = 0;
+inline constexpr UINT TA_BASELINE = 24;
+inline constexpr int TRANSPARENT = 1;
+inline constexpr int OPAQUE = 2;
+
+// ShowWindow
+inline constexpr int SW_HIDE = 0;
+inline constexpr int SW_SHOW = 5;

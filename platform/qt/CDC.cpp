@@ -1,6 +1,8 @@
 #include "platform/CDC.h"
 
+#include <QFontMetrics>
 #include <QImage>
+#include <QPainter>
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -11,6 +13,7 @@
 #include "platform/CResourceException.h"
 #include "platform/CWnd.h"
 #include "platform/qt/DialogWidget.h"
+#include "platform/qt/FontObject.h"
 #include "platform/qt/PenObject.h"
 
 namespace {
@@ -19,12 +22,16 @@ QRgb ToRgb(COLORREF c) { return qRgb(GetRValue(c), GetGValue(c), GetBValue(c)); 
 
 struct CDC::Surface {
     CWnd* wnd = nullptr;
+    QImage* image = nullptr;
     std::uint32_t* bits = nullptr;  // first pixel of the backing image, 32 bits each
     int stride = 0;                 // pixels per row
     int width = 0, height = 0;
     CPen defaultPen{PS_SOLID, 1, RGB(0, 0, 0)};
     CPen* pen = &defaultPen;
     CPoint position;
+    CFont* font = nullptr;
+    UINT textAlign = TA_TOP;
+    int bkMode = OPAQUE;
 
     void Plot(int x, int y, COLORREF color)
     {
@@ -47,6 +54,7 @@ CDC::CDC(CWnd* wnd)
     if (!image) throw CResourceException();
     m_surface = std::make_unique<Surface>();
     m_surface->wnd = wnd;
+    m_surface->image = image;
     m_surface->bits = reinterpret_cast<std::uint32_t*>(image->bits());
     m_surface->stride = static_cast<int>(image->bytesPerLine() / 4);
     m_surface->width = image->width();
@@ -104,6 +112,32 @@ BOOL CDC::DrawIcon(int x, int y, HICON icon)
             const QRgb p = image.pixel(ix, iy);
             m_surface->Plot(x + ix, y + iy, RGB(qRed(p), qGreen(p), qBlue(p)));
         }
+    return TRUE;
+}
+
+CFont* CDC::SelectObject(CFont* font) { return std::exchange(m_surface->font, font); }
+
+UINT CDC::SetTextAlign(UINT align) { return std::exchange(m_surface->textAlign, align); }
+
+int CDC::SetBkMode(int mode) { return std::exchange(m_surface->bkMode, mode); }
+
+BOOL CDC::TextOut(int x, int y, std::string_view text)
+{
+    Surface& s = *m_surface;
+    const FontObject* object = s.font ? s.font->m_hObject : nullptr;
+    QFont font = object ? object->font : QFont();
+    if (!object) font.setStyleStrategy(QFont::NoAntialias);
+    const QString string = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    const QFontMetrics metrics(font);
+    QPainter p(s.image);
+    p.setClipRect(0, 0, s.width, s.height);
+    p.translate(x, y);
+    if (object && object->upwards) p.rotate(-90);
+    const int top = s.textAlign == TA_BASELINE ? -metrics.ascent() : 0;
+    if (s.bkMode == OPAQUE) p.fillRect(0, top, metrics.horizontalAdvance(string), metrics.height(), Qt::white);
+    p.setFont(font);
+    p.setPen(Qt::black);
+    p.drawText(0, top + metrics.ascent(), string);
     return TRUE;
 }
 

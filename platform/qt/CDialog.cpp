@@ -1,6 +1,7 @@
 #include "platform/CDialog.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 
 #include "platform/CMenu.h"
 #include "platform/qt/SystemMenu.h"
@@ -9,30 +10,61 @@
 #include "platform/WindowStyles.h"
 #include "platform/DialogTemplateTable.h"
 
-INT_PTR CDialog::DoModal()
-{
-    if (!m_template) return -1;
-    // Without a parent the application's main window owns the dialog.
-    CWnd* owner = m_parent;
-    if (!owner && AfxGetApp() && AfxGetApp()->m_pMainWnd != this) owner = AfxGetApp()->m_pMainWnd;
+namespace {
 
-    DialogWidget widget(*this, owner ? owner->GetWidget() : nullptr);
-    Attach(&widget, m_template->id);
+// Without a parent the application's main window owns the dialog.
+CWnd* OwnerOf(CWnd* parent, const CWnd* dialog)
+{
+    if (!parent && AfxGetApp() && AfxGetApp()->m_pMainWnd != dialog) return AfxGetApp()->m_pMainWnd;
+    return parent;
+}
+
+}  // namespace
+
+CDialog::~CDialog()
+{
+    // A modeless window still open goes with its dialog object.
+    if (QWidget* widget = GetWidget(); widget && m_modeless) {
+        QObject::disconnect(widget, &QObject::destroyed, nullptr, nullptr);
+        delete widget;
+    }
+}
+
+void CDialog::AttachToWindow(NativeWindow window)
+{
+    auto* widget = static_cast<DialogWidget*>(window);
+    Attach(widget, m_template->id);
     for (std::size_t i = 0; i < m_template->items.size(); ++i) {
         auto item = std::make_unique<CWnd>();
-        item->Attach(widget.Control(static_cast<int>(i)), m_template->items[i].id);
+        item->Attach(widget->Control(static_cast<int>(i)), m_template->items[i].id);
         m_children.push_back(std::move(item));
     }
     if (m_template->style & WS_SYSMENU) m_systemMenu = MakeSystemMenu();
+}
 
-    if (OnInitDialog()) {
-        // The focus goes to the first tab stop.
-        for (std::size_t i = 0; i < m_template->items.size(); ++i)
-            if (m_template->items[i].style & WS_TABSTOP) {
-                widget.Control(static_cast<int>(i))->setFocus(Qt::TabFocusReason);
-                break;
-            }
-    }
+namespace {
+
+void Initialise(CDialog& dialog, DialogWidget& widget)
+{
+    dialog.AttachToWindow(&widget);
+    if (!dialog.OnInitDialog()) return;
+    // The focus goes to the first tab stop.
+    const auto& items = dialog.Template().items;
+    for (std::size_t i = 0; i < items.size(); ++i)
+        if (items[i].style & WS_TABSTOP) {
+            widget.Control(static_cast<int>(i))->setFocus(Qt::TabFocusReason);
+            break;
+        }
+}
+
+}  // namespace
+
+INT_PTR CDialog::DoModal()
+{
+    if (!m_template) return -1;
+    CWnd* owner = OwnerOf(m_parent, this);
+    DialogWidget widget(*this, owner ? owner->GetWidget() : nullptr);
+    Initialise(*this, widget);
     const int result = widget.exec();
 
     if (AfxGetApp() && AfxGetApp()->m_pMainWnd == this) AfxGetApp()->m_pMainWnd = nullptr;
@@ -40,8 +72,33 @@ INT_PTR CDialog::DoModal()
     return result;
 }
 
+BOOL CDialog::Create(UINT templateId, CWnd* parent)
+{
+    if (GetWidget()) return FALSE;
+    m_template = FindDialogTemplate(templateId);
+    if (!m_template) return FALSE;
+    m_parent = parent;
+    m_modeless = true;
+    CWnd* owner = OwnerOf(m_parent, this);
+    // Owned by the window it belongs to, which may be modal: Qt then lets it
+    // take input, as Windows does an owned window.
+    auto* widget = new DialogWidget(*this, owner ? owner->GetWidget() : nullptr);
+    QObject::connect(widget, &QObject::destroyed, [this] { PostNcDestroy(); });
+    Initialise(*this, *widget);
+    if (m_template->style & WS_VISIBLE) widget->show();
+    return TRUE;
+}
+
+void CDialog::PostNcDestroy()
+{
+    const bool endsLoop = m_modeless && AfxGetApp() && AfxGetApp()->m_pMainWnd == this;
+    CWnd::PostNcDestroy();
+    if (!endsLoop) return;
+    AfxGetApp()->m_pMainWnd = nullptr;
+    QCoreApplication::quit();
+}
+
 void CDialog::EndDialog(int result)
 {
     if (auto* dialog = qobject_cast<QDialog*>(GetWidget())) dialog->done(result);
 }
-

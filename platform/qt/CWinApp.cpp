@@ -89,6 +89,8 @@ int AfxWinMain(int argc, char** argv)
     AfxWinInit(argc, argv);
     CWinApp* app = AfxGetApp();
     if (!app || !app->InitApplication()) return 1;
+    // What Qt has left of the arguments once it took its own options.
+    app->m_lpCmdLine = JoinedArguments(CommandLineArguments(argc, argv));
     // A dialog-based program does all its work inside InitInstance.
     if (app->InitInstance()) qapp.exec();
     return app->ExitInstance();

@@ -3,6 +3,8 @@
 #include "platform/qt/Backing.h"
 
 #include <QAbstractButton>
+#include <QLabel>
+#include <QLineEdit>
 #include <QWidget>
 #include <QWindow>
 #include <exception>
@@ -30,6 +32,77 @@ void CWnd::EnableToolTips(BOOL enable)
 void CWnd::SetWindowText(const char* text)
 {
     if (m_widget) m_widget->setWindowTitle(QString::fromUtf8(text));
+}
+
+void CWnd::SetDlgItemText(int id, const char* text)
+{
+    CWnd* item = GetDlgItem(id);
+    QWidget* w = item ? item->m_widget : nullptr;
+    const QString string = QString::fromUtf8(text ? text : "");
+    if (auto* edit = qobject_cast<QLineEdit*>(w))
+        edit->setText(string);
+    else if (auto* label = qobject_cast<QLabel*>(w))
+        label->setText(string);
+    else if (auto* button = qobject_cast<QAbstractButton*>(w))
+        button->setText(string);
+}
+
+int CWnd::GetDlgItemText(int id, std::string& text) const
+{
+    CWnd* item = GetDlgItem(id);
+    QWidget* w = item ? item->m_widget : nullptr;
+    QString string;
+    if (auto* edit = qobject_cast<QLineEdit*>(w))
+        string = edit->text();
+    else if (auto* label = qobject_cast<QLabel*>(w))
+        string = label->text();
+    else if (auto* button = qobject_cast<QAbstractButton*>(w))
+        string = button->text();
+    text = string.toStdString();
+    return static_cast<int>(text.size());
+}
+
+void CWnd::SetFocus()
+{
+    if (m_widget) m_widget->setFocus(Qt::OtherFocusReason);
+}
+
+BOOL CWnd::HasFocus() const { return m_widget && m_widget->hasFocus(); }
+
+void CWnd::MapWindowPoints(const CWnd* to, CPoint* points, UINT count) const
+{
+    if (!m_widget || !to || !to->m_widget) return;
+    for (UINT i = 0; i < count; ++i) {
+        const QPoint p = to->m_widget->mapFromGlobal(m_widget->mapToGlobal(QPoint(points[i].x, points[i].y)));
+        points[i] = {p.x(), p.y()};
+    }
+}
+
+BOOL CWnd::ShowWindow(int command)
+{
+    if (!m_widget) return FALSE;
+    const bool wasVisible = m_widget->isVisible();
+    if (command == SW_HIDE) {
+        m_widget->hide();
+    } else {
+        m_widget->show();
+        m_widget->raise();
+        m_widget->activateWindow();
+    }
+    return wasVisible;
+}
+
+BOOL CWnd::DestroyWindow()
+{
+    QWidget* widget = m_widget;
+    if (!widget) return FALSE;
+    // The window may be handling the very message that ends it: Qt deletes
+    // it once that is done, and this object lets go of it now, as on Windows.
+    QObject::disconnect(widget, &QObject::destroyed, nullptr, nullptr);
+    widget->hide();
+    widget->deleteLater();
+    PostNcDestroy();
+    return TRUE;
 }
 
 HICON CWnd::SetIcon(HICON icon, BOOL bigIcon)

@@ -31,12 +31,33 @@ std::vector<ControlState> DialogWidget::States() const
     return states;
 }
 
+namespace {
+
+// The Windows key code of the keys a dialog may take for itself first.
+UINT VirtualKey(int key)
+{
+    switch (key) {
+    case Qt::Key_Left: return VK_LEFT;
+    case Qt::Key_Up: return VK_UP;
+    case Qt::Key_Right: return VK_RIGHT;
+    case Qt::Key_Down: return VK_DOWN;
+    default: return key >= Qt::Key_A && key <= Qt::Key_Z ? static_cast<UINT>(key) : 0;
+    }
+}
+
+}  // namespace
+
 bool DialogWidget::DialogKey(QKeyEvent* event, QWidget* focus)
 {
     const auto mods = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
     const auto& items = m_owner.Template().items;
     const auto focusIndex = std::find(m_controls.begin(), m_controls.end(), focus) - m_controls.begin();
     const bool onControl = focusIndex < static_cast<long>(m_controls.size());
+
+    if (const UINT key = VirtualKey(event->key())) {
+        KeyMessage message{focus ? focus : this, WM_KEYDOWN, key, (mods & Qt::ControlModifier) != 0};
+        if (m_owner.PreTranslateMessage(&message)) return true;
+    }
 
     switch (event->key()) {
     case Qt::Key_Escape:
@@ -93,7 +114,8 @@ bool DialogWidget::DialogKey(QKeyEvent* event, QWidget* focus)
     case Qt::Key_Left:
     case Qt::Key_Down:
     case Qt::Key_Right: {
-        if (!onControl) return false;
+        // An edit field moves its caret.
+        if (!onControl || IsEdit(items[focusIndex])) return false;
         // Arrows move to the next control of the group that can take the
         // focus, whatever its kind, and check an automatic radio button.
         const bool backward = event->key() == Qt::Key_Up || event->key() == Qt::Key_Left;

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include <QCheckBox>
 #include <QContextMenuEvent>
+#include <QLineEdit>
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QLabel>
@@ -40,6 +42,7 @@ DialogWidget::DialogWidget(CDialog& owner, QWidget* parent)
     m_fullSize = QSize(m_units.X(t.cx), m_units.Y(t.cy));
     setFixedSize(m_fullSize);
     for (std::size_t i = 0; i < t.items.size(); ++i) m_controls.push_back(CreateControl(t.items[i], static_cast<int>(i)));
+    FollowPointer();
 }
 
 QWidget* DialogWidget::CreateControl(const DialogItem& item, int index)
@@ -51,6 +54,10 @@ QWidget* DialogWidget::CreateControl(const DialogItem& item, int index)
         const DWORD type = item.style & BS_TYPEMASK;
         if (type == BS_GROUPBOX) {
             w = new GroupBoxWidget(text, this);
+        } else if (type == BS_AUTOCHECKBOX) {
+            auto* box = new QCheckBox(text, this);
+            connect(box, &QAbstractButton::clicked, this, [this, id = item.id] { Notify(id, BN_CLICKED); });
+            w = box;
         } else if (type == BS_AUTORADIOBUTTON) {
             auto* radio = new QRadioButton(text, this);
             radio->setAutoExclusive(false);  // groups follow WS_GROUP, not Qt's parents
@@ -64,6 +71,12 @@ QWidget* DialogWidget::CreateControl(const DialogItem& item, int index)
             w = button;
         }
         w->setFocusPolicy(item.style & WS_TABSTOP ? Qt::StrongFocus : Qt::ClickFocus);
+    } else if (item.cls == ControlClass::Edit) {
+        auto* edit = new QLineEdit(text, this);
+        // Every change is told, the program's own included, as Windows does.
+        connect(edit, &QLineEdit::textChanged, this, [this, id = item.id] { Notify(id, EN_CHANGE); });
+        edit->setFocusPolicy(item.style & WS_TABSTOP ? Qt::StrongFocus : Qt::ClickFocus);
+        w = edit;
     } else {
         const DWORD type = item.style & SS_TYPEMASK;
         const QRect r = du.Rect(item.x, item.y, item.cx, item.cy);
@@ -81,7 +94,8 @@ QWidget* DialogWidget::CreateControl(const DialogItem& item, int index)
             }
             w = label;
         }
-        w->setFocusPolicy(Qt::NoFocus);
+        // A static takes the focus only when the template makes it a tab stop.
+        w->setFocusPolicy(item.style & WS_TABSTOP ? Qt::StrongFocus : Qt::NoFocus);
     }
     w->setGeometry(du.Rect(item.x, item.y, item.cx, item.cy));
     w->setAccessibleName(QString(text).remove(QLatin1Char('&')));
@@ -100,6 +114,48 @@ void DialogWidget::RadioClicked(int index)
 }
 
 void DialogWidget::Command(int id) { m_owner.DispatchFromPlatform(WM_COMMAND, MAKEWPARAM(id, 0)); }
+
+void DialogWidget::Notify(int id, UINT code)
+{
+    m_owner.DispatchFromPlatform(WM_COMMAND, MAKEWPARAM(static_cast<UINT>(id), code));
+}
+
+void DialogWidget::Pointer(UINT message, QWidget* from, const QPoint& pos)
+{
+    const QPoint p = from == this ? pos : from->mapTo(this, pos);
+    m_owner.DispatchFromPlatform(message, 0, PointParam(p.x(), p.y()));
+}
+
+void DialogWidget::FollowPointer()
+{
+    // The pointer's moves are told only to a dialog that handles them.
+    const MessageMap* map = m_owner.GetMessageMap();
+    if (!map || !map->Find(WM_MOUSEMOVE, 0, 0)) return;
+    setMouseTracking(true);
+    for (std::size_t i = 0; i < m_controls.size(); ++i)
+        if (PassesPointer(m_owner.Template().items[i])) m_controls[i]->setMouseTracking(true);
+}
+
+void DialogWidget::ForwardPointer(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::MouseMove && event->type() != QEvent::MouseButtonPress) return;
+    const auto at = std::find(m_controls.begin(), m_controls.end(), watched);
+    if (at == m_controls.end() || !PassesPointer(m_owner.Template().items[at - m_controls.begin()])) return;
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    if (event->type() == QEvent::MouseMove) {
+        Pointer(WM_MOUSEMOVE, *at, mouse->position().toPoint());
+    } else if (mouse->button() == Qt::LeftButton) {
+        Pointer(WM_LBUTTONDOWN, *at, mouse->position().toPoint());
+    }
+}
+
+void DialogWidget::mouseMoveEvent(QMouseEvent* event) { Pointer(WM_MOUSEMOVE, this, event->position().toPoint()); }
+
+void DialogWidget::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton) Pointer(WM_LBUTTONDOWN, this, event->position().toPoint());
+    QDialog::mousePressEvent(event);
+}
 
 QImage& DialogWidget::Backing()
 {
@@ -141,6 +197,11 @@ void DialogWidget::showEvent(QShowEvent* event)
 
 bool DialogWidget::eventFilter(QObject* watched, QEvent* event)
 {
+    ForwardPointer(watched, event);
+    if (event->type() == QEvent::FocusOut)
+        if (const auto at = std::find(m_controls.begin(), m_controls.end(), watched); at != m_controls.end())
+            if (m_owner.Template().items[at - m_controls.begin()].cls == ControlClass::Edit)
+                Notify(m_owner.Template().items[at - m_controls.begin()].id, EN_KILLFOCUS);
     // Keys reach the dialog before the control that has the focus.
     if (event->type() == QEvent::KeyPress && DialogKey(static_cast<QKeyEvent*>(event), qobject_cast<QWidget*>(watched)))
         return true;

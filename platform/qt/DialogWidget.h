@@ -35,6 +35,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -62,6 +64,12 @@ private:
     // Asks the dialog for the tooltip of control index at pos and shows it.
     void ShowToolTip(int index, const QPoint& pos, const QPoint& globalPos);
     void Command(int id);
+    void Notify(int id, UINT code);
+    // The pointer at pos in from, told to the dialog in its own coordinates.
+    void Pointer(UINT message, QWidget* from, const QPoint& pos);
+    void FollowPointer();
+    // A static's pointer messages go to the dialog beneath it, as on Windows.
+    void ForwardPointer(QObject* watched, QEvent* event);
 
     CDialog& m_owner;
     DialogUnits m_units;

@@ -4,13 +4,16 @@
 
 #include "platform/CResourceException.h"
 #include "platform/CWnd.h"
+#include "platform/win32/FontObject.h"
 #include "platform/win32/PenObject.h"
 #include "platform/win32/Win32.h"
+#include "platform/win32/WidePath.h"
 
 struct CDC::Surface {
     CWnd* wnd = nullptr;
     HDC hdc = nullptr;
     CPen* pen = nullptr;                // as selected; nullptr for the surface's own
+    CFont* font = nullptr;
     std::optional<PAINTSTRUCT> paint;  // what BeginPaint handed out, for EndPaint
 };
 
@@ -55,6 +58,25 @@ CPoint CDC::MoveTo(int x, int y)
 BOOL CDC::LineTo(int x, int y) { return ::LineTo(m_surface->hdc, x, y); }
 
 BOOL CDC::DrawIcon(int x, int y, HICON icon) { return ::DrawIcon(m_surface->hdc, x, y, icon); }
+
+CFont* CDC::SelectObject(CFont* font)
+{
+    CFont* previous = m_surface->font;
+    ::SelectObject(m_surface->hdc, font && font->m_hObject ? static_cast<HGDIOBJ>(font->m_hObject->font)
+                                                           : GetStockObject(SYSTEM_FONT));
+    m_surface->font = font;
+    return previous;
+}
+
+BOOL CDC::TextOut(int x, int y, std::string_view text)
+{
+    const std::wstring wide = Widen(std::string(text));
+    return ::TextOutW(m_surface->hdc, x, y, wide.c_str(), static_cast<int>(wide.size()));
+}
+
+UINT CDC::SetTextAlign(UINT align) { return ::SetTextAlign(m_surface->hdc, align); }
+
+int CDC::SetBkMode(int mode) { return ::SetBkMode(m_surface->hdc, mode); }
 
 CClientDC::CClientDC(CWnd* wnd) : CDC(wnd)
 {

@@ -11,6 +11,7 @@
 #include "platform/win32/DialogMessage.h"
 #include "platform/win32/DialogTemplateBytes.h"
 #include "platform/win32/FocusHook.h"
+#include "platform/win32/KeyRouting.h"
 #include "platform/win32/MenuObject.h"
 #include "platform/win32/ToolTips.h"
 #include "platform/win32/Win32.h"
@@ -90,6 +91,7 @@ INT_PTR CALLBACK DialogProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM 
         SetWindowLongPtrW(hwnd, DWLP_USER, lParam);
         dialog->AttachToWindow(hwnd);
         FollowFocus(hwnd);
+        RouteKeysOf(hwnd, dialog->IsModeless());
         const bool focusFirst = dialog->OnInitDialog();
         OfferUncheckedGroupsToTab(hwnd, dialog->Template());
         FitToWorkArea(hwnd);
@@ -119,9 +121,15 @@ INT_PTR CALLBACK DialogProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM 
     case WM_DESTROY:
         ForgetToolTips(hwnd);
         return FALSE;
+    case WM_NCDESTROY:
+        StopRouting(hwnd);
+        dialog->PostNcDestroy();
+        return FALSE;
     case WM_MOUSEMOVE:
         FollowPointer(*dialog);
-        return FALSE;
+        break;
+    case WM_LBUTTONDOWN:
+        break;
     case WM_NOTIFY:
         if (reinterpret_cast<NMHDR*>(lParam)->code == TTN_GETDISPINFOW) return ToolTipText(*dialog, lParam);
         return FALSE;
@@ -165,6 +173,29 @@ void CDialog::AttachToWindow(NativeWindow hwnd)
         m_systemMenu = std::make_unique<CMenu>(std::make_unique<MenuObject>(MenuObject{::GetSystemMenu(hwnd, FALSE)}));
 }
 
+CDialog::~CDialog()
+{
+    // A modeless window still open goes with its dialog object.
+    if (GetWidget() && m_modeless) ::DestroyWindow(GetWidget());
+}
+
+BOOL CDialog::Create(UINT templateId, CWnd* parent)
+{
+    if (GetWidget()) return FALSE;
+    m_template = FindDialogTemplate(templateId);
+    if (!m_template) return FALSE;
+    m_parent = parent;
+    m_modeless = true;
+    CWnd* owner = m_parent;
+    if (!owner && AfxGetApp() && AfxGetApp()->m_pMainWnd != this) owner = AfxGetApp()->m_pMainWnd;
+    const std::vector<unsigned short> bytes = DialogTemplateBytes(*m_template);
+    const HWND hwnd = CreateDialogIndirectParamW(GetModuleHandleW(nullptr),
+                                                 reinterpret_cast<LPCDLGTEMPLATEW>(bytes.data()),
+                                                 owner ? owner->GetWidget() : nullptr, DialogProcedure,
+                                                 reinterpret_cast<LPARAM>(this));
+    return hwnd != nullptr;
+}
+
 INT_PTR CDialog::DoModal()
 {
     if (!m_template) return -1;
@@ -179,6 +210,15 @@ INT_PTR CDialog::DoModal()
     if (AfxGetApp() && AfxGetApp()->m_pMainWnd == this) AfxGetApp()->m_pMainWnd = nullptr;
     Detach();
     return result;
+}
+
+void CDialog::PostNcDestroy()
+{
+    const bool endsLoop = m_modeless && AfxGetApp() && AfxGetApp()->m_pMainWnd == this;
+    CWnd::PostNcDestroy();
+    if (!endsLoop) return;
+    AfxGetApp()->m_pMainWnd = nullptr;
+    PostQuitMessage(0);
 }
 
 void CDialog::EndDialog(int result)

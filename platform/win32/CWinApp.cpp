@@ -3,6 +3,7 @@
 #include "platform/CommandLine.h"
 #include "platform/CommandLineAnswer.h"
 #include "platform/win32/HelpWindow.h"
+#include "platform/win32/KeyRouting.h"
 #include "platform/win32/Win32.h"
 #include "platform/win32/WidePath.h"
 
@@ -63,10 +64,12 @@ int AfxWinMain(int argc, char** argv)
     InitCommonControlsEx(&controls);
     CWinApp* app = AfxGetApp();
     if (!app || !app->InitApplication()) return 1;
+    app->m_lpCmdLine = JoinedArguments(CommandLineArguments(argc, argv));
     // A dialog-based program does all its work inside InitInstance.
     if (app->InitInstance()) {
         MSG message;
         while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+            if (RouteToDialog(&message)) continue;
             TranslateMessage(&message);
             DispatchMessageW(&message);
         }

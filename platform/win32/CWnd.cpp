@@ -25,6 +25,50 @@ void CWnd::SetWindowText(const char* text)
     if (m_widget) SetWindowTextW(m_widget, Widen(text).c_str());
 }
 
+void CWnd::SetDlgItemText(int id, const char* text)
+{
+    if (m_widget) SetDlgItemTextW(m_widget, id, Widen(text ? text : "").c_str());
+}
+
+int CWnd::GetDlgItemText(int id, std::string& text) const
+{
+    text.clear();
+    const HWND item = m_widget ? ::GetDlgItem(m_widget, id) : nullptr;
+    if (!item) return 0;
+    std::wstring wide(static_cast<std::size_t>(GetWindowTextLengthW(item)) + 1, L'\0');
+    wide.resize(static_cast<std::size_t>(GetWindowTextW(item, wide.data(), static_cast<int>(wide.size()))));
+    text = Narrow(wide);
+    return static_cast<int>(text.size());
+}
+
+void CWnd::SetFocus()
+{
+    if (m_widget) ::SetFocus(m_widget);
+}
+
+BOOL CWnd::HasFocus() const { return m_widget && ::GetFocus() == m_widget; }
+
+void CWnd::MapWindowPoints(const CWnd* to, CPoint* points, UINT count) const
+{
+    if (!m_widget || !to || !to->m_widget) return;
+    for (UINT i = 0; i < count; ++i) {
+        POINT p{points[i].x, points[i].y};
+        ::MapWindowPoints(m_widget, to->m_widget, &p, 1);
+        points[i] = {p.x, p.y};
+    }
+}
+
+BOOL CWnd::ShowWindow(int command)
+{
+    if (!m_widget) return FALSE;
+    const BOOL wasVisible = ::ShowWindow(m_widget, command);
+    if (command != SW_HIDE) SetForegroundWindow(m_widget);
+    return wasVisible;
+}
+
+// The window's WM_NCDESTROY lets this object go of it.
+BOOL CWnd::DestroyWindow() { return m_widget && ::DestroyWindow(m_widget); }
+
 HICON CWnd::SetIcon(HICON icon, BOOL bigIcon)
 {
     if (!m_widget) return nullptr;

@@ -63,7 +63,8 @@ std::vector<unsigned short> DialogTemplateBytes(const DialogTemplate& t)
         w.Word(static_cast<unsigned>(item.cy));
         w.Dword(static_cast<DWORD>(item.id));
         w.Word(0xFFFF);
-        w.Word(item.cls == ControlClass::Button ? 0x0080 : 0x0082);
+        // The predefined classes' atoms.
+        w.Word(item.cls == ControlClass::Button ? 0x0080 : item.cls == ControlClass::Edit ? 0x0081 : 0x0082);
         if (item.iconId) {
             w.Word(0xFFFF);  // an icon resource by number
             w.Word(static_cast<unsigned>(item.iconId));

@@ -50,7 +50,7 @@ void CWnd::EnableToolTips(BOOL enable)
         tool.hwnd = m_widget;
         tool.uId = static_cast<UINT_PTR>(child->m_id);
         GetWindowRect(child->m_widget, &tool.rect);
-        MapWindowPoints(nullptr, m_widget, reinterpret_cast<POINT*>(&tool.rect), 2);
+        ::MapWindowPoints(nullptr, m_widget, reinterpret_cast<POINT*>(&tool.rect), 2);
         tool.lpszText = LPSTR_TEXTCALLBACKW;
         SendMessageW(tips, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
     }

@@ -12,3 +12,7 @@
 #undef AppendMenu
 #undef LoadIcon
 #undef SetWindowText
+#undef SetDlgItemText
+#undef GetDlgItemText
+#undef CreateFont
+#undef TextOut

@@ -26,7 +26,7 @@ expect() {
 }
 
 expect 0 '^vesk 2.0$' '' -- "$vesk" --version
-expect 0 '^Usage: vesk \[--help | --version\]$' '' -- "$vesk" --help
+expect 0 '^Usage: vesk \[--help | --version | --michel-levy\]$' '' -- "$vesk" --help
 expect 1 '' 'vesk: write error: No space left on device' -- sh -c "'$vesk' --help >/dev/full"
 expect 1 '' 'vesk: write error: No space left on device' -- sh -c "'$vesk' --version >/dev/full"
 expect 1 '' 'vesk: cannot open a window: no graphical display can be reached (DISPLAY is not set)' -- \

@@ -17,7 +17,7 @@ cd "$work"
 version="$("$wine_run" "$prefix" "$export_exe" --version | tr -d '\r')"
 [ "$("$wine_run" "$prefix" "$vesk" --version | tr -d '\r')" = "vesk ${version#vesk-export }" ] ||
     { echo "vesk.exe --version does not answer"; exit 1; }
-"$wine_run" "$prefix" "$vesk" --help | grep -q '^Usage: vesk \[--help | --version\]' ||
+"$wine_run" "$prefix" "$vesk" --help | grep -q '^Usage: vesk \[--help | --version | --michel-levy\]' ||
     { echo "vesk.exe --help does not answer"; exit 1; }
 
 # Both in the same virtual desktop, where they see each other's windows;

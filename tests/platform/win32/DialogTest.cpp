@@ -27,7 +27,7 @@ protected:
         const HWND dialog = GetWidget();
         if (m_case.checked) CheckDlgButton(m_case.checked, BST_CHECKED);
         if (m_case.disabled) EnableWindow(::GetDlgItem(dialog, m_case.disabled), FALSE);
-        if (m_case.hidden) ShowWindow(::GetDlgItem(dialog, m_case.hidden), SW_HIDE);
+        if (m_case.hidden) ::ShowWindow(::GetDlgItem(dialog, m_case.hidden), SW_HIDE);
         return TRUE;
     }
 
