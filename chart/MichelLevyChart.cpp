@@ -11,17 +11,10 @@
 
 namespace {
 
-// Where the colour field lies on the page, and how nm and um map onto it.
-struct Field {
-    double left, bottom, right, top;
-    double X(double nm) const { return left + (right - left) * nm / ChartRetardation; }
-    double Y(double um) const { return bottom + (top - bottom) * um / ChartThickness; }
-};
+using Field = MichelLevyField;
 
 // The scales of minerals begin beyond the lines' labels.
 constexpr double ScaleStart = 24, StripHeight = 10, StripGap = 3;
-
-std::string Ordinal(int n) { return std::to_string(n) + (n == 1 ? "st" : n == 2 ? "nd" : n == 3 ? "rd" : "th"); }
 
 Samples Bands(const ColorTable& table)
 {
@@ -123,17 +116,24 @@ void DrawStrips(Canvas& c, const Field& f, const CompensatorStrips& s)
 
 PageSize SizeOf(Paper paper) { return paper == Paper::Letter ? PageSize{792, 612} : PageSize{842, 595}; }
 
+MichelLevyField FieldOf(const MichelLevyPage& page)
+{
+    const PageSize size = SizeOf(page.paper);
+    const bool named = !page.minerals.empty();
+    const double strips = page.strips ? 2 * (StripGap + StripHeight) : 0;
+    // Room above and to the right for the lines' labels and the names.
+    const double above = named ? 68 + ScaleStart + ScaleDepth(Scale(page.minerals, true)) : 80;
+    const double beside = named ? ScaleStart + ScaleDepth(Scale(page.minerals, false)) + 8 : 55;
+    return {70, 95 + strips, size.width - beside, size.height - above, 95};
+}
+
 void DrawMichelLevy(Canvas& c, const MichelLevyPage& page)
 {
     const PageSize size = SizeOf(page.paper);
     const MineralScale top = Scale(page.minerals, true), right = Scale(page.minerals, false);
     const bool named = !page.minerals.empty();
-    const double strips = page.strips ? 2 * (StripGap + StripHeight) : 0;
-    // Room above and to the right for the lines' labels and the names.
-    const double above = named ? 68 + ScaleStart + ScaleDepth(top) : 80;
-    const double beside = named ? ScaleStart + ScaleDepth(right) + 8 : 55;
-    const Field f{70, 95 + strips, size.width - beside, size.height - above};
-    const double axis = f.bottom - strips;
+    const Field f = FieldOf(page);
+    const double axis = f.stripsBottom;
 
     c.Image(Bands(page.table), f.left, f.bottom, f.right - f.left, f.top - f.bottom);
     if (page.strips) DrawStrips(c, f, *page.strips);

@@ -47,3 +47,14 @@ inline constexpr double BirefringenceLines[] = {
 inline constexpr double ChartRetardation = ColorTableRows * RetardationStep;  // nm, the field's width
 inline constexpr double ChartThickness = 50;                                  // um, the field's height
 inline constexpr double SectionThickness = 30;                                // um, the standard thin section
+
+// Where the colour field lies on the page, in points from its bottom-left
+// corner, and how nm and um map onto it; the strips, when there are any,
+// lie between stripsBottom and bottom.
+struct MichelLevyField {
+    double left, bottom, right, top, stripsBottom;
+    double X(double nm) const { return left + (right - left) * nm / ChartRetardation; }
+    double Y(double um) const { return bottom + (top - bottom) * um / ChartThickness; }
+    double Retardation(double x) const { return (x - left) / (right - left) * ChartRetardation; }
+};
+MichelLevyField FieldOf(const MichelLevyPage& page);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 // The order marks stand 551 nm of retardation apart: 220.4 rows of 2.5 nm.
 inline constexpr double OrderMarkSpacing = 220.4;
 inline constexpr int OrderMarkCount = 4;
@@ -10,4 +12,12 @@ inline int OrderMarkOffset(int i)
 {
     const double offset = i * OrderMarkSpacing;
     return static_cast<int>(offset);
+}
+
+// An order's name: "1st", "2nd", "3rd", "4th" ... "11th", "21st".
+inline std::string Ordinal(int n)
+{
+    const int last = n % 10;
+    const bool teen = n % 100 / 10 == 1;
+    return std::to_string(n) + (teen || last == 0 || last > 3 ? "th" : last == 1 ? "st" : last == 2 ? "nd" : "rd");
 }

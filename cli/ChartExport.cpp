@@ -137,23 +137,28 @@ std::string LabChartFile(ChartKind kind, ChartFormat format, const EngineChoice&
                                             DescribeEngineChoice(choice), lab.paper, lab.minerals});
             return "Birefringence and thickness chart";
         }
-        MichelLevyPage page{ChoiceTable(choice), ChartTitle(choice), DescribeEngineChoice(choice), lab.paper,
-                            lab.minerals, {}};
-        if (lab.stripPlate > 0) {
-            // The strips at the field's scale, so that each shows the field's colours shifted.
-            EngineSettings plate = choice.settings;
-            plate.scale = TableScale(choice.settings, BuiltInCieData());
-            plate.compensator = {lab.stripPlate, false};
-            const ColorTable added = EngineTable(plate);
-            plate.compensator.subtract = true;
-            page.strips = CompensatorStrips{added, EngineTable(plate), PlateName(lab.stripPlate)};
-        }
-        DrawMichelLevy(canvas, page);
+        DrawMichelLevy(canvas, LabPage(choice, lab));
         return "Michel-L\u00E9vy interference colour chart";
     });
 }
 
 }  // namespace
+
+MichelLevyPage LabPage(const EngineChoice& choice, const LabChart& lab)
+{
+    MichelLevyPage page{ChoiceTable(choice), ChartTitle(choice), DescribeEngineChoice(choice), lab.paper,
+                        lab.minerals, {}};
+    if (lab.stripPlate > 0) {
+        // The strips at the field's scale, so that each shows the field's colours shifted.
+        EngineSettings plate = choice.settings;
+        plate.scale = TableScale(choice.settings, BuiltInCieData());
+        plate.compensator = {lab.stripPlate, false};
+        const ColorTable added = EngineTable(plate);
+        plate.compensator.subtract = true;
+        page.strips = CompensatorStrips{added, EngineTable(plate), PlateName(lab.stripPlate)};
+    }
+    return page;
+}
 
 void ExportTable(const EngineChoice& choice, const std::string& path)
 {

@@ -43,5 +43,8 @@ void ExportStripPng(const EngineChoice& choice, const std::string& path);
 void ExportLabChart(ChartKind kind, ChartFormat format, const EngineChoice& choice, const LabChart& lab,
                     const std::string& path);
 
+// The Michel-Levy page of a lab chart, as its PDF and SVG draw it. Throws NoLightError.
+MichelLevyPage LabPage(const EngineChoice& choice, const LabChart& lab);
+
 // The 22 Michel-Levy charts of the classic choices, as PDF, all or nothing.
 void ExportAllMichelLevy(const std::string& folder, const LabChart& lab);

@@ -47,12 +47,57 @@ const DialogItem AboutBoxItems[] = {
     {IDOK,  Button, Child | BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, "OK",     178,  7,  50, 14},
 };
 
+constexpr ControlClass Edit = ControlClass::Edit;
+constexpr DWORD Radio = Child | BS_AUTORADIOBUTTON;
+constexpr DWORD Field = Child | WS_BORDER | ES_AUTOHSCROLL | WS_TABSTOP | WS_GROUP;
+constexpr DWORD Label = Child | SS_LEFT | WS_GROUP;
+constexpr DWORD Box = Child | BS_GROUPBOX | WS_GROUP;
+
+// The choices on the left in tab order, the chart to the right and the
+// read-out beneath it. Each group box begins the group of its buttons.
+const DialogItem MichelLevyItems[] = {
+    // id                   class   style                              text                         x    y    cx   cy
+    {-1,                    Static, Label,                             "Section thickness (\u00B5m):", 5,  7,  78,  10},
+    {IDC_ML_THICKNESS,      Edit,   Field,                             "30",                        85,   5,  38,  13},
+    {-1,                    Button, Box,                               "Light",                      5,  22, 120, 96},
+    {IDC_ML_EEW,            Button, Radio,                             "EEW",                       11,  33,  50,  10},
+    {IDC_ML_EEW + 1,        Button, Radio,                             "D32",                       11,  44,  50,  10},
+    {IDC_ML_EEW + 2,        Button, Radio,                             "D33",                       11,  55,  50,  10},
+    {IDC_ML_EEW + 3,        Button, Radio,                             "D40",                       11,  66,  50,  10},
+    {IDC_ML_EEW + 4,        Button, Radio,                             "D50",                       11,  77,  50,  10},
+    {IDC_ML_EEW + 5,        Button, Radio,                             "D55",                       11,  88,  50,  10},
+    {IDC_ML_EEW + 6,        Button, Radio,                             "D65",                       66,  33,  50,  10},
+    {IDC_ML_EEW + 7,        Button, Radio,                             "D68",                       66,  44,  50,  10},
+    {IDC_ML_EEW + 8,        Button, Radio,                             "D73",                       66,  55,  50,  10},
+    {IDC_ML_EEW + 9,        Button, Radio,                             "D95",                       66,  66,  50,  10},
+    {IDC_ML_EEW + 10,       Button, Radio,                             "CIE A",                     66,  77,  50,  10},
+    {IDC_ML_BLACKBODY,      Button, Radio,                             "Blackbody",                 66,  88,  55,  10},
+    {IDC_ML_KELVIN,         Edit,   Field,                             "3200",                      66, 100,  38,  13},
+    {-1,                    Static, Label,                             "K",                        107, 102,  12,  10},
+    {-1,                    Button, Box,                               "Colours",                    5, 122, 120, 34},
+    {IDC_ML_CLASSIC,        Button, Radio,                             "classic tables",            11, 133, 105,  10},
+    {IDC_ML_AS_SEEN,        Button, Radio,                             "as seen by the eye",        11, 144, 105,  10},
+    {-1,                    Button, Box,                               "Compensator strips",         5, 160, 120, 45},
+    {IDC_ML_NO_PLATE,       Button, Radio,                             "none",                      11, 171, 105,  10},
+    {IDC_ML_RED_PLATE,      Button, Radio,                             "red plate, 551 nm",         11, 182, 105,  10},
+    {IDC_ML_QUARTER_PLATE,  Button, Radio,                             "quarter-wave plate, 147 nm", 11, 193, 110, 10},
+    {-1,                    Button, Box,                               "Polars",                     5, 209, 120, 34},
+    {IDC_ML_CROSSED,        Button, Radio,                             "crossed",                   11, 220, 105,  10},
+    {IDC_ML_PARALLEL,       Button, Radio,                             "parallel",                  11, 231, 105,  10},
+    {IDC_ML_MINERALS,       Button, Child | BS_AUTOCHECKBOX | WS_TABSTOP | WS_GROUP, "mineral names", 7, 249, 110, 10},
+    {IDC_ML_SAVE,           Button, Child | BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP, "Save...",        5, 265,  55,  14},
+    {IDC_ML_CHART,          Static, Child | SS_BLACKFRAME | WS_TABSTOP | WS_GROUP, nullptr,        130,   4, 392, 342},
+    {IDC_ML_READOUT,        Static, Label,                             nullptr,                    130, 349, 392,  20},
+};
+
 const DialogTemplate Templates[] = {
     {IDD_CHART_DIALOG, "vesk",
      WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | DS_MODALFRAME | DS_SETFONT,
      WS_EX_APPWINDOW, 0, 0, 314, 507, "MS Sans Serif", 12, ChartDialogItems},
     {IDD_ABOUTBOX, "About vesk", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT, 0, 0, 0, 235, 55,
      "MS Sans Serif", 12, AboutBoxItems},
+    {IDD_MICHEL_LEVY, "vesk - Michel-L\u00E9vy chart", WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX |
+     DS_SETFONT, 0, 0, 0, 526, 372, "MS Sans Serif", 12, MichelLevyItems},
 };
 
 static_assert((WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | DS_MODALFRAME | DS_SETFONT) ==

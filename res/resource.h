@@ -5,10 +5,13 @@
 inline constexpr int IDD_ABOUTBOX = 100;
 inline constexpr int IDS_ABOUTBOX = 101;
 inline constexpr int IDD_CHART_DIALOG = 102;
+inline constexpr int IDD_MICHEL_LEVY = 103;
+inline constexpr int IDS_MICHEL_LEVY = 104;
 inline constexpr int IDR_MAINFRAME = 128;
 
-// System-menu command of the About entry
+// System-menu commands of the About entry and the Michel-Levy chart
 inline constexpr unsigned IDM_ABOUTBOX = 0x0010;
+inline constexpr unsigned IDM_MICHEL_LEVY = 0x0020;
 
 // Controls of the main dialog
 inline constexpr int IDC_SRGB = 1000;
@@ -27,3 +30,20 @@ inline constexpr int IDC_CIEA = 1012;
 inline constexpr int IDC_SHOW = 1014;
 inline constexpr int IDC_SAVE = 1015;
 inline constexpr int IDC_CHART = 1017;
+
+// Controls of the Michel-Levy window
+inline constexpr int IDC_ML_THICKNESS = 1100;
+inline constexpr int IDC_ML_EEW = 1101;  // the eleven illuminants in order, to IDC_ML_EEW + 10
+inline constexpr int IDC_ML_BLACKBODY = 1112;
+inline constexpr int IDC_ML_KELVIN = 1113;
+inline constexpr int IDC_ML_CLASSIC = 1114;
+inline constexpr int IDC_ML_AS_SEEN = 1115;
+inline constexpr int IDC_ML_NO_PLATE = 1116;
+inline constexpr int IDC_ML_RED_PLATE = 1117;
+inline constexpr int IDC_ML_QUARTER_PLATE = 1118;
+inline constexpr int IDC_ML_CROSSED = 1119;
+inline constexpr int IDC_ML_PARALLEL = 1120;
+inline constexpr int IDC_ML_MINERALS = 1121;
+inline constexpr int IDC_ML_SAVE = 1122;
+inline constexpr int IDC_ML_CHART = 1123;
+inline constexpr int IDC_ML_READOUT = 1124;

@@ -1,12 +1,22 @@
 #include "ui/ChartApp.h"
 
+#include "res/resource.h"
 #include "ui/ChartDlg.h"
+#include "ui/MichelLevyDlg.h"
+
+CChartApp::CChartApp() = default;
+CChartApp::~CChartApp() = default;
 
 BOOL CChartApp::InitApplication() { return CWinApp::InitApplication(); }
 
 BOOL CChartApp::InitInstance()
 {
     Enable3dControlsStatic();
+    if (m_lpCmdLine == "--michel-levy") {
+        m_michelLevy = std::make_unique<CMichelLevyDlg>();
+        m_pMainWnd = m_michelLevy.get();
+        return m_michelLevy->Create(IDD_MICHEL_LEVY);
+    }
     CChartDlg dlg;
     m_pMainWnd = &dlg;
     dlg.DoModal();

@@ -16,11 +16,14 @@
 #include "ui/AboutDlg.h"
 #include "ui/AppState.h"
 #include "ui/ChartTip.h"
+#include "ui/MichelLevyDlg.h"
 
 CChartDlg::CChartDlg(CWnd* parent)
     : CDialog(IDD_CHART_DIALOG, parent), m_hIcon(AfxGetApp() ? AfxGetApp()->LoadIcon(IDR_MAINFRAME) : nullptr)
 {
 }
+
+CChartDlg::~CChartDlg() = default;
 
 void CChartDlg::DoDataExchange(CDataExchange* dx) { CDialog::DoDataExchange(dx); }
 
@@ -60,6 +63,7 @@ BOOL CChartDlg::OnInitDialog()
         const std::string about = LoadResourceString(IDS_ABOUTBOX);
         if (!about.empty()) {
             systemMenu->AppendMenu(MF_SEPARATOR);
+            systemMenu->AppendMenu(MF_STRING, IDM_MICHEL_LEVY, LoadResourceString(IDS_MICHEL_LEVY).c_str());
             systemMenu->AppendMenu(MF_STRING, IDM_ABOUTBOX, about.c_str());
         }
     }
@@ -82,6 +86,8 @@ void CChartDlg::OnSysCommand(UINT id, LPARAM)
     if ((id & 0xFFF0) == IDM_ABOUTBOX) {
         CAboutDlg about;
         about.DoModal();
+    } else if ((id & 0xFFF0) == IDM_MICHEL_LEVY) {
+        OpenMichelLevy();
     } else {
         Default();
     }
@@ -102,6 +108,19 @@ void CChartDlg::OnPaint()
     // A repaint shows the chart of the last "OK", whatever the buttons show now.
     if (g_chartDrawn == 1) PaintChart(g_chartFrame, *g_currentTable);
     Default();
+}
+
+void CChartDlg::OpenMichelLevy()
+{
+    if (!m_michelLevy) m_michelLevy = std::make_unique<CMichelLevyDlg>();
+    m_michelLevy->Open(this);
+}
+
+BOOL CChartDlg::PreTranslateMessage(KeyMessage* message)
+{
+    if (message->message != WM_KEYDOWN || message->key != 'M' || !message->control) return FALSE;
+    OpenMichelLevy();
+    return TRUE;
 }
 
 HCURSOR CChartDlg::OnQueryDragIcon() { return m_hIcon; }

@@ -1,12 +1,20 @@
 #pragma once
 
+#include <memory>
+
 #include "platform/CDialog.h"
+
+class CMichelLevyDlg;
 
 // The main dialog: colour space and illuminant on the left, the chart frame
 // on the right, "OK" to draw and compose the chart, "SAVE" to write it.
 class CChartDlg : public CDialog {
 public:
     explicit CChartDlg(CWnd* parent = nullptr);
+    ~CChartDlg() override;
+
+    // Ctrl+M opens the Michel-Levy window.
+    BOOL PreTranslateMessage(KeyMessage* message) override;
 
 protected:
     void DoDataExchange(CDataExchange* dx) override;
@@ -34,5 +42,8 @@ protected:
     void OnSave();
     void OnChartTip(ToolTipRequest* tip);
 
+    void OpenMichelLevy();
+
     HICON m_hIcon;
+    std::unique_ptr<CMichelLevyDlg> m_michelLevy;
 };

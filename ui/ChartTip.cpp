@@ -18,13 +18,6 @@ constexpr int RowRight = 404;
 // The orders end every 551 nm, where the marks stand.
 constexpr double OrderLength = OrderMarkSpacing * RetardationStep;
 
-std::string Ordinal(int n)
-{
-    static const char* const suffixes[] = {"th", "st", "nd", "rd"};
-    const int last = n % 10;
-    return std::to_string(n) + (n % 100 / 10 != 1 && last >= 1 && last <= 3 ? suffixes[last] : suffixes[0]);
-}
-
 }  // namespace
 
 std::string ChartTipText(CPoint point)

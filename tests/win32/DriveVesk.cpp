@@ -9,11 +9,17 @@
 //          scrolls no more than it needs, scrolling reaches the chart's last
 //          row and a focus moved by the program comes into view; writes
 //          "fits" or what failed to RESULT_FILE, then Escape
+//        drive-vesk.exe michel-levy RESULT_FILE
+//          opens the Michel-Levy window with Ctrl+M, closes it with Escape,
+//          opens it again from the window menu (Shift+F10, Up, Up, Enter);
+//          writes "opened" or what failed to RESULT_FILE, then Escape
 
 #include <windows.h>
 
 #include <cstdio>
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -30,7 +36,45 @@ auto WaitFor(F found) -> decltype(found())
     return {};
 }
 
+// Presses and releases keys as the keyboard does, into the active window.
+void Keys(std::initializer_list<WORD> down)
+{
+    std::vector<INPUT> inputs;
+    for (WORD key : down) inputs.push_back({INPUT_KEYBOARD, {.ki = {key, 0, 0, 0, 0}}});
+    for (auto key = down.end(); key != down.begin();) inputs.push_back({INPUT_KEYBOARD, {.ki = {*--key, 0, KEYEVENTF_KEYUP, 0, 0}}});
+    SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+}
+
+HWND MichelLevyWindow()
+{
+    const HWND found = FindWindowW(L"#32770", L"vesk - Michel-L\u00E9vy chart");
+    return found && IsWindowVisible(found) ? found : nullptr;
+}
+
 }  // namespace
+
+std::string OpensMichelLevy(HWND main)
+{
+    SetForegroundWindow(main);
+    Keys({VK_CONTROL, 'M'});
+    const HWND first = WaitFor(MichelLevyWindow);
+    if (!first) return "Ctrl+M opened no Michel-Levy window";
+    WaitFor([first] { return GetForegroundWindow() == first; });
+    Keys({VK_ESCAPE});
+    if (!WaitFor([first] { return !IsWindow(first); })) return "Escape did not close the Michel-Levy window";
+    SetForegroundWindow(main);
+    Keys({VK_SHIFT, VK_F10});
+    if (!WaitFor([] {
+            const HWND menu = FindWindowW(L"#32768", nullptr);
+            return menu && IsWindowVisible(menu);
+        }))
+        return "Shift+F10 opened no window menu";
+    Keys({VK_UP});
+    Keys({VK_UP});
+    Keys({VK_RETURN});
+    if (!WaitFor(MichelLevyWindow)) return "the window menu opened no Michel-Levy window";
+    return "opened";
+}
 
 // Whether child's rectangle lies wholly in the dialog's client area.
 bool InView(HWND dialog, HWND child)
@@ -121,14 +165,14 @@ int wmain(int argc, wchar_t** argv)
         std::fprintf(stderr, "drive-vesk: no vesk window\n");
         return 1;
     }
-    if (mode == L"fit" || mode == L"open") {
-        const std::string result = mode == L"fit" ? Fits(main) : "open";
+    if (mode == L"fit" || mode == L"open" || mode == L"michel-levy") {
+        const std::string result = mode == L"fit" ? Fits(main) : mode == L"michel-levy" ? OpensMichelLevy(main) : "open";
         if (FILE* out = _wfopen(path.c_str(), L"w")) {
             std::fputs(result.c_str(), out);
             std::fclose(out);
         }
         PostMessageW(main, WM_COMMAND, IDCANCEL, 0);
-        return result == "fits" || result == "open" ? 0 : 1;
+        return result == "fits" || result == "open" || result == "opened" ? 0 : 1;
     }
     SendMessageW(GetDlgItem(main, IdcShow), BM_CLICK, 0, 0);
     if (!WaitFor([] { return FindWindowW(L"#32770", L"vesk - sRGB, D65"); })) {

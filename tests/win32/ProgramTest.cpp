@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "chart/MichelLevyReading.h"
+#include "chart/ScreenCanvas.h"
 #include "colour/ColorByte.h"
 #include "colour/ColorSelection.h"
 #include "export/TiffImage.h"
@@ -23,6 +25,7 @@
 #include "ui/AppState.h"
 #include "ui/ChartApp.h"
 #include "ui/ChartTip.h"
+#include "ui/MichelLevyChoice.h"
 #include "support/KeyTable.h"
 #include "platform/win32/Win32.h"
 
@@ -673,6 +676,138 @@ TEST(ProgramTest, TheHelpOpensBesideTheDialogWithTheIconAndEscapeClosesIt)
     EXPECT_TRUE(icon);
     EXPECT_TRUE(closed) << "Escape did not close the help";
     EXPECT_TRUE(windowsWords) << "the help tells how to run vesk-export on Windows, not of man";
+}
+
+// The Michel-Levy window of this thread, when it is open.
+HWND MichelLevyWindow()
+{
+    const HWND found = FindWindowW(L"#32770", L"vesk - Michel-L\u00E9vy chart");
+    return found && IsWindowVisible(found) ? found : nullptr;
+}
+
+// Where retardation nm and thickness um lie in the window's chart, in the
+// window's client coordinates, for its opening choice (sRGB D65).
+POINT MichelLevyPoint(HWND window, double nm, double um)
+{
+    const HWND chart = GetDlgItem(window, IDC_ML_CHART);
+    RECT client{};
+    GetClientRect(chart, &client);
+    const PageSize size = SizeOf(Paper::A4);
+    const PageView view = FitPage(size.width, size.height, {1, 1, client.right - 1, client.bottom - 1});
+    const MichelLevyChoice choice;
+    const MichelLevyField field = FieldOf(LabPage(EngineChoiceOf(choice), LabChartOf(choice)));
+    const CPoint p = view.ToScreen(field.X(nm + RetardationStep / 2), field.Y(um));
+    POINT at{p.x, p.y};
+    MapWindowPoints(chart, window, &at, 1);
+    return at;
+}
+
+void PressKey(HWND to, UINT key, bool control = false)
+{
+    BYTE state[256];
+    GetKeyboardState(state);
+    state[VK_CONTROL] = control ? 0x80 : 0;
+    SetKeyboardState(state);
+    PostMessageW(to, WM_KEYDOWN, key, 0);
+    PostMessageW(to, WM_KEYUP, key, 0xC0000001);
+}
+
+// The retardation the read-out names first.
+double ReadRetardation(HWND window) { return std::atof(Text(window, IDC_ML_READOUT).c_str()); }
+
+TEST(ProgramTest, TheMichelLevyWindowOpensFromCtrlMAndTheMenuDrawsReadsAndPins)
+{
+    int wrongColours = -1;
+    std::string reading, afterUp;
+    std::vector<std::string> menu;
+    double pinned = 0, movedRight = 0;
+    bool pinFocused = false, closedByEscape = false;
+    const bool ran = RunProgram({
+        [] {
+            if (!MainWindow() || !IsWindowVisible(MainWindow())) return false;
+            SetForegroundWindow(MainWindow());
+            return IsChild(MainWindow(), GetFocus()) != FALSE;
+        },
+        [] {
+            PressKey(GetFocus(), 'M', true);
+            return true;
+        },
+        // GDI shows the classic sRGB D65 table's colours where no line crosses.
+        [&] {
+            const HWND window = MichelLevyWindow();
+            if (!window) return false;
+            PressKey(GetFocus(), 0);
+            const HWND chart = GetDlgItem(window, IDC_ML_CHART);
+            const HDC dc = GetDC(chart);
+            wrongColours = 0;
+            for (double nm : {300.0, 690.0, 1400.0, 2300.0}) {
+                POINT at = MichelLevyPoint(window, nm, 1);
+                MapWindowPoints(window, chart, &at, 1);
+                const COLORREF shown = GetPixel(dc, at.x, at.y);
+                bool matches = false;
+                for (int r = static_cast<int>(nm / 2.5) - 1; r <= static_cast<int>(nm / 2.5) + 1; ++r) {
+                    const ColorRow& c = ColorTables.srgb[D65 - 1][r];
+                    matches = matches || shown == RGB(ColorByte(c.red), ColorByte(c.green), ColorByte(c.blue));
+                }
+                wrongColours += !matches;
+            }
+            ReleaseDC(chart, dc);
+            // The pointer itself, as the mouse moves it.
+            POINT at = MichelLevyPoint(window, 690, 20);
+            PostMessageW(window, WM_MOUSEMOVE, 0, MAKELPARAM(at.x, at.y));
+            ClientToScreen(window, &at);
+            SetCursorPos(at.x, at.y);
+            return true;
+        },
+        [&] {
+            reading = Text(MichelLevyWindow(), IDC_ML_READOUT);
+            const POINT at = MichelLevyPoint(MichelLevyWindow(), 1000, 20);
+            PostMessageW(MichelLevyWindow(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(at.x, at.y));
+            return true;
+        },
+        // The click pins and gives the chart the keys; Right moves the pin a row on.
+        [&] {
+            pinFocused = GetFocus() == GetDlgItem(MichelLevyWindow(), IDC_ML_CHART);
+            pinned = ReadRetardation(MichelLevyWindow());
+            PressKey(GetFocus(), VK_RIGHT);
+            return true;
+        },
+        [&] {
+            movedRight = ReadRetardation(MichelLevyWindow());
+            PressKey(GetFocus(), VK_UP);
+            return true;
+        },
+        [&] {
+            afterUp = Text(MichelLevyWindow(), IDC_ML_THICKNESS);
+            PressKey(GetFocus(), VK_ESCAPE);
+            return true;
+        },
+        [&] {
+            closedByEscape = MichelLevyWindow() == nullptr;
+            menu = MenuItems(GetSystemMenu(MainWindow(), FALSE));
+            PostMessageW(MainWindow(), WM_SYSCOMMAND, IDM_MICHEL_LEVY, 0);
+            return true;
+        },
+        [&] {
+            if (!MichelLevyWindow()) return false;
+            SendMessageW(MainWindow(), WM_COMMAND, IDCANCEL, 0);
+            return true;
+        },
+    });
+    ASSERT_TRUE(ran) << "stopped at step " << g_step;
+    EXPECT_EQ(0, wrongColours);
+    EXPECT_NE(std::string::npos, reading.find(" nm, 2nd order, at 30 ")) << reading;
+    EXPECT_NE(std::string::npos, reading.find("0.023: ")) << reading;
+    EXPECT_NE(std::string::npos, reading.find("augite")) << reading;
+    EXPECT_TRUE(pinFocused);
+    EXPECT_LE(std::abs(pinned - 1000), 2.5);
+    EXPECT_DOUBLE_EQ(pinned + 2.5, movedRight);
+    EXPECT_EQ("31", afterUp);
+    EXPECT_TRUE(closedByEscape);
+    ASSERT_GE(menu.size(), 2u);
+    EXPECT_EQ("Michel-L\xE9vy chart...", menu[menu.size() - 2]);
+    EXPECT_EQ("&About vesk...", menu.back());
+    EXPECT_EQ(nullptr, MichelLevyWindow()) << "the window goes with the main dialog";
 }
 
 }  // namespace

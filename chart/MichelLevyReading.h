@@ -1,0 +1,28 @@
+#pragma once
+// What a point of the Michel-Levy chart says of a section: the retardation
+// where the colour stands, the section's thickness, the birefringence
+// between them, the interference order, and the minerals that can show it.
+
+#include <string>
+#include <vector>
+
+#include "chart/ChartData.h"
+
+struct MichelLevyReading {
+    double retardation;    // nm
+    double thickness;      // um
+    double birefringence;  // retardation / thickness, both in nm
+    int order;             // 1 from 0 to 551 nm, 2 up to 1102 nm, ...
+    std::vector<std::string> minerals;
+};
+
+// The minerals are those whose range holds the birefringence as it is
+// shown, to three decimals.
+MichelLevyReading ReadChart(double retardation, double thickness, const std::vector<Mineral>& minerals);
+
+// The birefringence to three decimals, e.g. "0.023".
+std::string BirefringenceText(double birefringence);
+
+// "690 nm, 2nd order, at 30 µm: Δn ≈ 0.023: augite, hornblende"; the
+// minerals are left out when there are none to name.
+std::string ReadingText(const MichelLevyReading& reading);

@@ -1,0 +1,53 @@
+#pragma once
+// A chart's page on screen: drawn on a window's surface at a scale, with
+// one-pixel lines, unsmoothed text and flat samples, so that the window
+// shows what the PDF and the SVG show.
+
+#include <map>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "export/Canvas.h"
+#include "platform/CDC.h"
+
+// Where the page lies in the window: pixels per point and the pixel of the
+// page's top-left corner.
+struct PageView {
+    double scale;
+    double left, top;
+    double pageHeight;  // points
+
+    CPoint ToScreen(double x, double y) const;
+    // The page's point at a pixel's centre.
+    std::pair<double, double> ToPage(CPoint p) const;
+};
+
+// The page fitted into a client area, centred.
+PageView FitPage(double pageWidth, double pageHeight, const CRect& area);
+
+class ScreenCanvas : public Canvas {
+public:
+    ScreenCanvas(CDC& dc, const PageView& view);
+    ~ScreenCanvas() override;
+
+    void Pen(double width, double dashOn = 0, double dashOff = 0, bool scoped = false) override;
+    void EndPen() override;
+    void Line(double x0, double y0, double x1, double y1) override;
+    void Rectangle(double x, double y, double width, double height) override;
+    void Text(std::string_view text, double size, double x, double y, bool upwards = false) override;
+    void Image(const Samples& samples, double x, double y, double width, double height) override;
+
+private:
+    struct Dash {
+        double on, off;
+    };
+    CFont& FontFor(int pixels, bool upwards);
+
+    CDC& m_dc;
+    PageView m_view;
+    Dash m_dash{0, 0};
+    std::vector<Dash> m_scoped;
+    std::map<std::pair<int, bool>, std::unique_ptr<CFont>> m_fonts;
+    CFont* m_previousFont;
+};

@@ -1,0 +1,57 @@
+#!/bin/sh
+# Opens the Michel-Levy window of the real vesk on a virtual X display, as a
+# user would: Ctrl+M, the window menu (Shift+F10, then its entry), and
+# `vesk --michel-levy`, where closing the window ends the program.
+# Usage: michel-levy-window.sh VESK
+set -eu
+vesk="$(realpath "$1")"
+
+. "$(dirname "$0")/private-display.sh"
+work="$(mktemp -d)"
+trap 'kill "$pid" 2>/dev/null || true; stop_display; rm -rf "$work"' EXIT
+start_display 1920x1080x24
+cd "$work"
+export XDG_RUNTIME_DIR="$work"
+title='^vesk - Michel-L.*vy chart$'
+
+# The visible window named so, within 20 s; the test fails without it.
+find_window() {
+    found="$(timeout 20 xdotool search --sync --onlyvisible --name "$1" | head -n 1)"
+    [ -n "$found" ] || { echo "no window $1" >&2; exit 1; }
+    echo "$found"
+}
+
+QT_QPA_PLATFORM=xcb "$vesk" &
+pid=$!
+main="$(timeout 20 xdotool search --sync --name '^vesk$' | head -n 1)"
+xdotool windowfocus --sync "$main"
+wait_until 10 "the focus on the window" has_focus "$main"
+
+xdotool key ctrl+m
+window="$(find_window "$title")"
+xdotool windowfocus --sync "$window"
+wait_until 10 "the focus on the Michel-Levy window" has_focus "$window"
+xdotool key Escape
+wait_until 10 "Escape closing the Michel-Levy window" no_window "$title"
+kill -0 "$pid" || { echo "vesk ended with the Michel-Levy window"; exit 1; }
+
+# The window menu's last entries: "Michel-Lévy chart...", "About vesk...".
+xdotool windowfocus --sync "$main"
+wait_until 10 "the focus back on the main window" has_focus "$main"
+xdotool key shift+F10
+sleep 0.5
+xdotool key Up Up Return
+find_window "$title" >/dev/null
+echo "the window menu opens the Michel-Levy window"
+kill "$pid"
+wait "$pid" 2>/dev/null || true
+
+# Alone, the window is the program: closing it ends vesk.
+QT_QPA_PLATFORM=xcb "$vesk" --michel-levy &
+pid=$!
+window="$(find_window "$title")"
+xdotool windowfocus --sync "$window"
+wait_until 10 "the focus on the Michel-Levy window" has_focus "$window"
+xdotool key Escape
+wait_until 10 "vesk's end with its only window" sh -c "! kill -0 $pid"
+echo "Ctrl+M, the window menu and --michel-levy open the Michel-Levy window; Escape closes it"

@@ -1,0 +1,332 @@
+// The Michel-Levy window through its real widgets: the engine's colours on
+// screen, the read-out, the pin and its keys, the choices, refused input,
+// saving, and opening it from the main dialog.
+
+#include <gtest/gtest.h>
+
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <cmath>
+#include <set>
+
+#include "chart/MichelLevyReading.h"
+#include "chart/ScreenCanvas.h"
+#include "cli/EngineOptions.h"
+#include "optics/CieData.h"
+#include "res/resource.h"
+#include "support/CommandRun.h"
+#include "support/Pixels.h"
+#include "support/ProgramDriver.h"
+#include "support/TempDir.h"
+#include "ui/MichelLevyDlg.h"
+
+namespace {
+
+const QString Title = QString::fromUtf8("vesk - Michel-L\u00E9vy chart");
+
+// A table computed by the engine from vesk-export's own words for the choice.
+ColorTable EngineTable(const EngineOptionValues& options, const std::string& light)
+{
+    const EngineChoiceOrError read = ReadEngineChoice(options, light, "sRGB");
+    EXPECT_TRUE(read.choice) << read.error;
+    const std::vector<ComputedRow> rows = ComputeTable(read.choice->settings, BuiltInCieData());
+    ColorTable table;
+    for (int r = 0; r < ColorTableRows; ++r) table[r] = {rows[r].value[0], rows[r].value[1], rows[r].value[2]};
+    return table;
+}
+
+// The window made on its own, as `vesk --michel-levy` makes it.
+class MichelLevyWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ResetProgramState();
+        ASSERT_TRUE(dlg_.Create(IDD_MICHEL_LEVY));
+        window_ = dlg_.GetWidget();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window_));
+    }
+
+    QWidget* Item(int id) { return dlg_.GetDlgItem(id)->GetWidget(); }
+    QWidget* Chart() { return Item(IDC_ML_CHART); }
+    QString Readout() { return static_cast<QLabel*>(Item(IDC_ML_READOUT))->text(); }
+    QLineEdit* Field(int id) { return static_cast<QLineEdit*>(Item(id)); }
+
+    // Where the page lies in the chart frame, and its field, for the window's choice now.
+    PageView View()
+    {
+        const PageSize size = SizeOf(Paper::A4);
+        return FitPage(size.width, size.height, {1, 1, Chart()->width() - 1, Chart()->height() - 1});
+    }
+    MichelLevyField Field() { return FieldOf(LabPage(EngineChoiceOf(dlg_.Choice()), LabChartOf(dlg_.Choice()))); }
+
+    // The frame's pixel in the middle of the table's row for retardation nm, at thickness um.
+    QPoint At(double nm, double um)
+    {
+        const MichelLevyField f = Field();
+        const CPoint p = View().ToScreen(f.X(nm + RetardationStep / 2), f.Y(um));
+        return {p.x, p.y};
+    }
+
+    // The colour shown at retardation nm is that of its row of table, or of
+    // a neighbour where a row is narrower than a pixel.
+    void ExpectRowColour(const ColorTable& table, double nm, double um, const char* what)
+    {
+        const QPoint p = At(nm, um);
+        const Rgb shown = PixelOf(Rendered(Chart()), p.x(), p.y());
+        const int row = static_cast<int>(nm / RetardationStep);
+        std::set<Rgb> near;
+        for (int r = std::max(0, row - 1); r <= std::min(ColorTableRows - 1, row + 1); ++r)
+            near.insert(RowColour(table, r));
+        EXPECT_TRUE(near.count(shown)) << what << " at " << nm << " nm: shows " << shown[0] << " " << shown[1] << " "
+                                       << shown[2] << ", row " << row << " is " << RowColour(table, row)[0] << " "
+                                       << RowColour(table, row)[1] << " " << RowColour(table, row)[2];
+    }
+
+    void ClickButton(const QString& caption) { Click(Button(window_, caption)); }
+
+    void PointAt(double nm, double um) { QTest::mouseMove(Chart(), At(nm, um)); }
+
+    CMichelLevyDlg dlg_;
+    QWidget* window_ = nullptr;
+};
+
+// Retardations where no line of birefringence crosses 1 um of thickness.
+constexpr double Samples[] = {300, 690, 1400, 2300};
+
+TEST_F(MichelLevyWindowTest, DrawsTheClassicTableOfTheLastOkOrSrgbD65)
+{
+    EXPECT_EQ(Title, window_->windowTitle());
+    EXPECT_EQ(Srgb, dlg_.Choice().space);
+    EXPECT_EQ(D65, dlg_.Choice().illuminant);
+    for (double nm : Samples) ExpectRowColour(ColorTables.srgb[D65 - 1], nm, 1, "sRGB D65");
+    // The page's frame around the field is drawn in black.
+    const MichelLevyField f = Field();
+    const CPoint corner = View().ToScreen(f.left, f.bottom);
+    EXPECT_EQ(Black, PixelOf(Rendered(Chart()), corner.x, corner.y));
+}
+
+struct ChoiceCase {
+    const char* buttons[2];
+    EngineOptionValues options;
+    const char* light;
+};
+
+TEST_F(MichelLevyWindowTest, EachChoiceShowsTheEnginesColours)
+{
+    const ChoiceCase cases[] = {
+        {{"CIE A"}, {}, "CIE A"},
+        {{"as seen by the eye"}, {{"--as-seen", ""}}, "D65"},
+        {{"parallel"}, {{"--polars", "parallel"}}, "D65"},
+        {{"Blackbody"}, {}, "blackbody:3200"},
+        {{"D50", "mineral names"}, {}, "D50"},
+    };
+    for (const ChoiceCase& c : cases) {
+        for (const char* b : c.buttons)
+            if (b) ClickButton(b);
+        const ColorTable expected = EngineTable(c.options, c.light);
+        int differing = 0;
+        for (double nm : Samples) {
+            ExpectRowColour(expected, nm, 1, c.buttons[0]);
+            differing += RowColour(expected, static_cast<int>(nm / 2.5)) !=
+                         RowColour(ColorTables.srgb[D65 - 1], static_cast<int>(nm / 2.5));
+        }
+        EXPECT_GT(differing, 0) << c.buttons[0] << " changes the colours";
+        // Back to sRGB D65, classic, crossed, with names.
+        for (const char* b : {"D65", "classic tables", "crossed"}) ClickButton(b);
+        if (!dlg_.Choice().minerals) ClickButton("mineral names");
+    }
+}
+
+TEST_F(MichelLevyWindowTest, ARedPlateAddsStripsThatShowTheFieldShifted)
+{
+    ClickButton("red plate, 551 nm");
+    EXPECT_EQ(551, dlg_.Choice().plate);
+    const MichelLevyField f = Field();
+    ASSERT_LT(f.stripsBottom, f.bottom);
+    // The upper strip shows the field's colours 551 nm further on: the plate
+    // added. 551 nm is no whole number of rows, so the colour lies between
+    // the two rows around it.
+    const PageView view = View();
+    const ColorTable& field = ColorTables.srgb[D65 - 1];
+    for (double nm : {100.0, 700.0}) {
+        const double stripMiddle = f.bottom - 3 - 5;  // 3 points below the field, half a 10-point strip
+        const CPoint p = view.ToScreen(f.X(nm + 1.25), stripMiddle);
+        const Rgb shown = PixelOf(Rendered(Chart()), p.x, p.y);
+        const int row = static_cast<int>((nm + 551) / 2.5);
+        for (int c = 0; c < 3; ++c) {
+            int low = 255, high = 0;
+            for (int r = row - 1; r <= row + 2; ++r) {
+                low = std::min(low, RowColour(field, r)[c]);
+                high = std::max(high, RowColour(field, r)[c]);
+            }
+            EXPECT_LE(low - 1, shown[c]) << "the added strip at " << nm << " nm, channel " << c;
+            EXPECT_GE(high + 1, shown[c]) << "the added strip at " << nm << " nm, channel " << c;
+        }
+    }
+}
+
+TEST_F(MichelLevyWindowTest, PointingReadsRetardationThicknessBirefringenceAndMinerals)
+{
+    EXPECT_EQ("Point at the chart to read it; a click pins a point, and the arrow keys move it.", Readout());
+    for (double nm : {100.0, 690.0, 1200.0, 2000.0}) {
+        PointAt(nm, 20);
+        const std::string text = Readout().toStdString();
+        // The pointer's column holds this row or a neighbour of it.
+        const double shown = std::stod(text);
+        EXPECT_LE(std::abs(shown - nm), RetardationStep) << text;
+        EXPECT_EQ(ReadingText(ReadChart(shown, 30, BuiltInMinerals())), text);
+    }
+    // Off the field the read-out falls back to the hint.
+    QTest::mouseMove(Chart(), QPoint(2, 2));
+    EXPECT_EQ(0, Readout().indexOf("Point at the chart"));
+}
+
+TEST(MichelLevyReading, ThirtyMicrometresAt690NanometresIsAugitesBirefringence)
+{
+    const MichelLevyReading r = ReadChart(690, 30, BuiltInMinerals());
+    EXPECT_EQ("0.023", BirefringenceText(r.birefringence));
+    EXPECT_EQ(2, r.order);
+    EXPECT_NE(r.minerals.end(), std::find(r.minerals.begin(), r.minerals.end(), "augite"));
+    EXPECT_NE(r.minerals.end(), std::find(r.minerals.begin(), r.minerals.end(), "hornblende"));
+    EXPECT_EQ(r.minerals.end(), std::find(r.minerals.begin(), r.minerals.end(), "quartz"));
+    EXPECT_EQ(0u, ReadingText(r).find("690 nm, 2nd order, at 30 \u00B5m: \u0394n \u2248 0.023: "));
+    // Quartz's single value is met as it is shown, to three decimals.
+    const MichelLevyReading q = ReadChart(270, 30, BuiltInMinerals());
+    EXPECT_NE(q.minerals.end(), std::find(q.minerals.begin(), q.minerals.end(), "quartz"));
+    EXPECT_EQ(1, q.order);
+    EXPECT_EQ(3, ReadChart(1102.5, 30, {}).order);
+}
+
+TEST_F(MichelLevyWindowTest, AClickPinsAndTheArrowsMoveThePin)
+{
+    EXPECT_FALSE(dlg_.Pin());
+    QTest::mouseClick(Chart(), Qt::LeftButton, {}, At(1000, 20));
+    ASSERT_TRUE(dlg_.Pin());
+    const double pinned = *dlg_.Pin();
+    EXPECT_LE(std::abs(pinned - 1000), RetardationStep);
+    EXPECT_TRUE(Chart()->hasFocus()) << "the click gives the chart the keys";
+    // The cross stands where the pin and the section's thickness meet.
+    EXPECT_EQ(Black, PixelOf(Rendered(Chart()), At(pinned, 30).x(), At(pinned, 30).y() - 5));
+
+    QTest::keyClick(Chart(), Qt::Key_Right);
+    EXPECT_DOUBLE_EQ(pinned + 2.5, *dlg_.Pin());
+    QTest::keyClick(Chart(), Qt::Key_Left);
+    QTest::keyClick(Chart(), Qt::Key_Left);
+    EXPECT_DOUBLE_EQ(pinned - 2.5, *dlg_.Pin());
+    QTest::keyClick(Chart(), Qt::Key_Up);
+    EXPECT_EQ("31", Field(IDC_ML_THICKNESS)->text());
+    EXPECT_EQ(31, dlg_.Thickness());
+    EXPECT_EQ(ReadingText(ReadChart(pinned - 2.5, 31, BuiltInMinerals())), Readout().toStdString());
+    QTest::keyClick(Chart(), Qt::Key_Down);
+    QTest::keyClick(Chart(), Qt::Key_Down);
+    EXPECT_EQ(29, dlg_.Thickness());
+}
+
+TEST_F(MichelLevyWindowTest, ABadThicknessIsRefusedAndTheLastGoodValueStays)
+{
+    QLineEdit* field = Field(IDC_ML_THICKNESS);
+    for (const char* bad : {"abc", "0", "-5", "1e999", "", "30 um"}) {
+        field->setText(bad);
+        EXPECT_EQ(30, dlg_.Thickness()) << bad;
+        QTest::keyClick(field, Qt::Key_Return);  // Enter leaves the last good value in the field
+        EXPECT_EQ("30", field->text()) << bad;
+    }
+    field->setText("25");
+    EXPECT_EQ(25, dlg_.Thickness());
+    field->setText("x");
+    Field(IDC_ML_KELVIN)->setFocus();  // leaving the field puts the good value back
+    EXPECT_EQ("25", field->text());
+    EXPECT_EQ(25, dlg_.Thickness());
+    // A temperature out of the lamp's range is refused the same way.
+    ClickButton("Blackbody");
+    Field(IDC_ML_KELVIN)->setText("500");
+    EXPECT_EQ(3200, dlg_.Choice().kelvin);
+    Field(IDC_ML_KELVIN)->setText("5000");
+    EXPECT_EQ(5000, dlg_.Choice().kelvin);
+}
+
+// Presses "Save..." and gives the file dialog path; then answers what
+// comes next, if anything.
+void SaveAs(QWidget* window, const std::string& path, std::function<void(QWidget*)> next = {})
+{
+    WhenModalAppears([=](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        ASSERT_NE(nullptr, dialog);
+        EXPECT_EQ(window, dialog->parentWidget()) << "modal over the window";
+        auto* box = dialog->findChild<QLineEdit*>("fileNameEdit");
+        box->setText(QString::fromStdString(path));
+        if (next) WhenModalAppears(next);
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    Click(Button(window, "Save..."));
+}
+
+TEST_F(MichelLevyWindowTest, SavingWritesWhatVeskExportWritesForTheSameChoice)
+{
+    TempDir dir;
+    const std::string exporter = VESK_EXPORT;
+    const std::string window = (dir.path() / "window").string(), cli = (dir.path() / "cli").string();
+
+    SaveAs(window_, window);  // no extension: a PDF
+    ASSERT_EQ(0, Command(exporter + " --michel-levy -o " + cli + ".pdf").status);
+    EXPECT_EQ(ReadFileBytes(cli + ".pdf"), ReadFileBytes(window + ".pdf"));
+
+    for (const char* b : {"CIE A", "red plate, 551 nm", "parallel", "as seen by the eye", "mineral names"})
+        ClickButton(b);
+    SaveAs(window_, window + ".svg");
+    ASSERT_EQ(0, Command(exporter + " --michel-levy --illuminant 'CIE A' --compensator red --polars parallel "
+                                    "--as-seen --minerals none -o " + cli + ".svg")
+                     .status);
+    EXPECT_EQ(ReadFileBytes(cli + ".svg"), ReadFileBytes(window + ".svg"));
+
+    // A format the window does not write is a message, and nothing is written.
+    QString message;
+    SaveAs(window_, window + ".png", [&](QWidget* box) { message = AcceptMessageBox(box); });
+    EXPECT_NE(-1, message.indexOf("png")) << message.toStdString();
+    EXPECT_FALSE(std::filesystem::exists(window + ".png"));
+}
+
+TEST(MichelLevyWindowOpening, OpensFromTheSystemMenuAndCtrlMAndEscapeClosesIt)
+{
+    ResetProgramState();
+    const auto windowOpen = [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w->windowTitle() == Title) return w;
+        return static_cast<QWidget*>(nullptr);
+    };
+    RunProgram(theApp, [&](QDialog* main) {
+        QTest::keyClick(main, Qt::Key_M, Qt::ControlModifier);
+        QWidget* window = windowOpen();
+        ASSERT_NE(nullptr, window) << "Ctrl+M opens the window";
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+        QTest::keyClick(window, Qt::Key_Escape);
+        QApplication::processEvents();
+        EXPECT_EQ(nullptr, windowOpen()) << "Escape closes it";
+        EXPECT_TRUE(main->isVisible()) << "and the main dialog goes on";
+
+        // After "OK" with CIE RGB and CIE A, the window opens on that chart.
+        Click(Button(main, "CIE RGB"));
+        Click(Button(main, "CIE A"));
+        Click(Button(main, "OK"));
+        QStringList items;
+        WhenMenuOpens([&](QMenu* menu) {
+            items = MenuItems(menu);
+            ChooseMenuItem(menu, QString::fromUtf8("Michel-L\u00E9vy chart..."));
+        });
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 1000), main->mapToGlobal(QPoint(5, 1000)));
+        QApplication::sendEvent(main, &event);
+        ASSERT_GE(items.size(), 3);
+        EXPECT_EQ(QString::fromUtf8("Michel-L\u00E9vy chart..."), items[items.size() - 2]);
+        EXPECT_EQ("&About vesk...", items.back());
+        window = windowOpen();
+        ASSERT_NE(nullptr, window) << "the menu opens the window";
+        EXPECT_TRUE(Button(window, "CIE A")->isChecked()) << "on the chart of the last OK";
+        EXPECT_FALSE(Button(window, "D65")->isChecked());
+        window->close();
+        QApplication::processEvents();
+        EXPECT_EQ(nullptr, windowOpen()) << "the close button closes it";
+    });
+}
+
+}  // namespace

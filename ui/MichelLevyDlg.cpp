@@ -1,0 +1,305 @@
+#include "ui/MichelLevyDlg.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <stdexcept>
+
+#include "chart/MichelLevyReading.h"
+#include "chart/ScreenCanvas.h"
+#include "cli/OutputName.h"
+#include "colour/ColorSelection.h"
+#include "export/PdfText.h"
+#include "optics/Light.h"
+#include "optics/Transmission.h"
+#include "platform/CDC.h"
+#include "platform/CFileDialog.h"
+#include "platform/CPen.h"
+#include "res/resource.h"
+#include "ui/AppState.h"
+
+namespace {
+
+constexpr int PlateIds[] = {IDC_ML_NO_PLATE, IDC_ML_RED_PLATE, IDC_ML_QUARTER_PLATE};
+constexpr double Plates[] = {0, RedPlate, QuarterWavePlate};
+constexpr double RowStep = ChartRetardation / ColorTableRows;
+
+// The colour space and illuminant of the chart the last "OK" drew, or sRGB D65 before any.
+MichelLevyChoice LastShown()
+{
+    MichelLevyChoice c;
+    if (!g_chartDrawn || !g_currentTable) return c;
+    for (ColorSpace space : {Srgb, CieRgb})
+        for (Illuminant code = 1; code <= IlluminantCount; ++code)
+            if (&(space == Srgb ? ColorTables.srgb : ColorTables.cieRgb)[code - 1] == g_currentTable) {
+                c.space = space;
+                c.illuminant = code;
+            }
+    return c;
+}
+
+// A number the field holds, when it is one above 0 and within limit.
+std::optional<double> PositiveNumber(const std::string& text, double limit)
+{
+    double value = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc() || stop != end || !(value > 0) || value > limit) return std::nullopt;
+    return value;
+}
+
+std::string Shortest(double value)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", value);
+    return text;
+}
+
+}  // namespace
+
+CMichelLevyDlg::CMichelLevyDlg(CWnd* parent) : CDialog(IDD_MICHEL_LEVY, parent) {}
+
+void CMichelLevyDlg::Open(CWnd* parent)
+{
+    if (GetWidget()) {
+        ShowWindow(SW_SHOW);
+        return;
+    }
+    Create(IDD_MICHEL_LEVY, parent);
+}
+
+const MessageMap* CMichelLevyDlg::GetMessageMap() const
+{
+    static const MessageMap map = [] {
+        MessageMap m{nullptr,
+                     {
+                         OnWmPaint(&CMichelLevyDlg::OnPaint),
+                         OnWmMouseMove(&CMichelLevyDlg::OnMouseMove),
+                         OnWmLButtonDown(&CMichelLevyDlg::OnLButtonDown),
+                         OnControlNotify(EN_CHANGE, IDC_ML_THICKNESS, &CMichelLevyDlg::OnThicknessChange),
+                         OnControlNotify(EN_KILLFOCUS, IDC_ML_THICKNESS, &CMichelLevyDlg::OnFieldDone),
+                         OnControlNotify(EN_CHANGE, IDC_ML_KELVIN, &CMichelLevyDlg::OnKelvinChange),
+                         OnControlNotify(EN_KILLFOCUS, IDC_ML_KELVIN, &CMichelLevyDlg::OnFieldDone),
+                         OnBnClicked(IDC_ML_SAVE, &CMichelLevyDlg::OnSave),
+                     }};
+        for (int id = IDC_ML_EEW; id <= IDC_ML_BLACKBODY; ++id)
+            m.entries.push_back(OnBnClicked(static_cast<UINT>(id), &CMichelLevyDlg::OnChoice));
+        for (int id : {IDC_ML_CLASSIC, IDC_ML_AS_SEEN, IDC_ML_NO_PLATE, IDC_ML_RED_PLATE, IDC_ML_QUARTER_PLATE,
+                       IDC_ML_CROSSED, IDC_ML_PARALLEL, IDC_ML_MINERALS})
+            m.entries.push_back(OnBnClicked(static_cast<UINT>(id), &CMichelLevyDlg::OnChoice));
+        return m;
+    }();
+    return &map;
+}
+
+BOOL CMichelLevyDlg::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    m_choice = LastShown();
+    m_thickness = 30;
+    m_pin.reset();
+    // Checking sends no click, so no handler runs.
+    CheckDlgButton(m_choice.illuminant ? IDC_ML_EEW + m_choice.illuminant - 1 : IDC_ML_BLACKBODY, BST_CHECKED);
+    CheckDlgButton(IDC_ML_CLASSIC, BST_CHECKED);
+    CheckDlgButton(IDC_ML_NO_PLATE, BST_CHECKED);
+    CheckDlgButton(IDC_ML_CROSSED, BST_CHECKED);
+    CheckDlgButton(IDC_ML_MINERALS, BST_CHECKED);
+    Recompute();
+    return TRUE;
+}
+
+void CMichelLevyDlg::OnOK() { OnFieldDone(); }
+
+void CMichelLevyDlg::OnCancel() { DestroyWindow(); }
+
+void CMichelLevyDlg::OnChoice()
+{
+    m_choice.illuminant = 0;
+    for (Illuminant code = 1; code <= IlluminantCount; ++code)
+        if (IsDlgButtonChecked(IDC_ML_EEW + code - 1) == BST_CHECKED) m_choice.illuminant = code;
+    m_choice.asSeen = IsDlgButtonChecked(IDC_ML_AS_SEEN) == BST_CHECKED;
+    for (std::size_t i = 0; i < std::size(PlateIds); ++i)
+        if (IsDlgButtonChecked(PlateIds[i]) == BST_CHECKED) m_choice.plate = Plates[i];
+    m_choice.parallel = IsDlgButtonChecked(IDC_ML_PARALLEL) == BST_CHECKED;
+    m_choice.minerals = IsDlgButtonChecked(IDC_ML_MINERALS) == BST_CHECKED;
+    Recompute();
+}
+
+// A field's text is taken while it is a good value; the last good one
+// stays in effect otherwise, and the field shows it again when it is left.
+void CMichelLevyDlg::OnThicknessChange()
+{
+    std::string text;
+    GetDlgItemText(IDC_ML_THICKNESS, text);
+    if (const auto value = PositiveNumber(text, 10000); value && *value != m_thickness) {
+        m_thickness = *value;
+        DrawChart();
+    }
+    ShowReading(m_pin);
+}
+
+void CMichelLevyDlg::OnKelvinChange()
+{
+    std::string text;
+    GetDlgItemText(IDC_ML_KELVIN, text);
+    const auto value = PositiveNumber(text, BlackbodyHighest);
+    if (!value || *value < BlackbodyLowest || *value == m_choice.kelvin) return;
+    m_choice.kelvin = *value;
+    if (!m_choice.illuminant) Recompute();
+}
+
+void CMichelLevyDlg::OnFieldDone()
+{
+    std::string text;
+    GetDlgItemText(IDC_ML_THICKNESS, text);
+    if (text != Shortest(m_thickness) && !PositiveNumber(text, 10000))
+        SetDlgItemText(IDC_ML_THICKNESS, Shortest(m_thickness).c_str());
+    GetDlgItemText(IDC_ML_KELVIN, text);
+    if (const auto value = PositiveNumber(text, BlackbodyHighest); !value || *value < BlackbodyLowest)
+        SetDlgItemText(IDC_ML_KELVIN, Shortest(m_choice.kelvin).c_str());
+}
+
+void CMichelLevyDlg::Recompute()
+{
+    try {
+        m_page = LabPage(EngineChoiceOf(m_choice), LabChartOf(m_choice));
+        m_problem.clear();
+    } catch (const std::exception& e) {
+        // The last chart stays, and the read-out says why the new one is not shown.
+        m_problem = e.what();
+    }
+    DrawChart();
+    ShowReading(m_pin);
+}
+
+void CMichelLevyDlg::OnPaint()
+{
+    DrawChart();
+    Default();
+}
+
+void CMichelLevyDlg::DrawChart()
+{
+    CWnd* frame = GetDlgItem(IDC_ML_CHART);
+    if (!frame || !frame->GetWidget()) return;
+    CRect area;
+    frame->GetClientRect(&area);
+    area = {area.left + 1, area.top + 1, area.right - 1, area.bottom - 1};  // inside the frame's outline
+    CClientDC dc(frame);
+    dc.FillSolidRect(area, RGB(255, 255, 255));
+    const PageSize size = SizeOf(m_page.paper);
+    const PageView view = FitPage(size.width, size.height, area);
+    {
+        ScreenCanvas canvas(dc, view);
+        DrawMichelLevy(canvas, m_page);
+    }
+    if (!m_pin) return;
+    // The pin: a cross where the section's thickness meets the retardation, its values beside it.
+    const MichelLevyField field = FieldOf(m_page);
+    const CPoint at = view.ToScreen(field.X(*m_pin + RowStep / 2), field.Y(std::min(m_thickness, ChartThickness)));
+    CPen pen(PS_SOLID, 1, RGB(0, 0, 0));
+    CPen* previous = dc.SelectObject(&pen);
+    for (int d : {-1, 0, 1}) {
+        dc.MoveTo(at.x - 7, at.y + d);
+        dc.LineTo(at.x + 8, at.y + d);
+        dc.MoveTo(at.x + d, at.y - 7);
+        dc.LineTo(at.x + d, at.y + 8);
+    }
+    dc.SelectObject(previous);
+    const int pixels = std::max(9, static_cast<int>(std::lround(8 * view.scale)));
+    CFont font;
+    font.CreateFont(-pixels, 0, 0, 0, FW_NORMAL, 0, 0, 0,
+                    DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, NONANTIALIASED_QUALITY,
+                    VARIABLE_PITCH | FF_SWISS, "Arial");
+    CFont* previousFont = dc.SelectObject(&font);
+    dc.SetTextAlign(TA_BASELINE);
+    dc.SetBkMode(OPAQUE);
+    const MichelLevyReading reading = ReadChart(*m_pin, m_thickness, {});
+    std::string label = " ";
+    label.append(Shortest(reading.retardation)).append(" nm, ").append(Shortest(m_thickness));
+    label.append(" \u00B5m: \u0394n \u2248 ").append(BirefringenceText(reading.birefringence)).append(" ");
+    // Left of the cross when the right half of the field would cut the label off.
+    const bool left = *m_pin > ChartRetardation / 2;
+    const int width = static_cast<int>(std::lround(TextWidth(label, pixels)));
+    dc.TextOut(left ? at.x - 10 - width : at.x + 10, at.y - 10, label);
+    dc.SelectObject(previousFont);
+}
+
+std::optional<double> CMichelLevyDlg::RetardationAt(CPoint point)
+{
+    CWnd* frame = GetDlgItem(IDC_ML_CHART);
+    if (!frame || !frame->GetWidget()) return std::nullopt;
+    MapWindowPoints(frame, &point, 1);
+    CRect area;
+    frame->GetClientRect(&area);
+    area = {area.left + 1, area.top + 1, area.right - 1, area.bottom - 1};
+    const PageSize size = SizeOf(m_page.paper);
+    const auto [x, y] = FitPage(size.width, size.height, area).ToPage(point);
+    const MichelLevyField field = FieldOf(m_page);
+    if (x < field.left || x >= field.right || y < field.stripsBottom || y > field.top) return std::nullopt;
+    // The colour of a column is that of the table's row at its left edge.
+    return std::floor(field.Retardation(x) / RowStep) * RowStep;
+}
+
+void CMichelLevyDlg::ShowReading(std::optional<double> retardation)
+{
+    std::string text;
+    if (!m_problem.empty())
+        text = std::string("This choice shows no chart: ").append(m_problem).append(".");
+    else if (retardation)
+        text = ReadingText(ReadChart(*retardation, m_thickness, BuiltInMinerals()));
+    else
+        text = "Point at the chart to read it; a click pins a point, and the arrow keys move it.";
+    SetDlgItemText(IDC_ML_READOUT, text.c_str());
+}
+
+void CMichelLevyDlg::OnMouseMove(UINT, CPoint point)
+{
+    const auto at = RetardationAt(point);
+    ShowReading(at ? at : m_pin);
+}
+
+void CMichelLevyDlg::OnLButtonDown(UINT, CPoint point)
+{
+    const auto at = RetardationAt(point);
+    if (!at) return;
+    if (CWnd* frame = GetDlgItem(IDC_ML_CHART)) frame->SetFocus();
+    MovePin(*at);
+}
+
+void CMichelLevyDlg::MovePin(double retardation)
+{
+    m_pin = std::clamp(retardation, 0.0, ChartRetardation - RowStep);
+    DrawChart();
+    ShowReading(m_pin);
+}
+
+BOOL CMichelLevyDlg::PreTranslateMessage(KeyMessage* message)
+{
+    CWnd* frame = GetDlgItem(IDC_ML_CHART);
+    if (message->message != WM_KEYDOWN || !frame || message->window != frame->GetWidget()) return FALSE;
+    // On the chart the arrows move the pin: a row of the table across, a micrometre up and down.
+    switch (message->key) {
+    case VK_LEFT: MovePin(m_pin.value_or(ChartRetardation / 2) - RowStep); return TRUE;
+    case VK_RIGHT: MovePin(m_pin.value_or(ChartRetardation / 2 - 2 * RowStep) + RowStep); return TRUE;
+    case VK_UP:
+    case VK_DOWN: {
+        const double thickness = std::max(1.0, std::round(m_thickness) + (message->key == VK_UP ? 1 : -1));
+        if (!m_pin) m_pin = ChartRetardation / 2 - RowStep;
+        SetDlgItemText(IDC_ML_THICKNESS, Shortest(thickness).c_str());
+        return TRUE;
+    }
+    default: return FALSE;
+    }
+}
+
+void CMichelLevyDlg::OnSave()
+{
+    CFileDialog dialog(FALSE, "pdf", "*.pdf", OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
+                       "PDF (*.pdf)|*.pdf|SVG (*.svg)|*.svg||", this);
+    if (dialog.DoModal() != IDOK) return;
+    const OutputName name = CheckOutputName(dialog.GetPathName(), OutputKind::Chart);
+    if (!name.error.empty()) throw std::runtime_error(name.error);
+    ExportLabChart(ChartKind::MichelLevy, name.extension == "svg" ? ChartFormat::Svg : ChartFormat::Pdf,
+                   EngineChoiceOf(m_choice), LabChartOf(m_choice), name.path);
+}

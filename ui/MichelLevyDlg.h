@@ -1,0 +1,58 @@
+#pragma once
+
+#include <optional>
+
+#include "chart/MichelLevyChart.h"
+#include "platform/CDialog.h"
+#include "ui/MichelLevyChoice.h"
+
+// The Michel-Levy chart in a window of its own, modeless: the choices on
+// the left, the chart on the right. Pointing at the chart reads the
+// retardation there, with the section's thickness the birefringence and the
+// minerals that can show it; a click pins a point, which the arrow keys
+// move. "Save..." writes the PDF or SVG that vesk-export writes for the
+// same choices.
+class CMichelLevyDlg : public CDialog {
+public:
+    // The window starts with the chart of the main dialog's last "OK".
+    explicit CMichelLevyDlg(CWnd* parent = nullptr);
+
+    // Makes the window, or brings it forward when it is open.
+    void Open(CWnd* parent);
+    BOOL PreTranslateMessage(KeyMessage* message) override;
+
+    const MichelLevyChoice& Choice() const { return m_choice; }
+    double Thickness() const { return m_thickness; }
+    std::optional<double> Pin() const { return m_pin; }
+
+protected:
+    BOOL OnInitDialog() override;
+    // Enter takes what the fields hold; Escape and the close button close the window.
+    void OnOK() override;
+    void OnCancel() override;
+    const MessageMap* GetMessageMap() const override;
+
+    void OnPaint();
+    void OnMouseMove(UINT flags, CPoint point);
+    void OnLButtonDown(UINT flags, CPoint point);
+    void OnChoice();
+    void OnThicknessChange();
+    void OnKelvinChange();
+    void OnFieldDone();
+    void OnSave();
+
+private:
+    void Recompute();
+    void DrawChart();
+    // The retardation of the chart's column at point (the dialog's
+    // coordinates), when the point lies on the field or its strips.
+    std::optional<double> RetardationAt(CPoint point);
+    void ShowReading(std::optional<double> retardation);
+    void MovePin(double retardation);
+
+    MichelLevyChoice m_choice;
+    double m_thickness = 30;
+    MichelLevyPage m_page;
+    std::optional<double> m_pin;
+    std::string m_problem;  // why the chart cannot be shown, or empty
+};
