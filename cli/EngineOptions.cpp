@@ -4,7 +4,6 @@
 #include <charconv>
 #include <cmath>
 
-#include "cli/DataFile.h"
 #include "cli/ExportChoice.h"
 #include "colour/ChoiceLabels.h"
 #include "optics/Light.h"
@@ -52,12 +51,12 @@ std::string ReadTemperatureLight(const std::string& word, EngineChoice& c)
     return {};
 }
 
-std::string ReadLight(const std::string& illuminant, const EngineOptionValues& o, EngineChoice& c)
+std::string ReadLight(const std::string& illuminant, const EngineOptionValues& o, DataFileReader readFile, EngineChoice& c)
 {
     if (o.count("--spectrum")) {
         if (!illuminant.empty()) return "give --illuminant or --spectrum, not both";
         const std::string& path = o.at("--spectrum");
-        const std::optional<std::string> text = ReadDataFile(path);
+        const std::optional<std::string> text = readFile ? readFile(path) : std::nullopt;
         if (!text) return "cannot read the spectrum file \"" + path + "\": it must be a readable file of at most 1 MiB";
         try {
             c.settings.light = ParseSpectrumCsv(*text);
@@ -186,7 +185,7 @@ bool EngineOptionTakesValue(const std::string& name)
 }
 
 EngineChoiceOrError ReadEngineChoice(const EngineOptionValues& o, const std::string& illuminant,
-                                     const std::string& colorSpace)
+                                     const std::string& colorSpace, DataFileReader readFile)
 {
     EngineChoice c;
     for (const auto& [name, value] : o)
@@ -197,7 +196,7 @@ EngineChoiceOrError ReadEngineChoice(const EngineOptionValues& o, const std::str
                 return {std::nullopt, std::string("--as-seen sets ") + stage + " itself: give one or the other"};
     if (o.count("--subtract") && !o.count("--compensator")) return {std::nullopt, "--subtract needs --compensator"};
 
-    std::string error = ReadLight(illuminant, o, c);
+    std::string error = ReadLight(illuminant, o, readFile, c);
     if (error.empty()) error = ReadSpace(colorSpace, c);
     const auto value = [&o](const char* name) { return o.count(name) ? o.at(name) : std::string(); };
     if (error.empty() && o.count("--observer"))

@@ -25,15 +25,17 @@ using EngineOptionValues = std::map<std::string, std::string>;
 bool IsEngineOption(const std::string& name);
 bool EngineOptionTakesValue(const std::string& name);
 
-// Reads the engine's settings from the options, the illuminant's and colour
-// space's words (empty for the defaults) and the spectrum file's text.
-// Returns the settings, or the usage error's text.
+// Reads the engine's settings from the options and the illuminant's and
+// colour space's words (empty for the defaults); readFile gives the text of
+// a --spectrum file. Returns the settings, or the usage error's text.
 struct EngineChoiceOrError {
     std::optional<EngineChoice> choice;
     std::string error;
 };
+// The text of a data file, or nothing when it cannot be read.
+using DataFileReader = std::optional<std::string> (*)(const std::string& path);
 EngineChoiceOrError ReadEngineChoice(const EngineOptionValues& options, const std::string& illuminant,
-                                     const std::string& colorSpace);
+                                     const std::string& colorSpace, DataFileReader readFile = nullptr);
 
 // A compensator plate's retardation from red, quarter or a number of nm;
 // returns the usage error's text, empty when the word names a plate.

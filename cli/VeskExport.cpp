@@ -203,7 +203,7 @@ int main(int argc, char** argv)
             return UsageError("option --birefringence-chart does not go with --all");
         if (lab.stripPlate > 0) return UsageError("option --compensator does not go with --all");
     }
-    const EngineChoiceOrError read = ReadEngineChoice(engine, illuminantWord, spaceWord);
+    const EngineChoiceOrError read = ReadEngineChoice(engine, illuminantWord, spaceWord, ReadDataFile);
     if (!read.choice) return UsageError(read.error);
     const EngineChoice& choice = *read.choice;
     if (engine.count("--range") && !table)
