@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFileInfo>
 
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -85,6 +86,9 @@ int AfxWinMain(int argc, char** argv)
     const QtMessageHandler previous = qInstallMessageHandler(HoldWhileStarting);
     QApplication qapp(argc, argv);
     qInstallMessageHandler(previous);
+    // Qt takes the user's locale for everything; numbers written into files
+    // (a PDF's coordinates, a chart's labels) keep the decimal point.
+    std::setlocale(LC_NUMERIC, "C");
     for (const HeldMessage& m : std::exchange(g_held, {})) qt_message_output(m.type, {}, m.text);
     AfxWinInit(argc, argv);
     CWinApp* app = AfxGetApp();

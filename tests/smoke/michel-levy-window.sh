@@ -1,10 +1,14 @@
 #!/bin/sh
 # Opens the Michel-Levy window of the real vesk on a virtual X display, as a
 # user would: Ctrl+M, the window menu (Shift+F10, then its entry), and
-# `vesk --michel-levy`, where closing the window ends the program.
-# Usage: michel-levy-window.sh VESK
+# `vesk --michel-levy`, where closing the window ends the program. There,
+# in a locale that writes numbers with a decimal comma, "Save..." writes
+# the PDF vesk-export writes.
+# Usage: michel-levy-window.sh VESK VESK_EXPORT
 set -eu
 vesk="$(realpath "$1")"
+vesk_export="$(realpath "$2")"
+locale -a | grep -qix 'de_DE.utf8' || { echo "no de_DE.UTF-8 locale: scripts/install-deps makes it"; exit 1; }
 
 . "$(dirname "$0")/private-display.sh"
 work="$(mktemp -d)"
@@ -47,11 +51,25 @@ kill "$pid"
 wait "$pid" 2>/dev/null || true
 
 # Alone, the window is the program: closing it ends vesk.
-QT_QPA_PLATFORM=xcb "$vesk" --michel-levy &
+LC_ALL=de_DE.UTF-8 QT_QPA_PLATFORM=xcb "$vesk" --michel-levy &
 pid=$!
 window="$(find_window "$title")"
 xdotool windowfocus --sync "$window"
 wait_until 10 "the focus on the Michel-Levy window" has_focus "$window"
+# From the thickness, seven tab stops on: "Save...".
+xdotool key Tab Tab Tab Tab Tab Tab Tab Return
+save="$(find_window '^Save')"
+wait_until 10 "the focus on the save dialog" has_focus "$save"
+xdotool key ctrl+a
+xdotool type chart
+xdotool key Return
+wait_until 10 "the saved chart" test -s chart.pdf
+wait_until 10 "the save dialog's closing" no_window '^Save'
+"$vesk_export" --michel-levy -o expected.pdf
+cmp chart.pdf expected.pdf
+xdotool windowfocus --sync "$window"
+wait_until 10 "the focus back on the Michel-Levy window" has_focus "$window"
 xdotool key Escape
 wait_until 10 "vesk's end with its only window" sh -c "! kill -0 $pid"
-echo "Ctrl+M, the window menu and --michel-levy open the Michel-Levy window; Escape closes it"
+echo "Ctrl+M, the window menu and --michel-levy open the Michel-Levy window; Escape closes it;"
+echo "under de_DE.UTF-8 its PDF is vesk-export's"
