@@ -64,6 +64,7 @@ docs: build
 		-o $(BUILD)/michel-levy-cie-a-as-seen.pdf
 	pdftoppm -jpeg -jpegopt quality=80 -scale-to 720 -singlefile $(BUILD)/michel-levy-cie-a-as-seen.pdf \
 		docs/michel-levy-cie-a-as-seen
+	scripts/window-picture $(BUILD)/vesk $(BUILD)/tests/grab-screen docs/michel-levy-window.jpg
 
 clean:
 	rm -rf $(BUILD) $(WINDOWS)
