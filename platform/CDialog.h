@@ -27,6 +27,8 @@ public:
     // window shows when the template says WS_VISIBLE. A modeless dialog ends
     // with DestroyWindow.
     BOOL Create(UINT templateId, CWnd* parent = nullptr);
+    // The same from a template held in memory.
+    BOOL CreateIndirect(const DialogTemplate* dialogTemplate, CWnd* parent = nullptr);
     BOOL UpdateData(BOOL saveAndValidate = TRUE);
 
     virtual BOOL OnInitDialog();

@@ -72,11 +72,12 @@ INT_PTR CDialog::DoModal()
     return result;
 }
 
-BOOL CDialog::Create(UINT templateId, CWnd* parent)
+BOOL CDialog::Create(UINT templateId, CWnd* parent) { return CreateIndirect(FindDialogTemplate(templateId), parent); }
+
+BOOL CDialog::CreateIndirect(const DialogTemplate* dialogTemplate, CWnd* parent)
 {
-    if (GetWidget()) return FALSE;
-    m_template = FindDialogTemplate(templateId);
-    if (!m_template) return FALSE;
+    if (GetWidget() || !dialogTemplate) return FALSE;
+    m_template = dialogTemplate;
     m_parent = parent;
     m_modeless = true;
     CWnd* owner = OwnerOf(m_parent, this);

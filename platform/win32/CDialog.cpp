@@ -179,11 +179,12 @@ CDialog::~CDialog()
     if (GetWidget() && m_modeless) ::DestroyWindow(GetWidget());
 }
 
-BOOL CDialog::Create(UINT templateId, CWnd* parent)
+BOOL CDialog::Create(UINT templateId, CWnd* parent) { return CreateIndirect(FindDialogTemplate(templateId), parent); }
+
+BOOL CDialog::CreateIndirect(const DialogTemplate* dialogTemplate, CWnd* parent)
 {
-    if (GetWidget()) return FALSE;
-    m_template = FindDialogTemplate(templateId);
-    if (!m_template) return FALSE;
+    if (GetWidget() || !dialogTemplate) return FALSE;
+    m_template = dialogTemplate;
     m_parent = parent;
     m_modeless = true;
     CWnd* owner = m_parent;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QLineEdit>
 #include <QMenu>
 #include <QTest>
 #include <string>
@@ -13,6 +14,7 @@
 #include "platform/CDialog.h"
 #include "platform/CFileException.h"
 #include "platform/CMenu.h"
+#include "platform/ModelessContract.h"
 #include "platform/NavigationCases.h"
 #include "platform/WindowStyles.h"
 #include "support/ModalDriver.h"
@@ -289,6 +291,25 @@ TEST(DialogTest, TabAndArrowsFollowTheTable)
         d.DoModal();
         EXPECT_EQ(c.visits, visits);
     }
+}
+
+TEST(DialogTest, AModelessDialogTakesItsFieldsBoxAndPointerAndIsMadeAgain)
+{
+    modeless::NotesDialog d;
+    ASSERT_TRUE(d.CreateIndirect(&modeless::Template));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(d.GetWidget()));
+    EXPECT_FALSE(QApplication::activeModalWidget()) << "Create returns with the window open, not modal";
+    const auto control = [&d](int id) { return d.GetDlgItem(id)->GetWidget(); };
+    const modeless::UserActions user{
+        [&] { QTest::mouseClick(control(modeless::Box), Qt::LeftButton, {}, QPoint(6, control(modeless::Box)->height() / 2)); },
+        [&] {
+            control(modeless::Edit)->setFocus();
+            control(modeless::Box)->setFocus();
+        },
+        [&](int x, int y) { QTest::mouseMove(control(modeless::Frame), QPoint(x, y)); },
+        [&](int x, int y) { QTest::mousePress(control(modeless::Frame), Qt::LeftButton, {}, QPoint(x, y)); },
+    };
+    EXPECT_EQ(std::vector<std::string>{}, modeless::ModelessFaults(d, user));
 }
 
 }  // namespace

@@ -84,3 +84,53 @@ inline std::vector<std::string> PenOwnershipFaults()
     expect(LivePenObjects() == before, "a CPen deletes the pen it holds when it goes");
     return faults;
 }
+
+// Text: on white, black "HH" with its baseline at (10, 40), "HH" with its
+// top left corner at (120, 10), "HH" reading upwards from (220, 100); then,
+// on a black patch, "H" with the opaque background (a white cell).
+inline void DrawTexts(CWnd* frame)
+{
+    CClientDC dc(frame);
+    CRect client;
+    frame->GetClientRect(&client);
+    dc.FillSolidRect(client, RGB(255, 255, 255));
+    CFont upright, upwards;
+    upright.CreateFont(-20, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                       NONANTIALIASED_QUALITY, VARIABLE_PITCH | FF_SWISS, "Arial");
+    upwards.CreateFont(-20, 0, 900, 900, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                       NONANTIALIASED_QUALITY, VARIABLE_PITCH | FF_SWISS, "Arial");
+    CFont* before = dc.SelectObject(&upright);
+    dc.SetBkMode(TRANSPARENT);
+    dc.SetTextAlign(TA_BASELINE);
+    dc.TextOut(10, 40, "HH");
+    dc.SetTextAlign(TA_TOP);
+    dc.TextOut(120, 10, "HH");
+    dc.SelectObject(&upwards);
+    dc.SetTextAlign(TA_BASELINE);
+    dc.TextOut(220, 100, "HH");
+    dc.SelectObject(&upright);
+    dc.FillSolidRect({250, 0, 300, 60}, RGB(0, 0, 0));
+    dc.SetBkMode(OPAQUE);
+    dc.TextOut(255, 40, "H");
+    dc.SelectObject(before);
+}
+
+struct TextCase {
+    CRect box;
+    COLORREF colour;
+    bool present;  // some pixel of the box has the colour; otherwise none has
+    const char* why;
+};
+
+inline constexpr TextCase TextCases[] = {
+    {{10, 22, 60, 40}, RGB(0, 0, 0), true, "the letters stand on the baseline"},
+    {{0, 42, 110, 60}, RGB(0, 0, 0), false, "nothing below the baseline"},
+    {{0, 0, 110, 18}, RGB(0, 0, 0), false, "nothing far above the baseline"},
+    {{120, 10, 175, 32}, RGB(0, 0, 0), true, "TA_TOP: the letters hang from their top"},
+    {{110, 0, 200, 10}, RGB(0, 0, 0), false, "TA_TOP: nothing above the top"},
+    {{198, 55, 220, 100}, RGB(0, 0, 0), true, "upwards: the letters rise from the start, to its left"},
+    {{222, 40, 248, 120}, RGB(0, 0, 0), false, "upwards: nothing right of the baseline"},
+    {{190, 102, 248, 120}, RGB(0, 0, 0), false, "upwards: nothing below the start"},
+    {{253, 22, 275, 42}, RGB(255, 255, 255), true, "OPAQUE: the letter's cell is filled white"},
+    {{0, 0, 250, 120}, RGB(255, 0, 0), false, "text is black, never the pen's or another colour"},
+};

@@ -42,6 +42,23 @@ TEST(DrawingTest, DrawingIsClippedToTheClientArea)
     });
 }
 
+TEST(DrawingTest, TextStandsWhereItsAlignmentSaysInBlack)
+{
+    WithFrame(130, 62, [](CWnd* frame) {
+        DrawTexts(frame);
+        const QImage shown = Rendered(frame->GetWidget());
+        for (const TextCase& c : TextCases) {
+            bool found = false;
+            for (int y = c.box.top; y < c.box.bottom; ++y)
+                for (int x = c.box.left; x < c.box.right; ++x)
+                    found = found || PixelOf(shown, x, y) == Rgb{static_cast<int>(GetRValue(c.colour)),
+                                                                 static_cast<int>(GetGValue(c.colour)),
+                                                                 static_cast<int>(GetBValue(c.colour))};
+            EXPECT_EQ(c.present, found) << c.why;
+        }
+    });
+}
+
 TEST(DrawingTest, PensAreOwnedAndDeleted)
 {
     EXPECT_EQ(std::vector<std::string>{}, PenOwnershipFaults());

@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "platform/CDialog.h"
+#include "platform/ModelessContract.h"
 #include "platform/NavigationCases.h"
+#include "platform/win32/KeyRouting.h"
 #include "platform/win32/Win32.h"
 
 namespace {
@@ -88,6 +90,66 @@ TEST(DialogTest, TheDialogManagerFollowsTheTable)
         EXPECT_EQ(steps.size(), g_step);
         EXPECT_EQ(c.visits, visits);
     }
+}
+
+// Runs the thread's messages as the program's own loop does, until done
+// says so or two seconds have passed.
+void PumpUntil(const std::function<bool()>& done)
+{
+    const ULONGLONG end = GetTickCount64() + 2000;
+    do {
+        MSG msg;
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
+            if (!RouteToDialog(&msg)) {
+                TranslateMessage(&msg);
+                DispatchMessageW(&msg);
+            }
+        if (done()) return;
+        Sleep(10);
+    } while (GetTickCount64() < end);
+}
+
+TEST(DialogTest, AModelessDialogTakesItsFieldsBoxAndPointerAndIsMadeAgain)
+{
+    modeless::NotesDialog d;
+    SetLastError(0);
+    const BOOL made = d.CreateIndirect(&modeless::Template);
+    ASSERT_TRUE(made) << GetLastError();
+    const auto item = [&d](int id) { return ::GetDlgItem(d.GetWidget(), id); };
+    PumpUntil([&] { return IsWindowVisible(d.GetWidget()) != FALSE; });
+    SetForegroundWindow(d.GetWidget());
+    const auto heardMore = [&d](std::size_t before) { return [&d, before] { return d.heard.size() > before; }; };
+    // The real pointer onto the frame's point: the static passes it to the dialog.
+    const auto pointer = [&](int x, int y) {
+        POINT at{x, y};
+        ClientToScreen(item(modeless::Frame), &at);
+        SetCursorPos(at.x, at.y);
+    };
+    const modeless::UserActions user{
+        [&] {
+            const std::size_t before = d.heard.size();
+            SendMessageW(item(modeless::Box), BM_CLICK, 0, 0);
+            PumpUntil(heardMore(before));
+        },
+        [&] {
+            const std::size_t before = d.heard.size();
+            SetFocus(item(modeless::Edit));
+            SetFocus(item(modeless::Box));
+            PumpUntil(heardMore(before));
+        },
+        [&](int x, int y) {
+            pointer(x, y);
+            PumpUntil([&, x, y] { return !d.heard.empty() && d.heard.back() == "move " + std::to_string(x) + " " + std::to_string(y); });
+        },
+        [&](int x, int y) {
+            pointer(x, y);
+            INPUT press[2] = {{INPUT_MOUSE, {.mi = {0, 0, 0, MOUSEEVENTF_LEFTDOWN, 0, 0}}},
+                              {INPUT_MOUSE, {.mi = {0, 0, 0, MOUSEEVENTF_LEFTUP, 0, 0}}}};
+            SendInput(2, press, sizeof(INPUT));
+            PumpUntil([&d] { return !d.heard.empty() && d.heard.back().rfind("press", 0) == 0; });
+        },
+    };
+    EXPECT_EQ(std::vector<std::string>{}, modeless::ModelessFaults(d, user));
 }
 
 }  // namespace

@@ -68,6 +68,21 @@ TEST(DrawingTest, DrawingIsClippedToTheClientArea)
     });
 }
 
+TEST(DrawingTest, TextStandsWhereItsAlignmentSaysInBlack)
+{
+    WithFrame(130, 62, [](CWnd* frame) {
+        DrawTexts(frame);
+        const HDC dc = GetDC(frame->GetWidget());
+        for (const TextCase& c : TextCases) {
+            bool found = false;
+            for (int y = c.box.top; y < c.box.bottom; ++y)
+                for (int x = c.box.left; x < c.box.right; ++x) found = found || GetPixel(dc, x, y) == c.colour;
+            EXPECT_EQ(c.present, found) << c.why;
+        }
+        ReleaseDC(frame->GetWidget(), dc);
+    });
+}
+
 TEST(DrawingTest, PensAreOwnedAndDeleted) { EXPECT_EQ(std::vector<std::string>{}, PenOwnershipFaults()); }
 
 TEST(DrawingTest, NoSurfaceForAWindowThatCannotBeDrawnOn)
