@@ -9,6 +9,22 @@ CDialog::CDialog(const DialogTemplate* dialogTemplate, CWnd* parent) : m_templat
 {
 }
 
+NativeWindow CDialog::OwnerWindow() const
+{
+    CWnd* owner = m_parent;
+    if (!owner && AfxGetApp() && AfxGetApp()->m_pMainWnd != this) owner = AfxGetApp()->m_pMainWnd;
+    return owner ? owner->GetWidget() : nullptr;
+}
+
+void CDialog::PostNcDestroy()
+{
+    const bool endsLoop = m_modeless && AfxGetApp() && AfxGetApp()->m_pMainWnd == this;
+    CWnd::PostNcDestroy();
+    if (!endsLoop) return;
+    AfxGetApp()->m_pMainWnd = nullptr;
+    AfxPostQuitMessage(0);
+}
+
 BOOL CDialog::UpdateData(BOOL saveAndValidate)
 {
     CDataExchange dx{saveAndValidate, this};

@@ -50,6 +50,10 @@ protected:
 
 
 private:
+    // The window the dialog's own belongs to: its parent, or without one the
+    // application's main window; nothing for the main window itself.
+    NativeWindow OwnerWindow() const;
+
     const DialogTemplate* m_template;
     CWnd* m_parent;
     bool m_modeless = false;

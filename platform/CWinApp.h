@@ -31,5 +31,8 @@ CWinApp* AfxGetApp();
 std::string AfxGetAppName();
 // Names the application after argv[0]; main calls it before InitInstance.
 void AfxWinInit(int argc, char** argv);
+// Ends the application's message loop once the message running now is done.
+void AfxPostQuitMessage(int exitCode);
+
 // The program's life: initialise, run InitInstance, exit.
 int AfxWinMain(int argc, char** argv);

@@ -1,7 +1,6 @@
 #include "platform/CDialog.h"
 
 #include <QAbstractButton>
-#include <QCoreApplication>
 
 #include "platform/CMenu.h"
 #include "platform/qt/SystemMenu.h"
@@ -9,17 +8,6 @@
 #include "platform/qt/DialogWidget.h"
 #include "platform/WindowStyles.h"
 #include "platform/DialogTemplateTable.h"
-
-namespace {
-
-// Without a parent the application's main window owns the dialog.
-CWnd* OwnerOf(CWnd* parent, const CWnd* dialog)
-{
-    if (!parent && AfxGetApp() && AfxGetApp()->m_pMainWnd != dialog) return AfxGetApp()->m_pMainWnd;
-    return parent;
-}
-
-}  // namespace
 
 CDialog::~CDialog()
 {
@@ -62,8 +50,7 @@ void Initialise(CDialog& dialog, DialogWidget& widget)
 INT_PTR CDialog::DoModal()
 {
     if (!m_template) return -1;
-    CWnd* owner = OwnerOf(m_parent, this);
-    DialogWidget widget(*this, owner ? owner->GetWidget() : nullptr);
+    DialogWidget widget(*this, OwnerWindow());
     Initialise(*this, widget);
     const int result = widget.exec();
 
@@ -80,23 +67,13 @@ BOOL CDialog::CreateIndirect(const DialogTemplate* dialogTemplate, CWnd* parent)
     m_template = dialogTemplate;
     m_parent = parent;
     m_modeless = true;
-    CWnd* owner = OwnerOf(m_parent, this);
     // Owned by the window it belongs to, which may be modal: Qt then lets it
     // take input, as Windows does an owned window.
-    auto* widget = new DialogWidget(*this, owner ? owner->GetWidget() : nullptr);
+    auto* widget = new DialogWidget(*this, OwnerWindow());
     QObject::connect(widget, &QObject::destroyed, [this] { PostNcDestroy(); });
     Initialise(*this, *widget);
     if (m_template->style & WS_VISIBLE) widget->show();
     return TRUE;
-}
-
-void CDialog::PostNcDestroy()
-{
-    const bool endsLoop = m_modeless && AfxGetApp() && AfxGetApp()->m_pMainWnd == this;
-    CWnd::PostNcDestroy();
-    if (!endsLoop) return;
-    AfxGetApp()->m_pMainWnd = nullptr;
-    QCoreApplication::quit();
 }
 
 void CDialog::EndDialog(int result)

@@ -78,6 +78,8 @@ void AfxWinInit(int argc, char** argv)
     QGuiApplication::setDesktopFileName(QString::fromUtf8(DesktopEntryId));
 }
 
+void AfxPostQuitMessage(int exitCode) { QCoreApplication::exit(exitCode); }
+
 int AfxWinMain(int argc, char** argv)
 {
     if (const auto status = AnswerCommandLine(argc, argv)) return *status;

@@ -187,39 +187,23 @@ BOOL CDialog::CreateIndirect(const DialogTemplate* dialogTemplate, CWnd* parent)
     m_template = dialogTemplate;
     m_parent = parent;
     m_modeless = true;
-    CWnd* owner = m_parent;
-    if (!owner && AfxGetApp() && AfxGetApp()->m_pMainWnd != this) owner = AfxGetApp()->m_pMainWnd;
     const std::vector<unsigned short> bytes = DialogTemplateBytes(*m_template);
     const HWND hwnd = CreateDialogIndirectParamW(GetModuleHandleW(nullptr),
-                                                 reinterpret_cast<LPCDLGTEMPLATEW>(bytes.data()),
-                                                 owner ? owner->GetWidget() : nullptr, DialogProcedure,
-                                                 reinterpret_cast<LPARAM>(this));
+                                                 reinterpret_cast<LPCDLGTEMPLATEW>(bytes.data()), OwnerWindow(),
+                                                 DialogProcedure, reinterpret_cast<LPARAM>(this));
     return hwnd != nullptr;
 }
 
 INT_PTR CDialog::DoModal()
 {
     if (!m_template) return -1;
-    // Without a parent the application's main window owns the dialog.
-    CWnd* owner = m_parent;
-    if (!owner && AfxGetApp() && AfxGetApp()->m_pMainWnd != this) owner = AfxGetApp()->m_pMainWnd;
     const std::vector<unsigned short> bytes = DialogTemplateBytes(*m_template);
     const INT_PTR result = DialogBoxIndirectParamW(GetModuleHandleW(nullptr),
-                                                   reinterpret_cast<LPCDLGTEMPLATEW>(bytes.data()),
-                                                   owner ? owner->GetWidget() : nullptr, DialogProcedure,
-                                                   reinterpret_cast<LPARAM>(this));
+                                                   reinterpret_cast<LPCDLGTEMPLATEW>(bytes.data()), OwnerWindow(),
+                                                   DialogProcedure, reinterpret_cast<LPARAM>(this));
     if (AfxGetApp() && AfxGetApp()->m_pMainWnd == this) AfxGetApp()->m_pMainWnd = nullptr;
     Detach();
     return result;
-}
-
-void CDialog::PostNcDestroy()
-{
-    const bool endsLoop = m_modeless && AfxGetApp() && AfxGetApp()->m_pMainWnd == this;
-    CWnd::PostNcDestroy();
-    if (!endsLoop) return;
-    AfxGetApp()->m_pMainWnd = nullptr;
-    PostQuitMessage(0);
 }
 
 void CDialog::EndDialog(int result)

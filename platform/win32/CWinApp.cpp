@@ -56,6 +56,8 @@ int ShowAnswer(const std::string& text)
 
 }  // namespace
 
+void AfxPostQuitMessage(int exitCode) { PostQuitMessage(exitCode); }
+
 int AfxWinMain(int argc, char** argv)
 {
     AfxWinInit(argc, argv);
