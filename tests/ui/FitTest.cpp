@@ -10,8 +10,10 @@
 #include <QScrollBar>
 #include <set>
 
+#include "res/resource.h"
 #include "support/Pixels.h"
 #include "support/ProgramDriver.h"
+#include "ui/MichelLevyDlg.h"
 
 namespace {
 
@@ -92,6 +94,34 @@ TEST_F(FitTest, TheDialogFitsTheScreensFreeAreaAndScrollsToEveryPart)
             for (int x = 0; x < shown.width(); ++x) foreign += !allowed.count(shown.pixel(x, y) | 0xFF000000);
         EXPECT_EQ(0, foreign) << "no blended colours at a device pixel ratio of " << frame->devicePixelRatioF();
     });
+}
+
+// The Michel-Levy window follows the same rule: where it does not fit, it
+// lies in the free area and scrolls to its chart and read-out.
+TEST_F(FitTest, TheMichelLevyWindowFitsTheScreensFreeAreaAndScrolls)
+{
+    CMichelLevyDlg dlg;
+    ASSERT_TRUE(dlg.Create(IDD_MICHEL_LEVY));
+    auto* d = static_cast<QDialog*>(dlg.GetWidget());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(d));
+    const QRect available = d->screen()->availableGeometry();
+    auto* scroll = d->findChild<QScrollArea*>();
+    QWidget* readout = dlg.GetDlgItem(IDC_ML_READOUT)->GetWidget();
+    QWidget* chart = dlg.GetDlgItem(IDC_ML_CHART)->GetWidget();
+    EXPECT_TRUE(available.contains(d->frameGeometry()))
+        << "window " << d->frameGeometry().width() << "x" << d->frameGeometry().height();
+    if (!scroll) {
+        EXPECT_TRUE(InView(d, chart) && InView(d, readout)) << "a window that fits shows all of itself";
+        return;
+    }
+    scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+    scroll->horizontalScrollBar()->setValue(scroll->horizontalScrollBar()->maximum());
+    EXPECT_TRUE(InView(d, readout)) << "the read-out scrolls into view";
+    // The thickness field, the first tab stop, scrolls back into view with the focus.
+    QWidget* thickness = dlg.GetDlgItem(IDC_ML_THICKNESS)->GetWidget();
+    thickness->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    EXPECT_TRUE(InView(d, thickness));
 }
 
 }  // namespace
