@@ -1,5 +1,6 @@
 #include "chart/MichelLevyReading.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -11,7 +12,7 @@ namespace {
 std::string Number(double value)
 {
     char text[32];
-    std::snprintf(text, sizeof text, "%g", std::round(value * 10) / 10);
+    std::snprintf(text, sizeof text, "%g", value);
     return text;
 }
 
@@ -22,7 +23,10 @@ MichelLevyReading ReadChart(double retardation, double thickness, const std::vec
     constexpr double OrderLength = OrderMarkSpacing * RetardationStep;
     MichelLevyReading r{retardation, thickness, retardation / (1000 * thickness),
                         static_cast<int>(retardation / OrderLength) + 1, {}};
-    const double shown = std::round(r.birefringence * 1000) / 1000;
+    // The value as the read-out prints it, so that the list agrees with the number beside it.
+    const std::string text = BirefringenceText(r.birefringence);
+    double shown = 0;
+    std::from_chars(text.data(), text.data() + text.size(), shown);
     for (const Mineral& m : minerals)
         if (m.min <= shown + 1e-9 && shown <= m.max + 1e-9) r.minerals.push_back(m.name);
     return r;

@@ -17,7 +17,7 @@ struct MichelLevyReading {
 };
 
 // The minerals are those whose range holds the birefringence as it is
-// shown, to three decimals.
+// shown, to three decimals (BirefringenceText).
 MichelLevyReading ReadChart(double retardation, double thickness, const std::vector<Mineral>& minerals);
 
 // The birefringence to three decimals, e.g. "0.023".

@@ -5,7 +5,9 @@
 
 namespace {
 
-// The face whose widths the page's text is set with (Helvetica's), as the desktop names it.
+// The face whose widths the page's text is set with (Helvetica's), as the
+// desktop names it; smoothed, since the page's small text loses strokes
+// without (a "+" at 7 pixels shows as "-").
 constexpr const char* Face = "Arial";
 
 int Round(double v) { return static_cast<int>(std::lround(v)); }
@@ -84,8 +86,7 @@ CFont& ScreenCanvas::FontFor(int pixels, bool upwards)
     if (!font) {
         font = std::make_unique<CFont>();
         font->CreateFont(-pixels, 0, upwards ? 900 : 0, upwards ? 900 : 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET,
-                         OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, NONANTIALIASED_QUALITY, VARIABLE_PITCH | FF_SWISS,
-                         Face);
+                         OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, ANTIALIASED_QUALITY, VARIABLE_PITCH | FF_SWISS, Face);
     }
     return *font;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // A chart's page on screen: drawn on a window's surface at a scale, with
-// one-pixel lines, unsmoothed text and flat samples, so that the window
+// one-pixel lines, smoothed text and flat samples, so that the window
 // shows what the PDF and the SVG show.
 
 #include <map>

@@ -32,12 +32,14 @@ public:
     BOOL DrawIcon(int x, int y, HICON icon);
     // Makes font current and returns the font that was (nullptr for the surface's own).
     CFont* SelectObject(CFont* font);
-    // UTF-8 text in black from (x, y): its top left corner (TA_TOP) or the
-    // start of its baseline (TA_BASELINE). An OPAQUE background fills the
-    // text's cell white first. Both return the setting that was.
+    // UTF-8 text in black from (x, y), with the font's smoothing: its top
+    // left corner (TA_TOP) or the start of its baseline (TA_BASELINE). An
+    // OPAQUE background fills the text's cell with the background colour
+    // first, which FillSolidRect sets too. The setters return what was.
     BOOL TextOut(int x, int y, std::string_view text);
     UINT SetTextAlign(UINT align);
     int SetBkMode(int mode);
+    COLORREF SetBkColor(COLORREF color);
     HDC GetSafeHdc();
 
 protected:

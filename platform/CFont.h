@@ -1,7 +1,8 @@
 #pragma once
 // Fonts: a font object is created, owned by one CFont and selected into a
 // drawing surface for TextOut. The height is in pixels; an escapement of
-// 900 (tenths of a degree) sets text reading upwards.
+// 900 (tenths of a degree) sets text reading upwards; NONANTIALIASED_QUALITY
+// writes only the text's own colour, ANTIALIASED_QUALITY smooths its edges.
 
 #include "platform/Types.h"
 

@@ -110,6 +110,7 @@ inline constexpr BYTE DEFAULT_CHARSET = 1;
 inline constexpr BYTE OUT_DEFAULT_PRECIS = 0;
 inline constexpr BYTE CLIP_DEFAULT_PRECIS = 0;
 inline constexpr BYTE NONANTIALIASED_QUALITY = 3;
+inline constexpr BYTE ANTIALIASED_QUALITY = 4;
 inline constexpr BYTE VARIABLE_PITCH = 2;
 inline constexpr BYTE FF_SWISS = 0x20;
 inline constexpr UINT TA_TOP = 0;
@@ -120,3 +121,4 @@ inline constexpr int OPAQUE = 2;
 // ShowWindow
 inline constexpr int SW_HIDE = 0;
 inline constexpr int SW_SHOW = 5;
+inline constexpr int SW_RESTORE = 9;

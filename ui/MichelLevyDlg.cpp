@@ -38,13 +38,13 @@ MichelLevyChoice LastShown()
     return c;
 }
 
-// A number the field holds, when it is one above 0 and within limit.
-std::optional<double> PositiveNumber(const std::string& text, double limit)
+// The number a field holds, when it is one from low to high.
+std::optional<double> NumberWithin(const std::string& text, double low, double high)
 {
     double value = 0;
     const char* end = text.data() + text.size();
     const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (error != std::errc() || stop != end || !(value > 0) || value > limit) return std::nullopt;
+    if (error != std::errc() || stop != end || !(value >= low && value <= high)) return std::nullopt;
     return value;
 }
 
@@ -62,7 +62,7 @@ CMichelLevyDlg::CMichelLevyDlg(CWnd* parent) : CDialog(IDD_MICHEL_LEVY, parent) 
 void CMichelLevyDlg::Open(CWnd* parent)
 {
     if (GetWidget()) {
-        ShowWindow(SW_SHOW);
+        ShowWindow(IsIconic() ? SW_RESTORE : SW_SHOW);
         return;
     }
     Create(IDD_MICHEL_LEVY, parent);
@@ -76,9 +76,7 @@ const MessageMap* CMichelLevyDlg::GetMessageMap() const
                          OnWmPaint(&CMichelLevyDlg::OnPaint),
                          OnWmMouseMove(&CMichelLevyDlg::OnMouseMove),
                          OnWmLButtonDown(&CMichelLevyDlg::OnLButtonDown),
-                         OnControlNotify(EN_CHANGE, IDC_ML_THICKNESS, &CMichelLevyDlg::OnThicknessChange),
                          OnControlNotify(EN_KILLFOCUS, IDC_ML_THICKNESS, &CMichelLevyDlg::OnFieldDone),
-                         OnControlNotify(EN_CHANGE, IDC_ML_KELVIN, &CMichelLevyDlg::OnKelvinChange),
                          OnControlNotify(EN_KILLFOCUS, IDC_ML_KELVIN, &CMichelLevyDlg::OnFieldDone),
                          OnBnClicked(IDC_ML_SAVE, &CMichelLevyDlg::OnSave),
                      }};
@@ -125,38 +123,41 @@ void CMichelLevyDlg::OnChoice()
     Recompute();
 }
 
-// A field's text is taken while it is a good value; the last good one
-// stays in effect otherwise, and the field shows it again when it is left.
-void CMichelLevyDlg::OnThicknessChange()
-{
-    std::string text;
-    GetDlgItemText(IDC_ML_THICKNESS, text);
-    if (const auto value = PositiveNumber(text, 10000); value && *value != m_thickness) {
-        m_thickness = *value;
-        DrawChart();
-    }
-    ShowReading(m_pin);
-}
-
-void CMichelLevyDlg::OnKelvinChange()
-{
-    std::string text;
-    GetDlgItemText(IDC_ML_KELVIN, text);
-    const auto value = PositiveNumber(text, BlackbodyHighest);
-    if (!value || *value < BlackbodyLowest || *value == m_choice.kelvin) return;
-    m_choice.kelvin = *value;
-    if (!m_choice.illuminant) Recompute();
-}
-
+// A field's text is taken when it is done with (Enter, or the focus
+// leaving it) and holds a good value; otherwise the last good value stays,
+// the field shows it again and the read-out says why.
 void CMichelLevyDlg::OnFieldDone()
 {
     std::string text;
     GetDlgItemText(IDC_ML_THICKNESS, text);
-    if (text != Shortest(m_thickness) && !PositiveNumber(text, 10000))
+    if (const auto value = NumberWithin(text, MinThickness, MaxThickness)) {
+        if (*value != m_thickness) SetThickness(*value);
+    } else {
         SetDlgItemText(IDC_ML_THICKNESS, Shortest(m_thickness).c_str());
+        m_notice = "The thickness is a number of micrometres from " + Shortest(MinThickness) + " to " +
+                   Shortest(MaxThickness) + ": \"" + text + "\" is not; " + Shortest(m_thickness) + " \u00B5m stays.";
+        ShowReading(m_pin);
+    }
     GetDlgItemText(IDC_ML_KELVIN, text);
-    if (const auto value = PositiveNumber(text, BlackbodyHighest); !value || *value < BlackbodyLowest)
+    if (const auto value = NumberWithin(text, BlackbodyLowest, BlackbodyHighest)) {
+        if (*value != m_choice.kelvin) {
+            m_choice.kelvin = *value;
+            if (!m_choice.illuminant) Recompute();
+        }
+    } else {
         SetDlgItemText(IDC_ML_KELVIN, Shortest(m_choice.kelvin).c_str());
+        m_notice = "A blackbody's temperature is a number of kelvin from " + Shortest(BlackbodyLowest) + " to " +
+                   Shortest(BlackbodyHighest) + ": \"" + text + "\" is not; " + Shortest(m_choice.kelvin) + " K stays.";
+        ShowReading(m_pin);
+    }
+}
+
+void CMichelLevyDlg::SetThickness(double thickness)
+{
+    m_thickness = thickness;
+    SetDlgItemText(IDC_ML_THICKNESS, Shortest(thickness).c_str());
+    DrawChart();
+    ShowReading(m_pin);
 }
 
 void CMichelLevyDlg::Recompute()
@@ -209,19 +210,21 @@ void CMichelLevyDlg::DrawChart()
     const int pixels = std::max(9, static_cast<int>(std::lround(8 * view.scale)));
     CFont font;
     font.CreateFont(-pixels, 0, 0, 0, FW_NORMAL, 0, 0, 0,
-                    DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, NONANTIALIASED_QUALITY,
+                    DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, ANTIALIASED_QUALITY,
                     VARIABLE_PITCH | FF_SWISS, "Arial");
     CFont* previousFont = dc.SelectObject(&font);
     dc.SetTextAlign(TA_BASELINE);
     dc.SetBkMode(OPAQUE);
+    dc.SetBkColor(RGB(255, 255, 255));
     const MichelLevyReading reading = ReadChart(*m_pin, m_thickness, {});
     std::string label = " ";
     label.append(Shortest(reading.retardation)).append(" nm, ").append(Shortest(m_thickness));
     label.append(" \u00B5m: \u0394n \u2248 ").append(BirefringenceText(reading.birefringence)).append(" ");
-    // Left of the cross when the right half of the field would cut the label off.
+    // Left of the cross in the field's right half, below it near the top,
+    // so that the label stays in the field.
     const bool left = *m_pin > ChartRetardation / 2;
     const int width = static_cast<int>(std::lround(TextWidth(label, pixels)));
-    dc.TextOut(left ? at.x - 10 - width : at.x + 10, at.y - 10, label);
+    dc.TextOut(left ? at.x - 10 - width : at.x + 10, m_thickness > 40 ? at.y + 10 + pixels : at.y - 10, label);
     dc.SelectObject(previousFont);
 }
 
@@ -244,7 +247,9 @@ std::optional<double> CMichelLevyDlg::RetardationAt(CPoint point)
 void CMichelLevyDlg::ShowReading(std::optional<double> retardation)
 {
     std::string text;
-    if (!m_problem.empty())
+    if (!m_notice.empty())
+        text = m_notice;
+    else if (!m_problem.empty())
         text = std::string("This choice shows no chart: ").append(m_problem).append(".");
     else if (retardation)
         text = ReadingText(ReadChart(*retardation, m_thickness, BuiltInMinerals()));
@@ -256,6 +261,8 @@ void CMichelLevyDlg::ShowReading(std::optional<double> retardation)
 void CMichelLevyDlg::OnMouseMove(UINT, CPoint point)
 {
     const auto at = RetardationAt(point);
+    // A notice stays until the pointer reaches the chart.
+    if (at) m_notice.clear();
     ShowReading(at ? at : m_pin);
 }
 
@@ -269,6 +276,7 @@ void CMichelLevyDlg::OnLButtonDown(UINT, CPoint point)
 
 void CMichelLevyDlg::MovePin(double retardation)
 {
+    m_notice.clear();
     m_pin = std::clamp(retardation, 0.0, ChartRetardation - RowStep);
     DrawChart();
     ShowReading(m_pin);
@@ -278,17 +286,18 @@ BOOL CMichelLevyDlg::PreTranslateMessage(KeyMessage* message)
 {
     CWnd* frame = GetDlgItem(IDC_ML_CHART);
     if (message->message != WM_KEYDOWN || !frame || message->window != frame->GetWidget()) return FALSE;
-    // On the chart the arrows move the pin: a row of the table across, a micrometre up and down.
+    // On the chart the arrows move the pin, from the middle of the field at
+    // first: a row of the table across, a micrometre up and down.
+    const double start = m_pin.value_or(std::floor(ChartRetardation / 2 / RowStep) * RowStep);
     switch (message->key) {
-    case VK_LEFT: MovePin(m_pin.value_or(ChartRetardation / 2) - RowStep); return TRUE;
-    case VK_RIGHT: MovePin(m_pin.value_or(ChartRetardation / 2 - 2 * RowStep) + RowStep); return TRUE;
+    case VK_LEFT: MovePin(m_pin ? start - RowStep : start); return TRUE;
+    case VK_RIGHT: MovePin(m_pin ? start + RowStep : start); return TRUE;
     case VK_UP:
-    case VK_DOWN: {
-        const double thickness = std::max(1.0, std::round(m_thickness) + (message->key == VK_UP ? 1 : -1));
-        if (!m_pin) m_pin = ChartRetardation / 2 - RowStep;
-        SetDlgItemText(IDC_ML_THICKNESS, Shortest(thickness).c_str());
+    case VK_DOWN:
+        m_notice.clear();
+        m_pin = start;
+        SetThickness(std::clamp(m_thickness + (message->key == VK_UP ? 1 : -1), MinThickness, MaxThickness));
         return TRUE;
-    }
     default: return FALSE;
     }
 }
@@ -298,8 +307,12 @@ void CMichelLevyDlg::OnSave()
     CFileDialog dialog(FALSE, "pdf", "*.pdf", OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
                        "PDF (*.pdf)|*.pdf|SVG (*.svg)|*.svg||", this);
     if (dialog.DoModal() != IDOK) return;
-    const OutputName name = CheckOutputName(dialog.GetPathName(), OutputKind::Chart);
+    const std::string chosen = dialog.GetPathName();
+    const OutputName name = CheckOutputName(chosen, OutputKind::Chart);
     if (!name.error.empty()) throw std::runtime_error(name.error);
+    // The dialog asked about replacing the name it was given, not another one.
+    if (name.path != chosen)
+        throw std::runtime_error("\"" + chosen + "\" ends in no extension: name the file with .pdf or .svg.");
     ExportLabChart(ChartKind::MichelLevy, name.extension == "svg" ? ChartFormat::Svg : ChartFormat::Pdf,
                    EngineChoiceOf(m_choice), LabChartOf(m_choice), name.path);
 }

@@ -14,6 +14,9 @@
 // same choices.
 class CMichelLevyDlg : public CDialog {
 public:
+    // The sections the window reads, in micrometres.
+    static constexpr double MinThickness = 0.1, MaxThickness = 1000;
+
     // The window starts with the chart of the main dialog's last "OK".
     explicit CMichelLevyDlg(CWnd* parent = nullptr);
 
@@ -36,8 +39,6 @@ protected:
     void OnMouseMove(UINT flags, CPoint point);
     void OnLButtonDown(UINT flags, CPoint point);
     void OnChoice();
-    void OnThicknessChange();
-    void OnKelvinChange();
     void OnFieldDone();
     void OnSave();
 
@@ -49,10 +50,12 @@ private:
     std::optional<double> RetardationAt(CPoint point);
     void ShowReading(std::optional<double> retardation);
     void MovePin(double retardation);
+    void SetThickness(double thickness);
 
     MichelLevyChoice m_choice;
     double m_thickness = 30;
     MichelLevyPage m_page;
     std::optional<double> m_pin;
     std::string m_problem;  // why the chart cannot be shown, or empty
+    std::string m_notice;   // why a field's text was refused, until the pointer reads the chart
 };

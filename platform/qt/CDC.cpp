@@ -32,6 +32,7 @@ struct CDC::Surface {
     CFont* font = nullptr;
     UINT textAlign = TA_TOP;
     int bkMode = OPAQUE;
+    COLORREF bkColor = RGB(255, 255, 255);
 
     void Plot(int x, int y, COLORREF color)
     {
@@ -65,6 +66,7 @@ CDC::~CDC() { ShowBackingImage(*m_surface->wnd); }
 
 void CDC::FillSolidRect(const CRect& rect, COLORREF color)
 {
+    m_surface->bkColor = color;
     for (int y = rect.top; y < rect.bottom; ++y) m_surface->Span(y, rect.left, rect.right, color);
 }
 
@@ -121,6 +123,8 @@ UINT CDC::SetTextAlign(UINT align) { return std::exchange(m_surface->textAlign, 
 
 int CDC::SetBkMode(int mode) { return std::exchange(m_surface->bkMode, mode); }
 
+COLORREF CDC::SetBkColor(COLORREF color) { return std::exchange(m_surface->bkColor, color); }
+
 BOOL CDC::TextOut(int x, int y, std::string_view text)
 {
     Surface& s = *m_surface;
@@ -134,7 +138,7 @@ BOOL CDC::TextOut(int x, int y, std::string_view text)
     p.translate(x, y);
     if (object && object->upwards) p.rotate(-90);
     const int top = s.textAlign == TA_BASELINE ? -metrics.ascent() : 0;
-    if (s.bkMode == OPAQUE) p.fillRect(0, top, metrics.horizontalAdvance(string), metrics.height(), Qt::white);
+    if (s.bkMode == OPAQUE) p.fillRect(0, top, metrics.horizontalAdvance(string), metrics.height(), ToRgb(s.bkColor));
     p.setFont(font);
     p.setPen(Qt::black);
     p.drawText(0, top + metrics.ascent(), string);

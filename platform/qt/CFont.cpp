@@ -5,7 +5,7 @@
 CFont::~CFont() { DeleteObject(); }
 
 BOOL CFont::CreateFont(int height, int, int escapement, int, int weight, BYTE italic, BYTE, BYTE, BYTE, BYTE, BYTE,
-                       BYTE, BYTE, const char* faceName)
+                       BYTE quality, BYTE, const char* faceName)
 {
     if (m_hObject || height == 0) return FALSE;
     QFont font(QString::fromUtf8(faceName ? faceName : ""));
@@ -13,7 +13,7 @@ BOOL CFont::CreateFont(int height, int, int escapement, int, int weight, BYTE it
     font.setPixelSize(height < 0 ? -height : height);
     font.setWeight(weight >= 700 ? QFont::Bold : QFont::Normal);
     font.setItalic(italic);
-    font.setStyleStrategy(QFont::NoAntialias);
+    font.setStyleStrategy(quality == NONANTIALIASED_QUALITY ? QFont::NoAntialias : QFont::PreferAntialias);
     font.setHintingPreference(QFont::PreferFullHinting);
     m_hObject = new FontObject{font, escapement == 900};
     return TRUE;

@@ -85,6 +85,7 @@ BOOL CWnd::ShowWindow(int command)
     if (command == SW_HIDE) {
         m_widget->hide();
     } else {
+        if (command == SW_RESTORE) m_widget->showNormal();
         m_widget->show();
         m_widget->raise();
         m_widget->activateWindow();

@@ -136,17 +136,18 @@ void DialogWidget::FollowPointer()
         if (PassesPointer(m_owner.Template().items[i])) m_controls[i]->setMouseTracking(true);
 }
 
-void DialogWidget::ForwardPointer(QObject* watched, QEvent* event)
+bool DialogWidget::ForwardPointer(QObject* watched, QEvent* event)
 {
-    if (event->type() != QEvent::MouseMove && event->type() != QEvent::MouseButtonPress) return;
+    if (event->type() != QEvent::MouseMove && event->type() != QEvent::MouseButtonPress) return false;
     const auto at = std::find(m_controls.begin(), m_controls.end(), watched);
-    if (at == m_controls.end() || !PassesPointer(m_owner.Template().items[at - m_controls.begin()])) return;
+    if (at == m_controls.end() || !PassesPointer(m_owner.Template().items[at - m_controls.begin()])) return false;
     const auto* mouse = static_cast<QMouseEvent*>(event);
     if (event->type() == QEvent::MouseMove) {
         Pointer(WM_MOUSEMOVE, *at, mouse->position().toPoint());
     } else if (mouse->button() == Qt::LeftButton) {
         Pointer(WM_LBUTTONDOWN, *at, mouse->position().toPoint());
     }
+    return true;
 }
 
 void DialogWidget::mouseMoveEvent(QMouseEvent* event) { Pointer(WM_MOUSEMOVE, this, event->position().toPoint()); }
@@ -197,7 +198,8 @@ void DialogWidget::showEvent(QShowEvent* event)
 
 bool DialogWidget::eventFilter(QObject* watched, QEvent* event)
 {
-    ForwardPointer(watched, event);
+    // Told once: the event goes no further up to the dialog's own handlers.
+    const bool forwarded = ForwardPointer(watched, event);
     if (event->type() == QEvent::FocusOut)
         if (const auto at = std::find(m_controls.begin(), m_controls.end(), watched); at != m_controls.end())
             if (m_owner.Template().items[at - m_controls.begin()].cls == ControlClass::Edit)
@@ -219,7 +221,7 @@ bool DialogWidget::eventFilter(QObject* watched, QEvent* event)
             ShowToolTip(index, move->position().toPoint(), move->globalPosition().toPoint());
         }
     }
-    return QDialog::eventFilter(watched, event);
+    return forwarded || QDialog::eventFilter(watched, event);
 }
 
 void DialogWidget::EnableToolTips(bool enable)

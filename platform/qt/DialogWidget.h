@@ -68,8 +68,9 @@ private:
     // The pointer at pos in from, told to the dialog in its own coordinates.
     void Pointer(UINT message, QWidget* from, const QPoint& pos);
     void FollowPointer();
-    // A static's pointer messages go to the dialog beneath it, as on Windows.
-    void ForwardPointer(QObject* watched, QEvent* event);
+    // A static's pointer messages go to the dialog beneath it, as on
+    // Windows; true when the event was one of them.
+    bool ForwardPointer(QObject* watched, QEvent* event);
 
     CDialog& m_owner;
     DialogUnits m_units;

@@ -1,6 +1,5 @@
 #pragma once
-// A font on Qt: the face at a pixel size, never smoothed, so that text
-// writes the same exact pixels as every other drawing; and its direction.
+// A font on Qt: the face at a pixel size, smoothed or not as asked, and its direction.
 
 #include <QFont>
 

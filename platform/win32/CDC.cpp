@@ -34,7 +34,7 @@ HDC CDC::GetSafeHdc() { return m_surface->hdc; }
 void CDC::FillSolidRect(const CRect& rect, COLORREF color)
 {
     const RECT r{rect.left, rect.top, rect.right, rect.bottom};
-    SetBkColor(m_surface->hdc, color);
+    ::SetBkColor(m_surface->hdc, color);
     ExtTextOutW(m_surface->hdc, 0, 0, ETO_OPAQUE, &r, nullptr, 0, nullptr);
 }
 
@@ -77,6 +77,8 @@ BOOL CDC::TextOut(int x, int y, std::string_view text)
 UINT CDC::SetTextAlign(UINT align) { return ::SetTextAlign(m_surface->hdc, align); }
 
 int CDC::SetBkMode(int mode) { return ::SetBkMode(m_surface->hdc, mode); }
+
+COLORREF CDC::SetBkColor(COLORREF color) { return ::SetBkColor(m_surface->hdc, color); }
 
 CClientDC::CClientDC(CWnd* wnd) : CDC(wnd)
 {

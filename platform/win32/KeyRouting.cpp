@@ -7,7 +7,17 @@ namespace {
 
 const wchar_t Modeless[] = L"vesk.modeless";
 thread_local HHOOK t_filter = nullptr;
-thread_local bool t_inside = false;  // the dialog manager's own call of the hook
+// The message being routed now: the dialog manager's own call of the hook
+// for it passes (Windows may hand the hook a copy, so it is compared by
+// value); a modal loop that a handler runs meanwhile routes its own.
+thread_local const MSG* t_routing = nullptr;
+
+bool BeingRouted(const MSG& m)
+{
+    const MSG* r = t_routing;
+    return r && r->hwnd == m.hwnd && r->message == m.message && r->wParam == m.wParam && r->lParam == m.lParam &&
+           r->time == m.time && r->pt.x == m.pt.x && r->pt.y == m.pt.y;
+}
 
 // The layer dialog whose window, or one of whose controls, msg is for.
 HWND DialogWindowOf(const MSG& msg)
@@ -27,15 +37,17 @@ bool Route(MSG& msg)
     }
     // A modal dialog's own loop goes on to its dialog manager.
     if (!GetPropW(window, Modeless)) return false;
-    t_inside = true;
+    const MSG* outer = t_routing;
+    t_routing = &msg;
     const bool taken = IsDialogMessageW(window, &msg);
-    t_inside = false;
+    t_routing = outer;
     return taken;
 }
 
 LRESULT CALLBACK Filter(int code, WPARAM wParam, LPARAM lParam)
 {
-    if (code == MSGF_DIALOGBOX && !t_inside && Route(*reinterpret_cast<MSG*>(lParam))) return TRUE;
+    auto* msg = reinterpret_cast<MSG*>(lParam);
+    if (code == MSGF_DIALOGBOX && !BeingRouted(*msg) && Route(*msg)) return TRUE;
     return CallNextHookEx(t_filter, code, wParam, lParam);
 }
 
@@ -49,4 +61,4 @@ void RouteKeysOf(HWND dialog, bool modeless)
 
 void StopRouting(HWND dialog) { RemovePropW(dialog, Modeless); }
 
-bool RouteToDialog(MSG* message) { return !t_inside && Route(*message); }
+bool RouteToDialog(MSG* message) { return !BeingRouted(*message) && Route(*message); }

@@ -87,7 +87,7 @@ inline std::vector<std::string> PenOwnershipFaults()
 
 // Text: on white, black "HH" with its baseline at (10, 40), "HH" with its
 // top left corner at (120, 10), "HH" reading upwards from (220, 100); then,
-// on a black patch, "H" with the opaque background (a white cell).
+// on a black patch, "H" with an opaque white background.
 inline void DrawTexts(CWnd* frame)
 {
     CClientDC dc(frame);
@@ -111,6 +111,7 @@ inline void DrawTexts(CWnd* frame)
     dc.SelectObject(&upright);
     dc.FillSolidRect({250, 0, 300, 60}, RGB(0, 0, 0));
     dc.SetBkMode(OPAQUE);
+    dc.SetBkColor(RGB(255, 255, 255));
     dc.TextOut(255, 40, "H");
     dc.SelectObject(before);
 }
@@ -131,6 +132,6 @@ inline constexpr TextCase TextCases[] = {
     {{198, 55, 220, 100}, RGB(0, 0, 0), true, "upwards: the letters rise from the start, to its left"},
     {{222, 40, 248, 120}, RGB(0, 0, 0), false, "upwards: nothing right of the baseline"},
     {{190, 102, 248, 120}, RGB(0, 0, 0), false, "upwards: nothing below the start"},
-    {{253, 22, 275, 42}, RGB(255, 255, 255), true, "OPAQUE: the letter's cell is filled white"},
+    {{253, 22, 275, 42}, RGB(255, 255, 255), true, "OPAQUE: the letter's cell takes the background colour"},
     {{0, 0, 250, 120}, RGB(255, 0, 0), false, "text is black, never the pen's or another colour"},
 };

@@ -6,6 +6,7 @@
 // and the object can make its window again. Each backend's suite clicks,
 // types and points its own way.
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -97,6 +98,7 @@ inline std::vector<std::string> ModelessFaults(NotesDialog& d, const UserActions
     expect(last() == "move 10 7", "the pointer over a static reaches the dialog, at its point; heard " + last());
     user.pressAt(12, 9);
     expect(last() == "press 12 9", "a press over a static reaches the dialog; heard " + last());
+    expect(std::count(d.heard.begin(), d.heard.end(), "press 12 9") == 1, "a press is told once");
 
     expect(d.DestroyWindow() == TRUE, "DestroyWindow closes the window");
     expect(d.GetWidget() == nullptr, "and the object lets go of it");

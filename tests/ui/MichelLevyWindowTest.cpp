@@ -198,6 +198,27 @@ TEST(MichelLevyReading, ThirtyMicrometresAt690NanometresIsAugitesBirefringence)
     EXPECT_EQ(3, ReadChart(1102.5, 30, {}).order);
 }
 
+// The list agrees with the number printed beside it, whichever way the
+// printing rounds (0.0095 is a little less in binary and prints 0.009).
+TEST(MichelLevyReading, TheMineralsAreThoseOfTheBirefringenceAsPrinted)
+{
+    const std::vector<Mineral>& minerals = BuiltInMinerals();
+    int wrong = 0;
+    for (double thickness : {20.0, 25.0, 27.5, 30.0, 35.0})
+        for (int row = 0; row < ColorTableRows; ++row) {
+            const MichelLevyReading r = ReadChart(row * RetardationStep, thickness, minerals);
+            const double printed = std::stod(BirefringenceText(r.birefringence));
+            std::vector<std::string> expected;
+            for (const Mineral& m : minerals)
+                if (m.min <= printed + 1e-9 && printed <= m.max + 1e-9) expected.push_back(m.name);
+            wrong += r.minerals != expected;
+        }
+    EXPECT_EQ(0, wrong);
+    const MichelLevyReading quartz = ReadChart(190, 20, minerals);
+    EXPECT_EQ("0.009", BirefringenceText(quartz.birefringence));
+    EXPECT_NE(quartz.minerals.end(), std::find(quartz.minerals.begin(), quartz.minerals.end(), "quartz"));
+}
+
 TEST_F(MichelLevyWindowTest, AClickPinsAndTheArrowsMoveThePin)
 {
     EXPECT_FALSE(dlg_.Pin());
@@ -226,24 +247,34 @@ TEST_F(MichelLevyWindowTest, AClickPinsAndTheArrowsMoveThePin)
 TEST_F(MichelLevyWindowTest, ABadThicknessIsRefusedAndTheLastGoodValueStays)
 {
     QLineEdit* field = Field(IDC_ML_THICKNESS);
-    for (const char* bad : {"abc", "0", "-5", "1e999", "", "30 um"}) {
+    for (const char* bad : {"abc", "0", "-5", "1e999", "", "30 um", "27,5", "0.05", "1001", "3O"}) {
         field->setText(bad);
-        EXPECT_EQ(30, dlg_.Thickness()) << bad;
-        QTest::keyClick(field, Qt::Key_Return);  // Enter leaves the last good value in the field
+        EXPECT_EQ(30, dlg_.Thickness()) << "nothing is taken while typing: " << bad;
+        QTest::keyClick(field, Qt::Key_Return);  // done with: refused
         EXPECT_EQ("30", field->text()) << bad;
+        EXPECT_EQ(30, dlg_.Thickness()) << bad;
+        EXPECT_NE(-1, Readout().indexOf(QString::fromUtf8("\"%1\" is not; 30 \u00B5m stays").arg(bad))) << bad;
     }
-    field->setText("25");
-    EXPECT_EQ(25, dlg_.Thickness());
+    field->setText("27.5");
+    EXPECT_EQ(30, dlg_.Thickness());
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_EQ(27.5, dlg_.Thickness());
     field->setText("x");
-    Field(IDC_ML_KELVIN)->setFocus();  // leaving the field puts the good value back
-    EXPECT_EQ("25", field->text());
-    EXPECT_EQ(25, dlg_.Thickness());
+    Field(IDC_ML_KELVIN)->setFocus();  // leaving the field is being done with it too
+    EXPECT_EQ("27.5", field->text());
+    EXPECT_EQ(27.5, dlg_.Thickness());
     // A temperature out of the lamp's range is refused the same way.
     ClickButton("Blackbody");
-    Field(IDC_ML_KELVIN)->setText("500");
-    EXPECT_EQ(3200, dlg_.Choice().kelvin);
+    for (const char* bad : {"500", "25001"}) {
+        Field(IDC_ML_KELVIN)->setText(bad);
+        QTest::keyClick(Field(IDC_ML_KELVIN), Qt::Key_Return);
+        EXPECT_EQ(3200, dlg_.Choice().kelvin) << bad;
+        EXPECT_EQ("3200", Field(IDC_ML_KELVIN)->text()) << bad;
+    }
     Field(IDC_ML_KELVIN)->setText("5000");
+    QTest::keyClick(Field(IDC_ML_KELVIN), Qt::Key_Return);
     EXPECT_EQ(5000, dlg_.Choice().kelvin);
+    ExpectRowColour(EngineTable({}, "blackbody:5000"), 1400, 1, "a blackbody at 5000 K");
 }
 
 // Presses "Save..." and gives the file dialog path; then answers what
@@ -285,6 +316,12 @@ TEST_F(MichelLevyWindowTest, SavingWritesWhatVeskExportWritesForTheSameChoice)
     SaveAs(window_, window + ".png", [&](QWidget* box) { message = AcceptMessageBox(box); });
     EXPECT_NE(-1, message.indexOf("png")) << message.toStdString();
     EXPECT_FALSE(std::filesystem::exists(window + ".png"));
+    // A name ending in a dot would become another file than the one the
+    // dialog asked about replacing: a message, and the PDF stays as it was.
+    const std::vector<unsigned char> before = ReadFileBytes(window + ".pdf");
+    SaveAs(window_, window + ".", [&](QWidget* box) { message = AcceptMessageBox(box); });
+    EXPECT_NE(-1, message.indexOf("no extension")) << message.toStdString();
+    EXPECT_EQ(before, ReadFileBytes(window + ".pdf"));
 }
 
 TEST(MichelLevyWindowOpening, OpensFromTheSystemMenuAndCtrlMAndEscapeClosesIt)
