@@ -25,6 +25,17 @@ void CDialog::PostNcDestroy()
     AfxPostQuitMessage(0);
 }
 
+BOOL CDialog::Create(UINT templateId, CWnd* parent) { return CreateIndirect(FindDialogTemplate(templateId), parent); }
+
+bool CDialog::BeginModeless(const DialogTemplate* dialogTemplate, CWnd* parent)
+{
+    if (GetWidget() || !dialogTemplate) return false;
+    m_template = dialogTemplate;
+    m_parent = parent;
+    m_modeless = true;
+    return true;
+}
+
 BOOL CDialog::UpdateData(BOOL saveAndValidate)
 {
     CDataExchange dx{saveAndValidate, this};

@@ -53,6 +53,8 @@ private:
     // The window the dialog's own belongs to: its parent, or without one the
     // application's main window; nothing for the main window itself.
     NativeWindow OwnerWindow() const;
+    // Takes the template for a modeless window; false while one is open.
+    bool BeginModeless(const DialogTemplate* dialogTemplate, CWnd* parent);
 
     const DialogTemplate* m_template;
     CWnd* m_parent;

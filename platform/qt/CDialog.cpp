@@ -7,7 +7,6 @@
 #include "platform/CWinApp.h"
 #include "platform/qt/DialogWidget.h"
 #include "platform/WindowStyles.h"
-#include "platform/DialogTemplateTable.h"
 
 CDialog::~CDialog()
 {
@@ -59,14 +58,9 @@ INT_PTR CDialog::DoModal()
     return result;
 }
 
-BOOL CDialog::Create(UINT templateId, CWnd* parent) { return CreateIndirect(FindDialogTemplate(templateId), parent); }
-
 BOOL CDialog::CreateIndirect(const DialogTemplate* dialogTemplate, CWnd* parent)
 {
-    if (GetWidget() || !dialogTemplate) return FALSE;
-    m_template = dialogTemplate;
-    m_parent = parent;
-    m_modeless = true;
+    if (!BeginModeless(dialogTemplate, parent)) return FALSE;
     // Owned by the window it belongs to, which may be modal: Qt then lets it
     // take input, as Windows does an owned window.
     auto* widget = new DialogWidget(*this, OwnerWindow());

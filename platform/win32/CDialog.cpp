@@ -5,7 +5,6 @@
 #include "platform/CMenu.h"
 #include "platform/CWinApp.h"
 #include "platform/DialogItemKinds.h"
-#include "platform/DialogTemplateTable.h"
 #include "platform/WindowStyles.h"
 #include "platform/win32/DialogFit.h"
 #include "platform/win32/DialogMessage.h"
@@ -179,14 +178,9 @@ CDialog::~CDialog()
     if (GetWidget() && m_modeless) ::DestroyWindow(GetWidget());
 }
 
-BOOL CDialog::Create(UINT templateId, CWnd* parent) { return CreateIndirect(FindDialogTemplate(templateId), parent); }
-
 BOOL CDialog::CreateIndirect(const DialogTemplate* dialogTemplate, CWnd* parent)
 {
-    if (GetWidget() || !dialogTemplate) return FALSE;
-    m_template = dialogTemplate;
-    m_parent = parent;
-    m_modeless = true;
+    if (!BeginModeless(dialogTemplate, parent)) return FALSE;
     const std::vector<unsigned short> bytes = DialogTemplateBytes(*m_template);
     const HWND hwnd = CreateDialogIndirectParamW(GetModuleHandleW(nullptr),
                                                  reinterpret_cast<LPCDLGTEMPLATEW>(bytes.data()), OwnerWindow(),

@@ -11,11 +11,7 @@ vesk_export="$(realpath "$2")"
 locale -a | grep -qix 'de_DE.utf8' || { echo "no de_DE.UTF-8 locale: scripts/install-deps makes it"; exit 1; }
 
 . "$(dirname "$0")/private-display.sh"
-work="$(mktemp -d)"
-trap 'kill "$pid" 2>/dev/null || true; stop_display; rm -rf "$work"' EXIT
-start_display 1920x1080x24
-cd "$work"
-export XDG_RUNTIME_DIR="$work"
+start_session 1920x1080x24
 title='^vesk - Michel-L.*vy chart$'
 
 # The visible window named so, within 20 s; the test fails without it.

@@ -15,6 +15,16 @@ start_display() {
 }
 stop_display() { kill "$xvfb_pid" 2>/dev/null || true; }
 
+# start_session SCREEN: the display, and a scratch folder $work to work in;
+# on exit the program $pid (once set), the display and the folder go.
+start_session() {
+    work="$(mktemp -d)"
+    trap 'kill "${pid:-}" 2>/dev/null || true; stop_display; rm -rf "$work"' EXIT
+    start_display "$1"
+    cd "$work"
+    export XDG_RUNTIME_DIR="$work"
+}
+
 # wait_until SECONDS WHAT COMMAND...: runs COMMAND every tenth of a second
 # until it succeeds; after SECONDS it says that WHAT did not happen and fails.
 wait_until() {

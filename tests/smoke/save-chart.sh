@@ -9,11 +9,7 @@ vesk_export="$(realpath "$2")"
 
 # Always on a display of its own, never on the user's desktop.
 . "$(dirname "$0")/private-display.sh"
-work="$(mktemp -d)"
-trap 'kill "$pid" 2>/dev/null || true; stop_display; rm -rf "$work"' EXIT
-start_display 1920x1080x24
-cd "$work"
-export XDG_RUNTIME_DIR="$work"
+start_session 1920x1080x24
 
 QT_QPA_PLATFORM=xcb "$vesk" &
 pid=$!
