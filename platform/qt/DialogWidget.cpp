@@ -144,9 +144,10 @@ bool DialogWidget::ForwardPointer(QObject* watched, QEvent* event)
     const auto* mouse = static_cast<QMouseEvent*>(event);
     if (event->type() == QEvent::MouseMove) {
         Pointer(WM_MOUSEMOVE, *at, mouse->position().toPoint());
-    } else if (mouse->button() == Qt::LeftButton) {
-        Pointer(WM_LBUTTONDOWN, *at, mouse->position().toPoint());
+        return true;
     }
+    if (mouse->button() != Qt::LeftButton) return false;
+    Pointer(WM_LBUTTONDOWN, *at, mouse->position().toPoint());
     return true;
 }
 

@@ -69,7 +69,7 @@ private:
     void Pointer(UINT message, QWidget* from, const QPoint& pos);
     void FollowPointer();
     // A static's pointer messages go to the dialog beneath it, as on
-    // Windows; true when the event was one of them.
+    // Windows; true when the event was told.
     bool ForwardPointer(QObject* watched, QEvent* event);
 
     CDialog& m_owner;
