@@ -12,7 +12,7 @@ BOOL CChartApp::InitApplication() { return CWinApp::InitApplication(); }
 BOOL CChartApp::InitInstance()
 {
     Enable3dControlsStatic();
-    if (m_lpCmdLine == "--michel-levy") {
+    if ((" " + m_lpCmdLine + " ").find(" --michel-levy ") != std::string::npos) {
         m_michelLevy = std::make_unique<CMichelLevyDlg>();
         m_pMainWnd = m_michelLevy.get();
         return m_michelLevy->Create(IDD_MICHEL_LEVY);
