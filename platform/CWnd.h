@@ -41,7 +41,6 @@ public:
     int GetDlgItemText(int id, std::string& text) const;
     // Gives this window the keyboard focus.
     void SetFocus();
-    BOOL HasFocus() const;
     // Points from this window's client coordinates into to's.
     void MapWindowPoints(const CWnd* to, CPoint* points, UINT count) const;
     BOOL ShowWindow(int command);

@@ -48,11 +48,12 @@ std::optional<double> NumberWithin(const std::string& text, double low, double h
     return value;
 }
 
-std::string Shortest(double value)
+// Where the page is drawn in the chart frame: all of it inside the outline.
+CRect PageArea(const CWnd& frame)
 {
-    char text[32];
-    std::snprintf(text, sizeof text, "%g", value);
-    return text;
+    CRect area;
+    frame.GetClientRect(&area);
+    return {area.left + 1, area.top + 1, area.right - 1, area.bottom - 1};
 }
 
 }  // namespace
@@ -133,9 +134,9 @@ void CMichelLevyDlg::OnFieldDone()
     if (const auto value = NumberWithin(text, MinThickness, MaxThickness)) {
         if (*value != m_thickness) SetThickness(*value);
     } else {
-        SetDlgItemText(IDC_ML_THICKNESS, Shortest(m_thickness).c_str());
-        m_notice = "The thickness is a number of micrometres from " + Shortest(MinThickness) + " to " +
-                   Shortest(MaxThickness) + ": \"" + text + "\" is not; " + Shortest(m_thickness) + " \u00B5m stays.";
+        SetDlgItemText(IDC_ML_THICKNESS, ShortestText(m_thickness).c_str());
+        m_notice = "The thickness is a number of micrometres from " + ShortestText(MinThickness) + " to " +
+                   ShortestText(MaxThickness) + ": \"" + text + "\" is not; " + ShortestText(m_thickness) + " \u00B5m stays.";
         ShowReading(m_pin);
     }
     GetDlgItemText(IDC_ML_KELVIN, text);
@@ -145,9 +146,9 @@ void CMichelLevyDlg::OnFieldDone()
             if (!m_choice.illuminant) Recompute();
         }
     } else {
-        SetDlgItemText(IDC_ML_KELVIN, Shortest(m_choice.kelvin).c_str());
-        m_notice = "A blackbody's temperature is a number of kelvin from " + Shortest(BlackbodyLowest) + " to " +
-                   Shortest(BlackbodyHighest) + ": \"" + text + "\" is not; " + Shortest(m_choice.kelvin) + " K stays.";
+        SetDlgItemText(IDC_ML_KELVIN, ShortestText(m_choice.kelvin).c_str());
+        m_notice = "A blackbody's temperature is a number of kelvin from " + ShortestText(BlackbodyLowest) + " to " +
+                   ShortestText(BlackbodyHighest) + ": \"" + text + "\" is not; " + ShortestText(m_choice.kelvin) + " K stays.";
         ShowReading(m_pin);
     }
 }
@@ -155,7 +156,7 @@ void CMichelLevyDlg::OnFieldDone()
 void CMichelLevyDlg::SetThickness(double thickness)
 {
     m_thickness = thickness;
-    SetDlgItemText(IDC_ML_THICKNESS, Shortest(thickness).c_str());
+    SetDlgItemText(IDC_ML_THICKNESS, ShortestText(thickness).c_str());
     DrawChart();
     ShowReading(m_pin);
 }
@@ -183,9 +184,7 @@ void CMichelLevyDlg::DrawChart()
 {
     CWnd* frame = GetDlgItem(IDC_ML_CHART);
     if (!frame || !frame->GetWidget()) return;
-    CRect area;
-    frame->GetClientRect(&area);
-    area = {area.left + 1, area.top + 1, area.right - 1, area.bottom - 1};  // inside the frame's outline
+    const CRect area = PageArea(*frame);
     CClientDC dc(frame);
     dc.FillSolidRect(area, RGB(255, 255, 255));
     const PageSize size = SizeOf(m_page.paper);
@@ -218,7 +217,7 @@ void CMichelLevyDlg::DrawChart()
     dc.SetBkColor(RGB(255, 255, 255));
     const MichelLevyReading reading = ReadChart(*m_pin, m_thickness, {});
     std::string label = " ";
-    label.append(Shortest(reading.retardation)).append(" nm, ").append(Shortest(m_thickness));
+    label.append(ShortestText(reading.retardation)).append(" nm, ").append(ShortestText(m_thickness));
     label.append(" \u00B5m: \u0394n \u2248 ").append(BirefringenceText(reading.birefringence)).append(" ");
     // Left of the cross in the field's right half, below it near the top,
     // so that the label stays in the field.
@@ -233,11 +232,8 @@ std::optional<double> CMichelLevyDlg::RetardationAt(CPoint point)
     CWnd* frame = GetDlgItem(IDC_ML_CHART);
     if (!frame || !frame->GetWidget()) return std::nullopt;
     MapWindowPoints(frame, &point, 1);
-    CRect area;
-    frame->GetClientRect(&area);
-    area = {area.left + 1, area.top + 1, area.right - 1, area.bottom - 1};
     const PageSize size = SizeOf(m_page.paper);
-    const auto [x, y] = FitPage(size.width, size.height, area).ToPage(point);
+    const auto [x, y] = FitPage(size.width, size.height, PageArea(*frame)).ToPage(point);
     const MichelLevyField field = FieldOf(m_page);
     if (x < field.left || x >= field.right || y < field.stripsBottom || y > field.top) return std::nullopt;
     // The colour of a column is that of the table's row at its left edge.

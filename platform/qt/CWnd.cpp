@@ -67,8 +67,6 @@ void CWnd::SetFocus()
     if (m_widget) m_widget->setFocus(Qt::OtherFocusReason);
 }
 
-BOOL CWnd::HasFocus() const { return m_widget && m_widget->hasFocus(); }
-
 void CWnd::MapWindowPoints(const CWnd* to, CPoint* points, UINT count) const
 {
     if (!m_widget || !to || !to->m_widget) return;

@@ -46,8 +46,6 @@ void CWnd::SetFocus()
     if (m_widget) ::SetFocus(m_widget);
 }
 
-BOOL CWnd::HasFocus() const { return m_widget && ::GetFocus() == m_widget; }
-
 void CWnd::MapWindowPoints(const CWnd* to, CPoint* points, UINT count) const
 {
     if (!m_widget || !to || !to->m_widget) return;
