@@ -110,10 +110,10 @@ void DialogWidget::RadioClicked(int index)
     const auto& items = m_owner.Template().items;
     for (int i : Group(index))
         if (IsAutoRadio(items[i])) static_cast<QAbstractButton*>(m_controls[i])->setChecked(i == index);
-    m_owner.DispatchFromPlatform(WM_COMMAND, MAKEWPARAM(m_owner.Template().items[index].id, BN_CLICKED));
+    Notify(m_owner.Template().items[index].id, BN_CLICKED);
 }
 
-void DialogWidget::Command(int id) { m_owner.DispatchFromPlatform(WM_COMMAND, MAKEWPARAM(id, 0)); }
+void DialogWidget::Command(int id) { Notify(id, 0); }
 
 void DialogWidget::Notify(int id, UINT code)
 {
