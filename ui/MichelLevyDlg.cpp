@@ -215,10 +215,8 @@ void CMichelLevyDlg::DrawChart()
     dc.SetTextAlign(TA_BASELINE);
     dc.SetBkMode(OPAQUE);
     dc.SetBkColor(RGB(255, 255, 255));
-    const MichelLevyReading reading = ReadChart(*m_pin, m_thickness, {});
-    std::string label = " ";
-    label.append(ShortestText(reading.retardation)).append(" nm, ").append(ShortestText(m_thickness));
-    label.append(" \u00B5m: \u0394n \u2248 ").append(BirefringenceText(reading.birefringence)).append(" ");
+    // The read-out's own words, without the minerals, which the line below the chart gives.
+    const std::string label = std::string(" ").append(ReadingText(ReadChart(*m_pin, m_thickness, {}))).append(" ");
     // Left of the cross in the field's right half, below it near the top,
     // so that the label stays in the field.
     const bool left = *m_pin > ChartRetardation / 2;
