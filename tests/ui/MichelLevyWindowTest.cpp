@@ -11,11 +11,11 @@
 #include <set>
 
 #include "chart/MichelLevyReading.h"
-#include "chart/ScreenCanvas.h"
 #include "cli/EngineOptions.h"
 #include "optics/CieData.h"
 #include "res/resource.h"
 #include "support/CommandRun.h"
+#include "support/MichelLevyPixel.h"
 #include "support/Pixels.h"
 #include "support/ProgramDriver.h"
 #include "support/TempDir.h"
@@ -53,18 +53,11 @@ protected:
     QLineEdit* Field(int id) { return static_cast<QLineEdit*>(Item(id)); }
 
     // Where the page lies in the chart frame, and its field, for the window's choice now.
-    PageView View()
-    {
-        const PageSize size = SizeOf(Paper::A4);
-        return FitPage(size.width, size.height, {1, 1, Chart()->width() - 1, Chart()->height() - 1});
-    }
-    MichelLevyField Field() { return FieldOf(LabPage(EngineChoiceOf(dlg_.Choice()), LabChartOf(dlg_.Choice()))); }
-
-    // The frame's pixel in the middle of the table's row for retardation nm, at thickness um.
+    PageView View() { return MichelLevyView(Chart()->width(), Chart()->height()); }
+    MichelLevyField Field() { return MichelLevyFieldOf(dlg_.Choice()); }
     QPoint At(double nm, double um)
     {
-        const MichelLevyField f = Field();
-        const CPoint p = View().ToScreen(f.X(nm + RetardationStep / 2), f.Y(um));
+        const CPoint p = MichelLevyPixel(dlg_.Choice(), Chart()->width(), Chart()->height(), nm, um);
         return {p.x, p.y};
     }
 

@@ -16,8 +16,6 @@
 #include <string>
 #include <vector>
 
-#include "chart/MichelLevyReading.h"
-#include "chart/ScreenCanvas.h"
 #include "colour/ColorByte.h"
 #include "colour/ColorSelection.h"
 #include "export/TiffImage.h"
@@ -25,7 +23,7 @@
 #include "ui/AppState.h"
 #include "ui/ChartApp.h"
 #include "ui/ChartTip.h"
-#include "ui/MichelLevyChoice.h"
+#include "support/MichelLevyPixel.h"
 #include "support/KeyTable.h"
 #include "platform/win32/Win32.h"
 
@@ -692,11 +690,7 @@ POINT MichelLevyPoint(HWND window, double nm, double um)
     const HWND chart = GetDlgItem(window, IDC_ML_CHART);
     RECT client{};
     GetClientRect(chart, &client);
-    const PageSize size = SizeOf(Paper::A4);
-    const PageView view = FitPage(size.width, size.height, {1, 1, client.right - 1, client.bottom - 1});
-    const MichelLevyChoice choice;
-    const MichelLevyField field = FieldOf(LabPage(EngineChoiceOf(choice), LabChartOf(choice)));
-    const CPoint p = view.ToScreen(field.X(nm + RetardationStep / 2), field.Y(um));
+    const CPoint p = MichelLevyPixel({}, client.right, client.bottom, nm, um);
     POINT at{p.x, p.y};
     MapWindowPoints(chart, window, &at, 1);
     return at;
