@@ -58,6 +58,11 @@ CRect PageArea(const CWnd& frame)
 
 }  // namespace
 
+const CMichelLevyDlg::FieldRule CMichelLevyDlg::ThicknessField{MinThickness, MaxThickness, "The thickness",
+                                                               "micrometres", "\u00B5m"};
+const CMichelLevyDlg::FieldRule CMichelLevyDlg::KelvinField{BlackbodyLowest, BlackbodyHighest,
+                                                            "A blackbody's temperature", "kelvin", "K"};
+
 CMichelLevyDlg::CMichelLevyDlg(CWnd* parent) : CDialog(IDD_MICHEL_LEVY, parent) {}
 
 void CMichelLevyDlg::Open(CWnd* parent)
@@ -125,32 +130,29 @@ void CMichelLevyDlg::OnChoice()
 }
 
 // A field's text is taken when it is done with (Enter, or the focus
-// leaving it) and holds a good value; otherwise the last good value stays,
-// the field shows it again and the read-out says why.
+// leaving it) and holds a good value.
 void CMichelLevyDlg::OnFieldDone()
 {
+    if (const auto t = TakeField(IDC_ML_THICKNESS, ThicknessField, m_thickness); t && *t != m_thickness) SetThickness(*t);
+    if (const auto k = TakeField(IDC_ML_KELVIN, KelvinField, m_choice.kelvin); k && *k != m_choice.kelvin) {
+        m_choice.kelvin = *k;
+        if (!m_choice.illuminant) Recompute();
+    }
+}
+
+// Otherwise the last good value, current, stays: the field shows it again
+// and the read-out says why.
+std::optional<double> CMichelLevyDlg::TakeField(int id, const FieldRule& rule, double current)
+{
     std::string text;
-    GetDlgItemText(IDC_ML_THICKNESS, text);
-    if (const auto value = NumberWithin(text, MinThickness, MaxThickness)) {
-        if (*value != m_thickness) SetThickness(*value);
-    } else {
-        SetDlgItemText(IDC_ML_THICKNESS, ShortestText(m_thickness).c_str());
-        m_notice = "The thickness is a number of micrometres from " + ShortestText(MinThickness) + " to " +
-                   ShortestText(MaxThickness) + ": \"" + text + "\" is not; " + ShortestText(m_thickness) + " \u00B5m stays.";
-        ShowReading(m_pin);
-    }
-    GetDlgItemText(IDC_ML_KELVIN, text);
-    if (const auto value = NumberWithin(text, BlackbodyLowest, BlackbodyHighest)) {
-        if (*value != m_choice.kelvin) {
-            m_choice.kelvin = *value;
-            if (!m_choice.illuminant) Recompute();
-        }
-    } else {
-        SetDlgItemText(IDC_ML_KELVIN, ShortestText(m_choice.kelvin).c_str());
-        m_notice = "A blackbody's temperature is a number of kelvin from " + ShortestText(BlackbodyLowest) + " to " +
-                   ShortestText(BlackbodyHighest) + ": \"" + text + "\" is not; " + ShortestText(m_choice.kelvin) + " K stays.";
-        ShowReading(m_pin);
-    }
+    GetDlgItemText(id, text);
+    if (const auto value = NumberWithin(text, rule.low, rule.high)) return value;
+    SetDlgItemText(id, ShortestText(current).c_str());
+    m_notice = std::string(rule.what) + " is a number of " + rule.units + " from " + ShortestText(rule.low) + " to " +
+               ShortestText(rule.high) + ": \"" + text + "\" is not; " + ShortestText(current) + " " + rule.symbol +
+               " stays.";
+    ShowReading(m_pin);
+    return std::nullopt;
 }
 
 void CMichelLevyDlg::SetThickness(double thickness)

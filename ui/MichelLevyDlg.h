@@ -43,6 +43,17 @@ protected:
     void OnSave();
 
 private:
+    // What a number field takes, and how a refusal names it.
+    struct FieldRule {
+        double low, high;
+        const char* what;    // "The thickness"
+        const char* units;   // "micrometres"
+        const char* symbol;  // "µm"
+    };
+    static const FieldRule ThicknessField, KelvinField;
+    // The field's value when it holds one within rule.
+    std::optional<double> TakeField(int id, const FieldRule& rule, double current);
+
     void Recompute();
     void DrawChart();
     // The retardation of the chart's column at point (the dialog's
