@@ -45,6 +45,8 @@ LRESULT CALLBACK KeyTaken(int code, WPARAM wParam, LPARAM lParam)
 
 }  // namespace
 
+bool IsLayerDialog(HWND window) { return window && GetPropW(window, LayerDialog); }
+
 void FollowFocus(HWND dialog)
 {
     SetPropW(dialog, LayerDialog, reinterpret_cast<HANDLE>(1));

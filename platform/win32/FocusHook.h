@@ -8,3 +8,6 @@ struct HWND__;
 
 // Marks a dialog as the layer's and makes sure the thread's hook runs.
 void FollowFocus(HWND__* dialog);
+
+// Whether window is one of the layer's dialogs.
+bool IsLayerDialog(HWND__* window);

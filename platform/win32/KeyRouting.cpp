@@ -1,6 +1,7 @@
 #include "platform/win32/KeyRouting.h"
 
 #include "platform/CDialog.h"
+#include "platform/win32/FocusHook.h"
 #include "platform/win32/Win32.h"
 
 namespace {
@@ -23,7 +24,7 @@ bool BeingRouted(const MSG& m)
 HWND DialogWindowOf(const MSG& msg)
 {
     const HWND root = msg.hwnd ? GetAncestor(msg.hwnd, GA_ROOT) : nullptr;
-    return root && GetPropW(root, L"vesk.dialog") ? root : nullptr;
+    return IsLayerDialog(root) ? root : nullptr;
 }
 
 bool Route(MSG& msg)
