@@ -148,9 +148,7 @@ TEST_F(SaveCommandTest, ANameWithWildcardsFiltersTheListAndKeepsTheDialogOpen)
             TypeNameAndEnter(dialog, "chart");
         });
     });
-    auto entries = dir_.entries();
-    std::sort(entries.begin(), entries.end());
-    EXPECT_EQ((std::vector<std::string>{"a.tif", "b.png", "chart.tif"}), entries);
+    EXPECT_EQ((std::vector<std::string>{"a.tif", "b.png", "chart.tif"}), dir_.entries());
     EXPECT_EQ(TiffImageSize, ReadFileBytes(dir_.file("chart.tif")).size());
 }
 

@@ -129,9 +129,7 @@ TEST_F(VeskExportTest, AllIsAllOrNothing)
     EXPECT_EQ(1, run.status);
     EXPECT_EQ("vesk-export: Access to " + dir_.file("srgb-d95.tif") + " was denied.\n", run.err);
     EXPECT_EQ((std::vector<unsigned char>{'e', 'a', 'r', 'l', 'i', 'e', 'r'}), ReadFileBytes(earlier));
-    auto entries = dir_.entries();
-    std::sort(entries.begin(), entries.end());
-    EXPECT_EQ((std::vector<std::string>{"cie-rgb-eew.tif", "srgb-d95.tif"}), entries);
+    EXPECT_EQ((std::vector<std::string>{"cie-rgb-eew.tif", "srgb-d95.tif"}), dir_.entries());
 
     // A folder made for the charts goes again when they fail.
     run = Export("--all " + dir_.file("made/charts"), "trap '' XFSZ; ulimit -f 100; ");
@@ -196,17 +194,12 @@ TEST_F(VeskExportTest, ALaterSaveRemovesOnlyItsOwnStaleTemporaryFiles)
         std::sort(names.begin(), names.end());
         return names;
     };
-    const auto entries = [&] {
-        auto names = dir_.entries();
-        std::sort(names.begin(), names.end());
-        return names;
-    };
 
     EXPECT_EQ(0, Export("-o " + dir_.file("chart.tif")).status);
-    EXPECT_EQ(without(kept, true), entries()) << "a temporary file of a minute ago may still be in use";
+    EXPECT_EQ(without(kept, true), dir_.entries()) << "a temporary file of a minute ago may still be in use";
     // Two minutes on, as the saving program sees the clock.
     EXPECT_EQ(0, Export("-o " + dir_.file("chart.tif"), "faketime -f +120s ").status);
-    EXPECT_EQ(without(kept, false), entries());
+    EXPECT_EQ(without(kept, false), dir_.entries());
 }
 
 TEST_F(VeskExportTest, WrongCommandLinesAreUsageErrorsOfOneLine)

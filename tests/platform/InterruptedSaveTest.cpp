@@ -74,9 +74,7 @@ TEST_F(InterruptedSaveTest, EndingSignalsLeaveTheTargetWholeAndNoTemporaryFile)
                 int status = 0;
                 waitpid(pid, &status, 0);
                 EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == sig) << "ended by the signal";
-                auto entries = dir_.entries();
-                std::sort(entries.begin(), entries.end());
-                ASSERT_EQ(names, entries) << "signal " << sig << ", run " << run;
+                ASSERT_EQ(names, dir_.entries()) << "signal " << sig << ", run " << run;
                 const auto now = ReadFileBytes(target_);
                 ASSERT_TRUE(now == earlier_ || now == data_) << "the target is whole";
             }

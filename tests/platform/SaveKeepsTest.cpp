@@ -6,6 +6,7 @@
 #include <sys/xattr.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <filesystem>
@@ -89,7 +90,10 @@ TEST_F(SaveKeepsTest, LinksAreFollowedAsTheKernelFollowsThemAndNeverReplaced)
         for (const auto& e : fs::recursive_directory_iterator(box.path()))
             if (fs::is_symlink(e.symlink_status())) links.push_back(e.path().string());
         auto entries = box.entries();
-        if (c.saves && !fs::exists(path)) entries.push_back("real.tif");
+        if (c.saves && !fs::exists(path)) {
+            entries.push_back("real.tif");
+            std::sort(entries.begin(), entries.end());
+        }
 
         const std::string message = Save(path, data_);
         if (c.saves) {

@@ -39,7 +39,7 @@ protected:
         EXPECT_EQ(std::vector<std::string>{"chart.tif"}, dir_.entries());
     }
 
-    TempDir dir_;
+    TempDir dir_{TempBaseEveryoneReaches()};
     std::string target_ = dir_.file("chart.tif");
     std::vector<unsigned char> earlier_ = Bytes(5000, 7);
     std::vector<unsigned char> data_ = Bytes(1'981'280, 1);

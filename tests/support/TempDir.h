@@ -1,7 +1,8 @@
 #pragma once
-// A fresh folder under the system's temporary folder, removed with all it
-// holds when the test ends.
+// A fresh folder under the system's temporary folder (or under a given
+// one), removed with all it holds when the test ends.
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -12,9 +13,9 @@
 
 class TempDir {
 public:
-    TempDir()
+    explicit TempDir(const std::filesystem::path& base = std::filesystem::temp_directory_path())
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "vesk-test-XXXXXX").string();
+        std::string pattern = (base / "vesk-test-XXXXXX").string();
         if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
         path_ = pattern;
     }
@@ -35,12 +36,32 @@ private:
     std::filesystem::path path_;
 };
 
-// Names of everything in a folder.
+// Names of everything in a folder, sorted: file systems list a folder in
+// orders of their own (tmpfs newest first, ext4 by hash).
 inline std::vector<std::string> TempDirEntries(const std::string& folder)
 {
     std::vector<std::string> names;
     for (const auto& e : std::filesystem::directory_iterator(folder)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
     return names;
+}
+
+// A temporary folder every user can pass through, for tests that act as
+// another user: the user's own TMPDIR is often private (0700), the system's
+// /tmp never is.
+inline std::filesystem::path TempBaseEveryoneReaches()
+{
+    namespace fs = std::filesystem;
+    const auto everyonePasses = [](fs::path folder) {
+        for (folder = fs::absolute(folder);; folder = folder.parent_path()) {
+            std::error_code error;
+            const auto perms = fs::status(folder, error).permissions();
+            if (error || (perms & fs::perms::others_exec) == fs::perms::none) return false;
+            if (folder == folder.root_path()) return true;
+        }
+    };
+    const fs::path own = fs::temp_directory_path();
+    return everyonePasses(own) ? own : fs::path("/tmp");
 }
 
 inline std::vector<std::string> TempDir::entries() const { return TempDirEntries(path_.string()); }

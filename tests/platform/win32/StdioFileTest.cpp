@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -33,7 +34,8 @@ std::string Utf8(const fs::path& path)
     return {s.begin(), s.end()};
 }
 
-// The names in a folder, by the Win32 API itself.
+// The names in a folder, by the Win32 API itself, sorted: Wine lists them in
+// the host file system's order.
 std::vector<std::string> FolderEntries(const fs::path& folder)
 {
     std::vector<std::string> names;
@@ -45,6 +47,7 @@ std::vector<std::string> FolderEntries(const fs::path& folder)
         if (name != L"." && name != L"..") names.push_back(Utf8(fs::path(name)));
     } while (FindNextFileW(find, &found));
     FindClose(find);
+    std::sort(names.begin(), names.end());
     return names;
 }
 
