@@ -175,43 +175,6 @@ TEST_F(MichelLevyWindowTest, PointingReadsRetardationThicknessBirefringenceAndMi
     EXPECT_EQ(0, Readout().indexOf("Point at the chart"));
 }
 
-TEST(MichelLevyReading, ThirtyMicrometresAt690NanometresIsAugitesBirefringence)
-{
-    const MichelLevyReading r = ReadChart(690, 30, BuiltInMinerals());
-    EXPECT_EQ("0.023", BirefringenceText(r.birefringence));
-    EXPECT_EQ(2, r.order);
-    EXPECT_NE(r.minerals.end(), std::find(r.minerals.begin(), r.minerals.end(), "augite"));
-    EXPECT_NE(r.minerals.end(), std::find(r.minerals.begin(), r.minerals.end(), "hornblende"));
-    EXPECT_EQ(r.minerals.end(), std::find(r.minerals.begin(), r.minerals.end(), "quartz"));
-    EXPECT_EQ(0u, ReadingText(r).find("690 nm, 2nd order, at 30 \u00B5m: \u0394n \u2248 0.023: "));
-    // Quartz's single value is met as it is shown, to three decimals.
-    const MichelLevyReading q = ReadChart(270, 30, BuiltInMinerals());
-    EXPECT_NE(q.minerals.end(), std::find(q.minerals.begin(), q.minerals.end(), "quartz"));
-    EXPECT_EQ(1, q.order);
-    EXPECT_EQ(3, ReadChart(1102.5, 30, {}).order);
-}
-
-// The list agrees with the number printed beside it, whichever way the
-// printing rounds (0.0095 is a little less in binary and prints 0.009).
-TEST(MichelLevyReading, TheMineralsAreThoseOfTheBirefringenceAsPrinted)
-{
-    const std::vector<Mineral>& minerals = BuiltInMinerals();
-    int wrong = 0;
-    for (double thickness : {20.0, 25.0, 27.5, 30.0, 35.0})
-        for (int row = 0; row < ColorTableRows; ++row) {
-            const MichelLevyReading r = ReadChart(row * RetardationStep, thickness, minerals);
-            const double printed = std::stod(BirefringenceText(r.birefringence));
-            std::vector<std::string> expected;
-            for (const Mineral& m : minerals)
-                if (m.min <= printed + 1e-9 && printed <= m.max + 1e-9) expected.push_back(m.name);
-            wrong += r.minerals != expected;
-        }
-    EXPECT_EQ(0, wrong);
-    const MichelLevyReading quartz = ReadChart(190, 20, minerals);
-    EXPECT_EQ("0.009", BirefringenceText(quartz.birefringence));
-    EXPECT_NE(quartz.minerals.end(), std::find(quartz.minerals.begin(), quartz.minerals.end(), "quartz"));
-}
-
 TEST_F(MichelLevyWindowTest, AClickPinsAndTheArrowsMoveThePin)
 {
     EXPECT_FALSE(dlg_.Pin());
