@@ -1,22 +1,29 @@
 # The two everyday commands: `make run` and `make test`. Both install what is
-# missing, configure and build into build/ first.
+# missing of what they need, configure and build into build/ first.
 BUILD   := build
 WINDOWS := build-windows
 JOBS    := $(shell nproc)
 
 PREFIX := /usr/local
 
-.PHONY: all deps configure build run test test-linux bench install package windows docs clean
+.PHONY: all deps build build-tests run test test-linux test-fresh bench install package windows docs clean
 
 all: build
 
+# Every package any target here needs.
 deps:
 	scripts/install-deps
 
-configure: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release
+# The program alone: only the build's and the program's packages, no tests.
+build:
+	scripts/install-deps build
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
+	cmake --build $(BUILD) -j $(JOBS)
 
-build: configure
+# The program with its tests, and what the tests and the packages use.
+build-tests:
+	scripts/install-deps build test
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON
 	cmake --build $(BUILD) -j $(JOBS)
 
 run: build
@@ -27,13 +34,20 @@ test: test-linux windows
 	cd $(WINDOWS) && ctest --output-on-failure
 
 # The Linux suites alone, for quick work.
-test-linux: build
+test-linux: build-tests
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# The README's set-up and `make test`, three times in a row, in a fresh
+# minimal Debian 12 made with debootstrap (as root; takes long, so it is no
+# part of `make test`).
+test-fresh:
+	scripts/test-fresh
 
 # The Windows build, cross-compiled with mingw-w64 into build-windows/, with
 # its installer and zip; its tests compare vesk-export.exe with the Linux
 # build's vesk-export.
-windows: build
+windows: build-tests
+	scripts/install-deps windows
 	cmake -S . -B $(WINDOWS) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=Release \
 		-DVESK_LINUX_EXPORT=$(CURDIR)/$(BUILD)/vesk-export
 	cmake --build $(WINDOWS) -j $(JOBS)
@@ -41,7 +55,8 @@ windows: build
 
 # Speed and memory against baselines of the same run; vesk.exe's memory
 # under Wine against a bare Win32 window.
-bench: build windows
+bench: build-tests windows
+	cmake -S . -B $(BUILD) -DVESK_BENCHMARKS=ON
 	cmake --build $(BUILD) --target vesk-bench -j $(JOBS)
 	cmake --build $(WINDOWS) --target plain-dialog -j $(JOBS)
 	cd $(BUILD) && VESK_WINDOWS_BUILD=$(CURDIR)/$(WINDOWS) bench/vesk-bench --benchmark_repetitions=9 \
@@ -51,11 +66,11 @@ bench: build windows
 install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)
 
-package: build
+package: build-tests
 	cd $(BUILD) && cpack
 
 # The README's pictures of the Michel-Levy chart, rendered from vesk-export's PDFs.
-docs: build
+docs: build-tests
 	$(BUILD)/vesk-export --michel-levy --illuminant "CIE A" --compensator red -o $(BUILD)/michel-levy-lab.pdf
 	pdftoppm -jpeg -jpegopt quality=80 -scale-to 900 -singlefile $(BUILD)/michel-levy-lab.pdf docs/michel-levy-lab
 	$(BUILD)/vesk-export --michel-levy --minerals none --illuminant "CIE A" -o $(BUILD)/michel-levy-cie-a.pdf
