@@ -38,8 +38,11 @@ kill -0 "$pid" || { echo "vesk ended with the Michel-Levy window"; exit 1; }
 # The window menu's last entries: "Michel-Lévy chart...", "About vesk...".
 xdotool windowfocus --sync "$main"
 wait_until 10 "the focus back on the main window" has_focus "$main"
+shown_windows() { xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l; }
+before="$(shown_windows)"
+menu_shown() { [ "$(shown_windows)" -gt "$before" ]; }
 xdotool key shift+F10
-sleep 0.5
+wait_until 10 "the window menu showing" menu_shown
 xdotool key Up Up Return
 find_window "$title" >/dev/null
 echo "the window menu opens the Michel-Levy window"

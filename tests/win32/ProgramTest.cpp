@@ -41,11 +41,21 @@ ULONGLONG g_deadline = 0;
 HWND MainWindow();
 HWND OtherDialog();
 
+std::string Text(HWND hwnd, int id = 0);
+
+// What the screen showed when a step waited too long, for the failure.
+std::string g_seen;
+
 // A step that waits longer than the run may take ends the program.
 void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD)
 {
     if (g_steps && g_step < g_steps->size() && (*g_steps)[g_step]()) ++g_step;
     if (GetTickCount64() > g_deadline) {
+        if (g_seen.empty()) {
+            g_seen = "main window " + (MainWindow() ? "\"" + Text(MainWindow()) + "\"" : std::string("none")) +
+                     (IsWindowVisible(MainWindow()) ? ", shown" : ", hidden") + "; other dialog " +
+                     (OtherDialog() ? "\"" + Text(OtherDialog()) + "\"" : std::string("none"));
+        }
         if (const HWND other = OtherDialog()) PostMessageW(other, WM_COMMAND, IDCANCEL, 0);
         if (MainWindow()) PostMessageW(MainWindow(), WM_COMMAND, IDCANCEL, 0);
     }
@@ -56,6 +66,7 @@ bool RunProgram(std::vector<std::function<bool()>> steps)
 {
     g_steps = &steps;
     g_step = 0;
+    g_seen.clear();
     g_deadline = GetTickCount64() + 30000;
     const UINT_PTR timer = SetTimer(nullptr, 0, 50, Tick);
     theApp.InitInstance();
@@ -85,7 +96,7 @@ HWND OtherDialog()
     return search.found;
 }
 
-std::string Text(HWND hwnd, int id = 0)
+std::string Text(HWND hwnd, int id)
 {
     wchar_t text[512] = {};
     if (id) GetDlgItemTextW(hwnd, id, text, 512);
@@ -170,7 +181,7 @@ TEST(ProgramTest, OkDrawsTheTablesRowsAndSaveWritesTheImageThroughTheRealDialog)
             return true;
         },
     });
-    ASSERT_TRUE(ran) << "stopped at step " << g_step;
+    ASSERT_TRUE(ran) << "stopped at step " << g_step << ": " << g_seen;
     EXPECT_EQ(0, mismatches) << "rows drawn in another colour, one device pixel each";
     std::printf("screen at %d dpi: the dialog's font %d pixels high\n", dpi, fontHeight);
     EXPECT_NEAR(12.0 * dpi / 72, fontHeight, 1.0);
@@ -246,7 +257,7 @@ TEST(ProgramTest, TheSystemMenuOpensTheAboutBoxF1TheHelpAndTheChartExplainsItsel
             return true;
         },
     });
-    ASSERT_TRUE(ran) << "stopped at step " << g_step;
+    ASSERT_TRUE(ran) << "stopped at step " << g_step << ": " << g_seen;
     ASSERT_GE(menu.size(), 2u);
     EXPECT_NE(menu.end(), std::find(menu.begin(), menu.end(), "&About vesk...")) << "Wine adds entries of its own";
     EXPECT_EQ("About vesk", about);
@@ -318,7 +329,7 @@ TEST(ProgramTest, KeysMoveTheFocusAndCheckAsTheDialogManagerDoes)
             SendMessageW(MainWindow(), WM_COMMAND, IDCANCEL, 0);
             return true;
         });
-        ASSERT_TRUE(RunProgram(steps)) << "stopped at step " << g_step;
+        ASSERT_TRUE(RunProgram(steps)) << "stopped at step " << g_step << ": " << g_seen;
         EXPECT_EQ(c.foci, foci);
         EXPECT_EQ(c.checked, checked);
     }
@@ -352,7 +363,7 @@ TEST(ProgramTest, AFailedSaveShowsOneStopMessageAndTheDialogGoesOn)
             return true;
         },
     });
-    ASSERT_TRUE(ran) << "stopped at step " << g_step;
+    ASSERT_TRUE(ran) << "stopped at step " << g_step << ": " << g_seen;
     EXPECT_EQ(path + " contains an invalid path.", text);
     EXPECT_EQ(AfxGetAppName(), caption);
     EXPECT_TRUE(stillOpen);
@@ -479,7 +490,7 @@ TEST(ProgramTest, ARepaintedPartOfTheFrameShowsTheChartAgain)
             return true;
         },
     });
-    ASSERT_TRUE(ran) << "stopped at step " << g_step;
+    ASSERT_TRUE(ran) << "stopped at step " << g_step << ": " << g_seen;
     EXPECT_EQ(0, wrong) << "rows that kept the dialog's grey";
 }
 
@@ -533,7 +544,7 @@ TEST(ProgramTest, TheChartsTooltipFollowsThePointerFromRowToRow)
         SendMessageW(MainWindow(), WM_COMMAND, IDCANCEL, 0);
         return true;
     });
-    ASSERT_TRUE(RunProgram(steps)) << "stopped at step " << g_step;
+    ASSERT_TRUE(RunProgram(steps)) << "stopped at step " << g_step << ": " << g_seen;
     EXPECT_EQ(expected, shown);
 }
 
@@ -566,7 +577,7 @@ TEST(ProgramTest, TheDialogsOpenCentred)
             return true;
         },
     });
-    ASSERT_TRUE(ran) << "stopped at step " << g_step;
+    ASSERT_TRUE(ran) << "stopped at step " << g_step << ": " << g_seen;
     const auto middle = [](LONG a, LONG b) { return (a + b) / 2; };
     EXPECT_NEAR(middle(work.left, work.right), middle(main.left, main.right), 1);
     EXPECT_NEAR(middle(work.top, work.bottom), middle(main.top, main.bottom), 1);
@@ -628,7 +639,7 @@ TEST(ProgramTest, ShiftF10TheMenuKeyAndARightClickOpenTheWindowMenu)
                 return true;
             },
         });
-        EXPECT_TRUE(ran) << "no menu opened, stopped at step " << g_step;
+        EXPECT_TRUE(ran) << "no menu opened, stopped at step " << g_step << ": " << g_seen;
         EXPECT_NE(items.end(), std::find(items.begin(), items.end(), "&About vesk..."));
     }
 }
@@ -668,7 +679,7 @@ TEST(ProgramTest, TheHelpOpensBesideTheDialogWithTheIconAndEscapeClosesIt)
             return true;
         },
     });
-    ASSERT_TRUE(ran) << "stopped at step " << g_step;
+    ASSERT_TRUE(ran) << "stopped at step " << g_step << ": " << g_seen;
     RECT both{};
     EXPECT_FALSE(IntersectRect(&both, &main, &help)) << "the help covers the dialog";
     EXPECT_TRUE(icon);
@@ -788,7 +799,7 @@ TEST(ProgramTest, TheMichelLevyWindowOpensFromCtrlMAndTheMenuDrawsReadsAndPins)
             return true;
         },
     });
-    ASSERT_TRUE(ran) << "stopped at step " << g_step;
+    ASSERT_TRUE(ran) << "stopped at step " << g_step << ": " << g_seen;
     EXPECT_EQ(0, wrongColours);
     EXPECT_NE(std::string::npos, reading.find(" nm, 2nd order, at 30 ")) << reading;
     EXPECT_NE(std::string::npos, reading.find("0.023: ")) << reading;
