@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include "chart/MineralScale.h"
 #include "chart/PageText.h"
 #include "colour/ColorByte.h"
 #include "export/PdfText.h"
+#include "text/NumberText.h"
 
 namespace {
 
@@ -47,8 +47,7 @@ void DrawAxes(Canvas& c, const Field& f)
         const double dn = 0.01 * k;
         c.Line(f.left, f.Y(dn), f.left - (k % 2 == 0 ? 7 : 4), f.Y(dn));
         if (k % 2 == 0) {
-            char label[16];
-            std::snprintf(label, sizeof label, "%.2f", dn);
+            const std::string label = FixedText(dn, 2);
             c.Text(label, 8, f.left - 10 - TextWidth(label, 8), f.Y(dn) - 2.8);
         }
     }

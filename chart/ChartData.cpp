@@ -1,10 +1,10 @@
 #include "chart/ChartData.h"
 
-#include <cctype>
-#include <charconv>
 #include <cmath>
 
 #include "export/Utf8.h"
+#include "text/NameText.h"
+#include "text/NumberText.h"
 
 // The text of data/minerals.csv, compiled in.
 extern const char MineralsCsv[];
@@ -42,8 +42,9 @@ bool PrintableName(const std::string& name)
 
 bool Number(const std::string& text, double& value)
 {
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc() && end == text.data() + text.size() && std::isfinite(value);
+    const std::optional<double> number = ParseNumber(text);
+    if (number) value = *number;
+    return number.has_value();
 }
 
 // Calls row(fields, line number) for each data line after the header.
@@ -65,7 +66,7 @@ void ForEachRow(std::string_view csv, std::size_t columns, const char* expected,
             std::string names;
             for (const std::string& f : fields) {
                 names += names.empty() ? "" : ",";
-                for (char c : f) names += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+                names += LowerAscii(f);
             }
             if (names != expected)
                 throw DataError(number, "line " + std::to_string(number) + ": expected the header \"" + expected +

@@ -1,13 +1,13 @@
 #include "chart/MichelLevyChart.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "chart/MineralScale.h"
 #include "chart/PageText.h"
 #include "chart/OrderMarks.h"
 #include "colour/ColorByte.h"
 #include "export/PdfText.h"
+#include "text/NumberText.h"
 
 namespace {
 
@@ -85,8 +85,7 @@ void DrawBirefringence(Canvas& c, const Field& f)
         const double nm = leavesTop ? topNm : ChartRetardation;
         const double um = leavesTop ? ChartThickness : ChartRetardation / (1000 * dn);
         c.Line(f.X(0), f.Y(0), f.X(nm), f.Y(um));
-        char label[16];
-        std::snprintf(label, sizeof label, "%g", dn);
+        const std::string label = GeneralText(dn);
         if (leavesTop)
             c.Text(label, 7, f.X(nm) + 2.5, f.top + 3, true);
         else

@@ -1,22 +1,10 @@
 #include "chart/MichelLevyReading.h"
 
-#include <charconv>
 #include <cmath>
-#include <cstdio>
 
 #include "chart/OrderMarks.h"
 #include "colour/ColorTable.h"
-
-namespace {
-
-std::string Number(double value)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, "%g", value);
-    return text;
-}
-
-}  // namespace
+#include "text/NumberText.h"
 
 MichelLevyReading ReadChart(double retardation, double thickness, const std::vector<Mineral>& minerals)
 {
@@ -24,9 +12,7 @@ MichelLevyReading ReadChart(double retardation, double thickness, const std::vec
     MichelLevyReading r{retardation, thickness, retardation / (1000 * thickness),
                         static_cast<int>(retardation / OrderLength) + 1, {}};
     // The value as the read-out prints it, so that the list agrees with the number beside it.
-    const std::string text = BirefringenceText(r.birefringence);
-    double shown = 0;
-    std::from_chars(text.data(), text.data() + text.size(), shown);
+    const double shown = ParseNumber(BirefringenceText(r.birefringence)).value_or(0);
     for (const Mineral& m : minerals)
         if (m.min <= shown + 1e-9 && shown <= m.max + 1e-9) r.minerals.push_back(m.name);
     return r;
@@ -34,14 +20,12 @@ MichelLevyReading ReadChart(double retardation, double thickness, const std::vec
 
 std::string BirefringenceText(double birefringence)
 {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.3f", birefringence);
-    return text;
+    return FixedText(birefringence, 3);
 }
 
 std::string ReadingText(const MichelLevyReading& r)
 {
-    std::string text = Number(r.retardation) + " nm, " + Ordinal(r.order) + " order, at " + Number(r.thickness) +
+    std::string text = GeneralText(r.retardation) + " nm, " + Ordinal(r.order) + " order, at " + GeneralText(r.thickness) +
                        " \u00B5m: \u0394n \u2248 " + BirefringenceText(r.birefringence);
     for (std::size_t i = 0; i < r.minerals.size(); ++i) text.append(i ? ", " : ": ").append(r.minerals[i]);
     return text;

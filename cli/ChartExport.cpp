@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdio>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -27,6 +26,7 @@
 #include "platform/Folders.h"
 #include "platform/Memory.h"
 #include "platform/VersionInfo.h"
+#include "text/NumberText.h"
 
 namespace {
 
@@ -165,12 +165,12 @@ void ExportTable(const EngineChoice& choice, const std::string& path)
     std::string csv = "# vesk-export --table: " + DescribeEngineChoice(choice) + ", " +
                       DescribeRange(choice.settings.range) + "\n" +
                       "retardation_nm,X,Y,Z,r,g,b,R,G,B\n";
-    char line[256];
     for (const ComputedRow& row : ComputeTable(choice.settings, BuiltInCieData())) {
-        std::snprintf(line, sizeof line, "%s,%.6f,%.6f,%.6f,%.6f,%.6f,%.6f,%d,%d,%d\n", ShortestText(row.retardation).c_str(), row.xyz[0],
-                      row.xyz[1], row.xyz[2], row.linear[0], row.linear[1], row.linear[2], ColorByte(row.value[0]),
-                      ColorByte(row.value[1]), ColorByte(row.value[2]));
-        csv += line;
+        csv += ShortestText(row.retardation);
+        for (double v : {row.xyz[0], row.xyz[1], row.xyz[2], row.linear[0], row.linear[1], row.linear[2]})
+            csv.append(",").append(FixedText(v, 6));
+        for (double v : row.value) csv.append(",").append(std::to_string(ColorByte(v)));
+        csv += '\n';
     }
     WriteFile(path, csv);
 }

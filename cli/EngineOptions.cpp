@@ -1,13 +1,13 @@
 #include "cli/EngineOptions.h"
 
-#include <cctype>
-#include <charconv>
 #include <cmath>
 
 #include "cli/ExportChoice.h"
 #include "colour/ChoiceLabels.h"
 #include "optics/Light.h"
 #include "optics/MeasuredSpectrum.h"
+#include "text/NameText.h"
+#include "text/NumberText.h"
 
 namespace {
 
@@ -15,29 +15,14 @@ const char* const ValueOptions[] = {"--observer", "--polars",    "--compensator"
                                     "--gamut",    "--normalise", "--range",       "--spectrum"};
 const char* const FlagOptions[] = {"--subtract", "--as-seen", "--table"};
 
-std::string Lower(std::string s)
-{
-    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
-
-std::optional<double> Number(const std::string& text)
-{
-    double value = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (error != std::errc() || stop != end || !std::isfinite(value)) return std::nullopt;
-    return value;
-}
-
 
 // "blackbody:3200" or "daylight:5000", in kelvin.
 std::string ReadTemperatureLight(const std::string& word, EngineChoice& c)
 {
-    const std::string lower = Lower(word);
+    const std::string lower = LowerAscii(word);
     const bool blackbody = lower.starts_with("blackbody:");
     const std::string text = word.substr(word.find(':') + 1);
-    const auto kelvin = Number(text);
+    const auto kelvin = ParseNumber(text);
     if (!kelvin) return "the temperature \"" + text + "\" is not a number of kelvin";
     const double lowest = blackbody ? BlackbodyLowest : DaylightLowest;
     const double highest = blackbody ? BlackbodyHighest : DaylightHighest;
@@ -67,7 +52,7 @@ std::string ReadLight(const std::string& illuminant, const EngineOptionValues& o
         c.given = true;
         return {};
     }
-    const std::string lower = Lower(illuminant);
+    const std::string lower = LowerAscii(illuminant);
     if (lower.starts_with("blackbody:") || lower.starts_with("daylight:")) return ReadTemperatureLight(illuminant, c);
     Illuminant code = D65;
     if (!illuminant.empty()) {
@@ -88,10 +73,7 @@ std::string ReadLight(const std::string& illuminant, const EngineOptionValues& o
 std::string ReadSpace(const std::string& word, EngineChoice& c)
 {
     if (word.empty()) return {};
-    std::string key;
-    for (char ch : Lower(word))
-        if (ch != ' ' && ch != '-') key += ch;
-    if (key == "displayp3") {
+    if (FoldName(word) == "displayp3") {
         c.settings.space = OutputSpace::DisplayP3;
         c.given = true;
     } else if (const auto classic = ParseColorSpace(word)) {
@@ -104,12 +86,12 @@ std::string ReadSpace(const std::string& word, EngineChoice& c)
 
 std::string ReadPolars(const std::string& word, EngineChoice& c)
 {
-    const std::string lower = Lower(word);
+    const std::string lower = LowerAscii(word);
     if (lower == "crossed") {
         c.settings.analyserDegrees = CrossedPolars;
     } else if (lower == "parallel") {
         c.settings.analyserDegrees = ParallelPolars;
-    } else if (const auto degrees = Number(word)) {
+    } else if (const auto degrees = ParseNumber(word)) {
         c.settings.analyserDegrees = *degrees;
     } else {
         return "the polars \"" + word + "\" are neither crossed, parallel nor an angle in degrees";
@@ -128,8 +110,8 @@ std::string ReadRange(const std::string& word, EngineChoice& c)
                             "STEP > 0 and at most 100000 steps";
     const std::size_t a = word.find(':'), b = word.find(':', a == std::string::npos ? a : a + 1);
     if (a == std::string::npos || b == std::string::npos) return bad;
-    const auto start = Number(word.substr(0, a)), stop = Number(word.substr(a + 1, b - a - 1)),
-               step = Number(word.substr(b + 1));
+    const auto start = ParseNumber(word.substr(0, a)), stop = ParseNumber(word.substr(a + 1, b - a - 1)),
+               step = ParseNumber(word.substr(b + 1));
     if (!start || !stop || !step || *start < 0 || *stop <= *start || *step <= 0 || (*stop - *start) / *step > 100000)
         return bad;
     c.settings.range = {*start, *stop, *step};
@@ -142,7 +124,7 @@ std::string ReadWord(const std::string& option, const std::string& word,
 {
     std::string valid;
     for (const auto& [name, value] : words) {
-        if (Lower(word) == name) {
+        if (LowerAscii(word) == name) {
             into = value;
             return {};
         }
@@ -155,12 +137,12 @@ std::string ReadWord(const std::string& option, const std::string& word,
 
 std::string ReadPlate(const std::string& word, double& retardation)
 {
-    const std::string lower = Lower(word);
+    const std::string lower = LowerAscii(word);
     if (lower == "red") {
         retardation = RedPlate;
     } else if (lower == "quarter") {
         retardation = QuarterWavePlate;
-    } else if (const auto nm = Number(word); nm && *nm > 0 && *nm <= 10000) {
+    } else if (const auto nm = ParseNumber(word); nm && *nm > 0 && *nm <= 10000) {
         retardation = *nm;
     } else {
         return "the compensator \"" + word + "\" is neither red, quarter nor a retardation of 0 to 10000 nm";
@@ -266,9 +248,3 @@ std::string DescribeRange(const RetardationRange& r)
     return "range " + ShortestText(r.start) + ":" + ShortestText(r.stop) + ":" + ShortestText(r.step) + " nm";
 }
 
-std::string ShortestText(double value)
-{
-    char text[64];
-    const auto [end, error] = std::to_chars(text, text + sizeof text, value);
-    return std::string(text, error == std::errc() ? end : text);
-}

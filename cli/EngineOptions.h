@@ -9,6 +9,7 @@
 #include "colour/ColorSpace.h"
 #include "colour/Illuminant.h"
 #include "optics/Engine.h"
+#include "text/NumberText.h"
 
 struct EngineChoice {
     EngineSettings settings;
@@ -54,8 +55,6 @@ std::string PlateName(double retardation);
 // One line naming every setting in effect but the range, e.g. "light D65,
 // observer CIE 1931 2-degree, polars crossed, compensator none, ...".
 std::string DescribeEngineChoice(const EngineChoice& choice);
-// The shortest text that reads back as the same number.
-std::string ShortestText(double value);
 
 // The range of a table, e.g. "range 0:2497.5:2.5 nm".
 std::string DescribeRange(const RetardationRange& range);

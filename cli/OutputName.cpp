@@ -1,7 +1,8 @@
 #include "cli/OutputName.h"
 
-#include <cctype>
 #include <vector>
+
+#include "text/NameText.h"
 
 OutputName CheckOutputName(const std::string& name, OutputKind kind)
 {
@@ -21,8 +22,7 @@ OutputName CheckOutputName(const std::string& name, OutputKind kind)
     // A dot that starts the file's name (".chart") begins no extension.
     const bool has = dot != std::string::npos && (slash == std::string::npos || dot > slash + 1) && dot != 0;
     if (!has) return {name + "." + formats.extensions.front(), formats.extensions.front(), {}};
-    std::string extension = name.substr(dot + 1);
-    for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const std::string extension = LowerAscii(name.substr(dot + 1));
     for (const std::string& e : formats.extensions)
         if (e == extension) return {name, e == "tiff" ? "tif" : e, {}};
     std::string valid;

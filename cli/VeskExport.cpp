@@ -20,6 +20,7 @@
 #include "platform/CommandLine.h"
 #include "platform/ConsoleText.h"
 #include "platform/VersionInfo.h"
+#include "text/NameText.h"
 
 namespace {
 
@@ -89,9 +90,9 @@ struct Options {
     std::optional<std::string> minerals;
 };
 
-std::optional<Paper> ParsePaper(std::string name)
+std::optional<Paper> ParsePaper(const std::string& word)
 {
-    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const std::string name = LowerAscii(word);
     if (name == "a4") return Paper::A4;
     if (name == "letter") return Paper::Letter;
     return std::nullopt;

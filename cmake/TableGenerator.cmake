@@ -1,3 +1,18 @@
+# Numbers and names as text, the same under every locale. fast_float's
+# headers are copied into the build tree, so that a cross build reads them
+# without the build machine's other headers.
+find_path(FAST_FLOAT_INCLUDE_DIR fast_float/fast_float.h NO_CMAKE_FIND_ROOT_PATH
+    DOC "fast_float's headers (Debian's libfast-float-dev)")
+if(NOT FAST_FLOAT_INCLUDE_DIR)
+    message(FATAL_ERROR "fast_float's headers are missing: install Debian's libfast-float-dev")
+endif()
+file(COPY ${FAST_FLOAT_INCLUDE_DIR}/fast_float DESTINATION ${CMAKE_BINARY_DIR}/fast-float)
+add_library(vesk-text STATIC
+    ${VESK_SOURCE_DIR}/text/NameText.cpp
+    ${VESK_SOURCE_DIR}/text/NumberText.cpp
+)
+target_include_directories(vesk-text PUBLIC ${VESK_SOURCE_DIR} PRIVATE ${CMAKE_BINARY_DIR}/fast-float)
+
 # The optics: how light through polars and a plate looks. The table
 # generator computes the classic tables with it at build time; the programs
 # compute every other chart with it at run time.
@@ -15,3 +30,4 @@ add_library(vesk-optics STATIC
     ${VESK_SOURCE_DIR}/optics/Transmission.cpp
 )
 target_include_directories(vesk-optics PUBLIC ${VESK_SOURCE_DIR})
+target_link_libraries(vesk-optics PUBLIC vesk-text)

@@ -3,12 +3,11 @@
 #include <cstdio>
 
 #include "export/PdfText.h"
+#include "text/NumberText.h"
 
 std::string PdfNumber(double v)
 {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.2f", v);
-    std::string s = text;
+    std::string s = FixedText(v, 2);
     while (s.back() == '0') s.pop_back();
     if (s.back() == '.') s.pop_back();
     return s == "-0" ? "0" : s;

@@ -1,10 +1,11 @@
 #include "optics/MeasuredSpectrum.h"
 
-#include <charconv>
 #include <algorithm>
 #include <cmath>
 #include <utility>
 #include <vector>
+
+#include "text/NumberText.h"
 
 namespace {
 
@@ -19,8 +20,9 @@ bool Number(std::string_view text, double& value)
 {
     text = Trimmed(text);
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc() && end == text.data() + text.size() && std::isfinite(value);
+    const std::optional<double> number = ParseNumber(text);
+    if (number) value = *number;
+    return number.has_value();
 }
 
 struct Point {

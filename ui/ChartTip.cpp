@@ -1,10 +1,11 @@
 #include "ui/ChartTip.h"
 
-#include <cstdio>
+#include <string>
 
 #include "chart/OrderMarks.h"
 #include "colour/ColorByte.h"
 #include "colour/ColorSelection.h"
+#include "text/NumberText.h"
 #include "ui/AppState.h"
 
 namespace {
@@ -28,9 +29,7 @@ std::string ChartTipText(CPoint point)
         return {};
     const double retardation = row * RetardationStep;
     const ColorRow& colour = (*g_currentTable)[row];
-    char text[80];
-    std::snprintf(text, sizeof text, "%g nm, %s order, RGB %d %d %d", retardation,
-                  Ordinal(static_cast<int>(retardation / OrderLength) + 1).c_str(), ColorByte(colour.red),
-                  ColorByte(colour.green), ColorByte(colour.blue));
-    return text;
+    return GeneralText(retardation) + " nm, " + Ordinal(static_cast<int>(retardation / OrderLength) + 1) +
+           " order, RGB " + std::to_string(ColorByte(colour.red)) + " " + std::to_string(ColorByte(colour.green)) +
+           " " + std::to_string(ColorByte(colour.blue));
 }

@@ -1,7 +1,6 @@
 #include "ui/MichelLevyDlg.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <stdexcept>
 
@@ -16,6 +15,7 @@
 #include "platform/CFileDialog.h"
 #include "platform/CPen.h"
 #include "res/resource.h"
+#include "text/NumberText.h"
 #include "ui/AppState.h"
 
 namespace {
@@ -41,10 +41,8 @@ MichelLevyChoice LastShown()
 // The number a field holds, when it is one from low to high.
 std::optional<double> NumberWithin(const std::string& text, double low, double high)
 {
-    double value = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (error != std::errc() || stop != end || !(value >= low && value <= high)) return std::nullopt;
+    const std::optional<double> value = ParseNumber(text);
+    if (!value || !(*value >= low && *value <= high)) return std::nullopt;
     return value;
 }
 
