@@ -24,16 +24,7 @@ std::string ReadTemperatureLight(const std::string& word, EngineChoice& c)
     const std::string text = word.substr(word.find(':') + 1);
     const auto kelvin = ParseNumber(text);
     if (!kelvin) return "the temperature \"" + text + "\" is not a number of kelvin";
-    const double lowest = blackbody ? BlackbodyLowest : DaylightLowest;
-    const double highest = blackbody ? BlackbodyHighest : DaylightHighest;
-    if (*kelvin < lowest || *kelvin > highest)
-        return std::string("the temperature ") + ShortestText(*kelvin) + " K is out of range: " +
-               (blackbody ? "a blackbody" : "daylight") + " takes " + ShortestText(lowest) + " to " + ShortestText(highest) +
-               " K";
-    c.settings.light = blackbody ? BlackbodySpectrum(*kelvin) : DaylightSpectrum(*kelvin, BuiltInCieData());
-    c.lightName = std::string(blackbody ? "blackbody " : "daylight ") + ShortestText(*kelvin) + " K";
-    c.given = true;
-    return {};
+    return SetTemperatureLight(c, blackbody, *kelvin);
 }
 
 std::string ReadLight(const std::string& illuminant, const EngineOptionValues& o, DataFileReader readFile, EngineChoice& c)
@@ -44,12 +35,10 @@ std::string ReadLight(const std::string& illuminant, const EngineOptionValues& o
         const std::optional<std::string> text = readFile ? readFile(path) : std::nullopt;
         if (!text) return "cannot read the spectrum file \"" + path + "\": it must be a readable file of at most 1 MiB";
         try {
-            c.settings.light = ParseSpectrumCsv(*text);
+            SetSpectrumLight(c, ParseSpectrumCsv(*text), "spectrum " + path);
         } catch (const SpectrumError& e) {
             return "the spectrum file \"" + path + "\", " + e.what();
         }
-        c.lightName = "spectrum " + path;
-        c.given = true;
         return {};
     }
     const std::string lower = LowerAscii(illuminant);
@@ -64,9 +53,7 @@ std::string ReadLight(const std::string& illuminant, const EngineOptionValues& o
         }
         code = *parsed;
     }
-    c.settings.light = IlluminantSpectrum(code, BuiltInCieData());
-    c.lightName = std::string(IlluminantLabels[code - 1]);
-    c.illuminant = code;
+    c = IlluminantChoice(code);
     return {};
 }
 
@@ -74,10 +61,9 @@ std::string ReadSpace(const std::string& word, EngineChoice& c)
 {
     if (word.empty()) return {};
     if (FoldName(word) == "displayp3") {
-        c.settings.space = OutputSpace::DisplayP3;
-        c.given = true;
+        SetOutputSpace(c, OutputSpace::DisplayP3);
     } else if (const auto classic = ParseColorSpace(word)) {
-        c.settings.space = *classic == CieRgb ? OutputSpace::CieRgb : OutputSpace::Srgb;
+        SetOutputSpace(c, *classic == CieRgb ? OutputSpace::CieRgb : OutputSpace::Srgb);
     } else {
         return "unknown colour space \"" + word + "\"; valid: sRGB, CIE RGB, Display P3";
     }
@@ -169,16 +155,16 @@ bool EngineOptionTakesValue(const std::string& name)
 EngineChoiceOrError ReadEngineChoice(const EngineOptionValues& o, const std::string& illuminant,
                                      const std::string& colorSpace, DataFileReader readFile)
 {
-    EngineChoice c;
-    for (const auto& [name, value] : o)
-        if (name != "--table") c.given = true;
     if (o.count("--as-seen"))
         for (const char* stage : {"--adapt", "--gamut", "--normalise"})
             if (o.count(stage))
                 return {std::nullopt, std::string("--as-seen sets ") + stage + " itself: give one or the other"};
     if (o.count("--subtract") && !o.count("--compensator")) return {std::nullopt, "--subtract needs --compensator"};
 
+    EngineChoice c;
     std::string error = ReadLight(illuminant, o, readFile, c);
+    for (const auto& [name, value] : o)
+        if (name != "--table") c.classic = false;
     if (error.empty()) error = ReadSpace(colorSpace, c);
     const auto value = [&o](const char* name) { return o.count(name) ? o.at(name) : std::string(); };
     if (error.empty() && o.count("--observer"))
@@ -187,11 +173,7 @@ EngineChoiceOrError ReadEngineChoice(const EngineOptionValues& o, const std::str
     if (error.empty() && o.count("--polars")) error = ReadPolars(value("--polars"), c);
     if (error.empty() && o.count("--compensator")) error = ReadCompensator(value("--compensator"), c);
     c.settings.compensator.subtract = o.count("--subtract") > 0;
-    if (o.count("--as-seen")) {
-        c.settings.adaptation = Adaptation::Bradford;
-        c.settings.gamut = GamutMapping::Hue;
-        c.settings.normalisation = Normalisation::LampWhite;
-    }
+    if (o.count("--as-seen")) SetAsSeen(c);
     if (error.empty() && o.count("--adapt"))
         error = ReadWord<Adaptation>(
             "--adapt", value("--adapt"),
@@ -207,44 +189,5 @@ EngineChoiceOrError ReadEngineChoice(const EngineOptionValues& o, const std::str
     if (error.empty() && o.count("--range")) error = ReadRange(value("--range"), c);
     if (!error.empty()) return {std::nullopt, error};
     return {c, {}};
-}
-
-std::string DescribeEngineChoice(const EngineChoice& c)
-{
-    const EngineSettings& s = c.settings;
-    std::string polars = s.analyserDegrees == CrossedPolars    ? "crossed"
-                         : s.analyserDegrees == ParallelPolars ? "parallel"
-                                                               : "analyser at " + ShortestText(s.analyserDegrees) + " degrees";
-    std::string compensator = "none";
-    if (s.compensator.retardation > 0)
-        compensator = ShortestText(s.compensator.retardation) + " nm " + (s.compensator.subtract ? "subtracted" : "added");
-    const char* adaptation = s.adaptation == Adaptation::None ? "none" : s.adaptation == Adaptation::Bradford ? "Bradford" : "CAT16";
-    return "light " + c.lightName + ", observer " + (s.tenDegreeObserver ? "CIE 1964 10-degree" : "CIE 1931 2-degree") +
-           ", polars " + polars + ", compensator " + compensator + ", adaptation " + adaptation + ", gamut " +
-           (s.gamut == GamutMapping::Clip ? "clip" : "hue") + ", normalise " +
-           (s.normalisation == Normalisation::TableMaximum ? "max" : "white") + ", colour space " + SpaceName(s.space);
-}
-
-std::string ChartTitle(const EngineChoice& c)
-{
-    if (c.given) return DescribeEngineChoice(c);
-    return "illuminant " + c.lightName + ", " + SpaceName(c.settings.space);
-}
-
-std::string PlateName(double retardation)
-{
-    if (retardation == RedPlate) return "red plate (551 nm)";
-    if (retardation == QuarterWavePlate) return "quarter-wave plate (147 nm)";
-    return "plate of " + ShortestText(retardation) + " nm";
-}
-
-std::string SpaceName(OutputSpace space)
-{
-    return space == OutputSpace::CieRgb ? "CIE RGB" : space == OutputSpace::Srgb ? "sRGB" : "Display P3";
-}
-
-std::string DescribeRange(const RetardationRange& r)
-{
-    return "range " + ShortestText(r.start) + ":" + ShortestText(r.stop) + ":" + ShortestText(r.step) + " nm";
 }
 

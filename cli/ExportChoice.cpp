@@ -3,18 +3,6 @@
 #include "colour/ChoiceLabels.h"
 #include "text/NameText.h"
 
-namespace {
-
-std::string Slug(std::string_view label)
-{
-    std::string slug = LowerAscii(label);
-    for (char& c : slug)
-        if (c == ' ') c = '-';
-    return slug;
-}
-
-}  // namespace
-
 std::optional<ColorSpace> ParseColorSpace(std::string_view name)
 {
     const std::string key = FoldName(name);
@@ -31,9 +19,4 @@ std::optional<Illuminant> ParseIlluminant(std::string_view name)
     for (Illuminant code = 1; code <= IlluminantCount; ++code)
         if (key == FoldName(IlluminantLabels[code - 1])) return code;
     return std::nullopt;
-}
-
-std::string ChartFileName(ColorSpace space, Illuminant illuminant, std::string_view extension)
-{
-    return Slug(ColorSpaceLabel(space)) + "-" + Slug(IlluminantLabels[illuminant - 1]) + std::string(extension);
 }

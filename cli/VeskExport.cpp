@@ -10,10 +10,10 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/ChartExport.h"
+#include "jobs/ChartExport.h"
 #include "cli/DataFile.h"
 #include "cli/EngineOptions.h"
-#include "cli/OutputName.h"
+#include "jobs/OutputName.h"
 #include "cli/ExportChoice.h"
 #include "export/TiffImage.h"
 #include "platform/CFileException.h"
@@ -218,7 +218,7 @@ int main(int argc, char** argv)
         if (!output.error.empty()) return UsageError(output.error);
     }
     // The classic strip keeps the classic path: its bytes stay those of the window's "SAVE".
-    if (!choice.given) {
+    if (choice.classic) {
         if (!spaceWord.empty()) options.space = *ParseColorSpace(spaceWord);
         if (!illuminantWord.empty()) options.illuminant = *ParseIlluminant(illuminantWord);
     }
@@ -236,7 +236,7 @@ int main(int argc, char** argv)
                            output.path);
         else if (output.extension == "png")
             ExportStripPng(choice, output.path);
-        else if (choice.given)
+        else if (!choice.classic)
             ExportEngineChart(choice, output.path);
         else
             ExportChart(options.space, options.illuminant, output.path);

@@ -26,7 +26,7 @@ add_library(vesk-gui STATIC
     res/Icons.cpp
     ${PROGRAM_SOURCES}
 )
-target_link_libraries(vesk-gui PUBLIC vesk-cli vesk-help Qt6::Widgets)
+target_link_libraries(vesk-gui PUBLIC vesk-jobs vesk-help Qt6::Widgets)
 # The backend's own definitions of what the shared headers leave open.
 target_include_directories(vesk-gui PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/platform/qt)
 

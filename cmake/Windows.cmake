@@ -37,7 +37,7 @@ add_library(vesk-gui STATIC
     platform/win32/ToolTips.cpp
     ${PROGRAM_SOURCES}
 )
-target_link_libraries(vesk-gui PUBLIC vesk-cli vesk-help comctl32 gdi32)
+target_link_libraries(vesk-gui PUBLIC vesk-jobs vesk-help comctl32 gdi32)
 # The backend's own definitions of what the shared headers leave open.
 target_include_directories(vesk-gui PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/platform/win32)
 

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "chart/ChartImage.h"
 #include "chart/ChartPainter.h"
 #include "colour/ChoiceLabels.h"
 #include "colour/ColorSelection.h"
 #include "export/TiffImage.h"
+#include "jobs/ClassicOk.h"
 #include "platform/CDC.h"
 #include "platform/CMenu.h"
 #include "platform/CWinApp.h"
@@ -113,7 +113,7 @@ void CChartDlg::OnPaint()
 void CChartDlg::OpenMichelLevy()
 {
     if (!m_michelLevy) m_michelLevy = std::make_unique<CMichelLevyDlg>();
-    m_michelLevy->Open(this);
+    m_michelLevy->Open(this, m_shown);
 }
 
 BOOL CChartDlg::PreTranslateMessage(KeyMessage* message)
@@ -162,10 +162,9 @@ void CChartDlg::OnChartTip(ToolTipRequest* tip)
 
 void CChartDlg::OnShowChart()
 {
-    SelectColorTable();
-    PaintChart(g_chartFrame, *g_currentTable);
-    ComposeChartImage(*g_currentTable);
+    RunOk([](const ColorTable& table) { PaintChart(g_chartFrame, table); });
     g_chartDrawn = 1;
+    m_shown = {g_colorSpace, g_illuminant};
     // The title names the chart shown, which "SAVE" writes, whatever the buttons show later.
     const std::string title = std::string(Template().caption) + " - " + std::string(ColorSpaceLabel(g_colorSpace)) +
                               ", " + std::string(IlluminantLabels[g_illuminant - 1]);

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/CDialog.h"
+#include "ui/MichelLevyChoice.h"
 
 class CMichelLevyDlg;
 
@@ -46,4 +47,5 @@ protected:
 
     HICON m_hIcon;
     std::unique_ptr<CMichelLevyDlg> m_michelLevy;
+    ClassicChart m_shown;  // the chart of the last "OK", which the Michel-Levy window starts with
 };

@@ -2,18 +2,22 @@
 
 #include <stdexcept>
 
-#include "colour/ChoiceLabels.h"
+#include "chart/ChartData.h"
+#include "optics/Transmission.h"
 
 EngineChoice EngineChoiceOf(const MichelLevyChoice& c)
 {
-    EngineOptionValues options;
-    if (c.asSeen) options["--as-seen"] = "";
-    if (c.parallel) options["--polars"] = "parallel";
-    const std::string light = c.illuminant ? std::string(IlluminantLabels[c.illuminant - 1])
-                                           : "blackbody:" + ShortestText(c.kelvin);
-    EngineChoiceOrError read = ReadEngineChoice(options, light, std::string(ColorSpaceLabel(c.space)));
-    if (!read.choice) throw std::runtime_error(read.error);
-    return *read.choice;
+    EngineChoice choice = ClassicChoice(c.space, c.illuminant);
+    if (c.blackbody) {
+        const std::string error = SetTemperatureLight(choice, true, c.kelvin);
+        if (!error.empty()) throw std::runtime_error(error);
+    }
+    if (c.asSeen) SetAsSeen(choice);
+    if (c.parallel) {
+        choice.settings.analyserDegrees = ParallelPolars;
+        choice.classic = false;
+    }
+    return choice;
 }
 
 LabChart LabChartOf(const MichelLevyChoice& c)

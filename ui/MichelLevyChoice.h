@@ -1,18 +1,26 @@
 #pragma once
-// What the Michel-Levy window shows, as its controls set it, and the same
-// chart as vesk-export's options would ask for it: the window draws and
-// saves the page those options give.
+// What the Michel-Levy window shows, as its controls set it, and the
+// engine's choice and lab chart it draws and saves: the same that
+// vesk-export's options for it give.
 
 #include <string>
 
-#include "cli/ChartExport.h"
-#include "cli/EngineOptions.h"
 #include "colour/ColorSpace.h"
 #include "colour/Illuminant.h"
+#include "jobs/ChartExport.h"
+#include "jobs/EngineChoice.h"
+
+// One of the 22 classic charts: the main dialog's last "OK", sRGB D65
+// before any.
+struct ClassicChart {
+    ColorSpace space = Srgb;
+    Illuminant illuminant = D65;
+};
 
 struct MichelLevyChoice {
     ColorSpace space = Srgb;
-    Illuminant illuminant = D65;  // 0: a blackbody at kelvin
+    Illuminant illuminant = D65;  // when not a blackbody
+    bool blackbody = false;
     double kelvin = 3200;
     bool asSeen = false;
     double plate = 0;  // the strips' compensator, nm; 0 for none

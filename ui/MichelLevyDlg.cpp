@@ -6,7 +6,7 @@
 
 #include "chart/MichelLevyReading.h"
 #include "chart/ScreenCanvas.h"
-#include "cli/OutputName.h"
+#include "jobs/OutputName.h"
 #include "colour/ColorSelection.h"
 #include "export/PdfText.h"
 #include "optics/Light.h"
@@ -23,20 +23,6 @@ namespace {
 constexpr int PlateIds[] = {IDC_ML_NO_PLATE, IDC_ML_RED_PLATE, IDC_ML_QUARTER_PLATE};
 constexpr double Plates[] = {0, RedPlate, QuarterWavePlate};
 constexpr double RowStep = ChartRetardation / ColorTableRows;
-
-// The colour space and illuminant of the chart the last "OK" drew, or sRGB D65 before any.
-MichelLevyChoice LastShown()
-{
-    MichelLevyChoice c;
-    if (!g_chartDrawn || !g_currentTable) return c;
-    for (ColorSpace space : {Srgb, CieRgb})
-        for (Illuminant code = 1; code <= IlluminantCount; ++code)
-            if (&(space == Srgb ? ColorTables.srgb : ColorTables.cieRgb)[code - 1] == g_currentTable) {
-                c.space = space;
-                c.illuminant = code;
-            }
-    return c;
-}
 
 // The number a field holds, when it is one from low to high.
 std::optional<double> NumberWithin(const std::string& text, double low, double high)
@@ -63,8 +49,9 @@ const CMichelLevyDlg::FieldRule CMichelLevyDlg::KelvinField{BlackbodyLowest, Bla
 
 CMichelLevyDlg::CMichelLevyDlg(CWnd* parent) : CDialog(IDD_MICHEL_LEVY, parent) {}
 
-void CMichelLevyDlg::Open(CWnd* parent)
+void CMichelLevyDlg::Open(CWnd* parent, const ClassicChart& start)
 {
+    m_start = start;
     if (GetWidget()) {
         ShowWindow(IsIconic() ? SW_RESTORE : SW_SHOW);
         return;
@@ -97,11 +84,13 @@ const MessageMap* CMichelLevyDlg::GetMessageMap() const
 BOOL CMichelLevyDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    m_choice = LastShown();
+    m_choice = {};
+    m_choice.space = m_start.space;
+    m_choice.illuminant = m_start.illuminant;
     m_thickness = 30;
     m_pin.reset();
     // Checking sends no click, so no handler runs.
-    CheckDlgButton(m_choice.illuminant ? IDC_ML_EEW + m_choice.illuminant - 1 : IDC_ML_BLACKBODY, BST_CHECKED);
+    CheckDlgButton(IDC_ML_EEW + m_choice.illuminant - 1, BST_CHECKED);
     CheckDlgButton(IDC_ML_CLASSIC, BST_CHECKED);
     CheckDlgButton(IDC_ML_NO_PLATE, BST_CHECKED);
     CheckDlgButton(IDC_ML_CROSSED, BST_CHECKED);
@@ -116,7 +105,7 @@ void CMichelLevyDlg::OnCancel() { DestroyWindow(); }
 
 void CMichelLevyDlg::OnChoice()
 {
-    m_choice.illuminant = 0;
+    m_choice.blackbody = IsDlgButtonChecked(IDC_ML_BLACKBODY) == BST_CHECKED;
     for (Illuminant code = 1; code <= IlluminantCount; ++code)
         if (IsDlgButtonChecked(IDC_ML_EEW + code - 1) == BST_CHECKED) m_choice.illuminant = code;
     m_choice.asSeen = IsDlgButtonChecked(IDC_ML_AS_SEEN) == BST_CHECKED;
@@ -134,7 +123,7 @@ void CMichelLevyDlg::OnFieldDone()
     if (const auto t = TakeField(IDC_ML_THICKNESS, ThicknessField, m_thickness); t && *t != m_thickness) SetThickness(*t);
     if (const auto k = TakeField(IDC_ML_KELVIN, KelvinField, m_choice.kelvin); k && *k != m_choice.kelvin) {
         m_choice.kelvin = *k;
-        if (!m_choice.illuminant) Recompute();
+        if (m_choice.blackbody) Recompute();
     }
 }
 

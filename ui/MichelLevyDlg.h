@@ -17,11 +17,11 @@ public:
     // The sections the window reads, in micrometres.
     static constexpr double MinThickness = 0.1, MaxThickness = 1000;
 
-    // The window starts with the chart of the main dialog's last "OK".
     explicit CMichelLevyDlg(CWnd* parent = nullptr);
 
-    // Makes the window, or brings it forward when it is open.
-    void Open(CWnd* parent);
+    // Makes the window, starting with the start's colours (the main
+    // dialog's last "OK"), or brings it forward when it is open.
+    void Open(CWnd* parent, const ClassicChart& start = {});
     BOOL PreTranslateMessage(KeyMessage* message) override;
 
     const MichelLevyChoice& Choice() const { return m_choice; }
@@ -63,6 +63,7 @@ private:
     void MovePin(double retardation);
     void SetThickness(double thickness);
 
+    ClassicChart m_start;
     MichelLevyChoice m_choice;
     double m_thickness = 30;
     MichelLevyPage m_page;

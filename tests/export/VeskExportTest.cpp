@@ -9,7 +9,7 @@
 #include "chart/ChartImage.h"
 #include "colour/ColorSelection.h"
 #include "export/ColorProfiles.h"
-#include "cli/ExportChoice.h"
+#include "jobs/ChartExport.h"
 #include "export/TiffImage.h"
 #include "support/FreshOk.h"
 #include "support/TempDir.h"

@@ -4,6 +4,7 @@
 // engine's settings.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "chart/ChartData.h"
@@ -12,6 +13,10 @@
 #include "colour/Illuminant.h"
 
 struct EngineChoice;
+
+// The file name of a chart in a folder of all charts, e.g. "cie-rgb-cie-a.tif"
+// (or ".pdf" for that extension).
+std::string ChartFileName(ColorSpace space, Illuminant illuminant, std::string_view extension = ".tif");
 
 // Writes the chart of one choice to path. Throws CFileException.
 void ExportChart(ColorSpace space, Illuminant illuminant, const std::string& path);

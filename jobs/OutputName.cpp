@@ -1,4 +1,4 @@
-#include "cli/OutputName.h"
+#include "jobs/OutputName.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "cli/ChartExport.h"
+#include "jobs/ChartExport.h"
 
 #include <algorithm>
 #include <array>
@@ -9,8 +9,6 @@
 
 #include "chart/BirefringenceChart.h"
 #include "chart/ChartImage.h"
-#include "cli/EngineOptions.h"
-#include "cli/ExportChoice.h"
 #include "colour/ChoiceLabels.h"
 #include "colour/ColorByte.h"
 #include "colour/ColorSelection.h"
@@ -22,26 +20,18 @@
 #include "export/SvgCanvas.h"
 #include "export/TiffImage.h"
 #include "export/WriteTiffImage.h"
+#include "jobs/ClassicOk.h"
+#include "jobs/EngineChoice.h"
 #include "platform/CStdioFile.h"
 #include "platform/Folders.h"
 #include "platform/Memory.h"
 #include "platform/VersionInfo.h"
+#include "text/NameText.h"
 #include "text/NumberText.h"
 
 namespace {
 
 constexpr unsigned FileFlags = CFile::modeCreate | CFile::modeWrite | CFile::typeBinary;
-
-// The choice as the radio buttons record it, and the table "OK" selects for it.
-const ColorTable& SelectAsOk(ColorSpace space, Illuminant illuminant)
-{
-    g_colorSpace = space;
-    g_illuminant = illuminant;
-    SelectColorTable();
-    return *g_currentTable;
-}
-
-void ComposeAsOk(ColorSpace space, Illuminant illuminant) { ComposeChartImage(SelectAsOk(space, illuminant)); }
 
 // Writes the bytes write gives for each choice into folder, all or nothing.
 void WriteAll(const std::string& folder, std::string_view extension,
@@ -65,6 +55,14 @@ void WriteAll(const std::string& folder, std::string_view extension,
         RemoveFolders(made);
         throw;
     }
+}
+
+std::string Slug(std::string_view label)
+{
+    std::string slug = LowerAscii(label);
+    for (char& c : slug)
+        if (c == ' ') c = '-';
+    return slug;
 }
 
 void WriteFile(const std::string& path, const std::string& bytes)
@@ -97,7 +95,7 @@ ColorTable EngineTable(const EngineSettings& settings)
 // the engine would only compute again.
 ColorTable ChoiceTable(const EngineChoice& choice)
 {
-    if (choice.given || !choice.illuminant) return EngineTable(choice.settings);
+    if (!choice.classic || !choice.illuminant) return EngineTable(choice.settings);
     return (choice.settings.space == OutputSpace::CieRgb ? ColorTables.cieRgb : ColorTables.srgb)[choice.illuminant - 1];
 }
 
@@ -200,7 +198,8 @@ void ExportLabChart(ChartKind kind, ChartFormat format, const EngineChoice& choi
 void ExportChart(ColorSpace space, Illuminant illuminant, const std::string& path)
 {
     PrefaultForWriting(g_tiffImage.data(), TiffImageSize);
-    ComposeAsOk(space, illuminant);
+    RecordChoice(space, illuminant);
+    RunOk();
     WriteTiffImage(path);
 }
 
@@ -208,7 +207,8 @@ void ExportAllCharts(const std::string& folder)
 {
     PrefaultForWriting(g_tiffImage.data(), TiffImageSize);
     WriteAll(folder, ".tif", [](CStdioFile& file, ColorSpace space, Illuminant code) {
-        ComposeAsOk(space, code);
+        RecordChoice(space, code);
+        RunOk();
         file.Write(g_tiffImage.data(), TiffImageSize);
     });
 }
@@ -216,9 +216,12 @@ void ExportAllCharts(const std::string& folder)
 void ExportAllMichelLevy(const std::string& folder, const LabChart& lab)
 {
     WriteAll(folder, ".pdf", [&lab](CStdioFile& file, ColorSpace space, Illuminant code) {
-        const EngineChoice choice = *ReadEngineChoice({}, std::string(IlluminantLabels[code - 1]),
-                                                      std::string(ColorSpaceLabel(space))).choice;
-        const std::string pdf = LabChartFile(ChartKind::MichelLevy, ChartFormat::Pdf, choice, lab);
+        const std::string pdf = LabChartFile(ChartKind::MichelLevy, ChartFormat::Pdf, ClassicChoice(space, code), lab);
         file.Write(pdf.data(), pdf.size());
     });
+}
+
+std::string ChartFileName(ColorSpace space, Illuminant illuminant, std::string_view extension)
+{
+    return Slug(ColorSpaceLabel(space)) + "-" + Slug(IlluminantLabels[illuminant - 1]) + std::string(extension);
 }

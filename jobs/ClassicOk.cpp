@@ -1,0 +1,18 @@
+#include "jobs/ClassicOk.h"
+
+#include "chart/ChartImage.h"
+#include "colour/ColorSelection.h"
+
+void RecordChoice(ColorSpace space, Illuminant illuminant)
+{
+    g_colorSpace = space;
+    g_illuminant = illuminant;
+}
+
+const ColorTable& RunOk(const std::function<void(const ColorTable&)>& show)
+{
+    SelectColorTable();
+    if (show) show(*g_currentTable);
+    ComposeChartImage(*g_currentTable);
+    return *g_currentTable;
+}
