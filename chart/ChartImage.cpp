@@ -14,14 +14,14 @@ constexpr int ChartLeft = 50;
 constexpr int ChartTop = 50;
 constexpr int ChartWidth = 401;
 
-std::uint8_t* Pixel(int x, int y)
+std::uint8_t* Pixel(TiffImage& image, int x, int y)
 {
-    return g_tiffImage.data() + PixelAreaOffset + 3 * (TiffImageWidth * y + x);
+    return image.data() + PixelAreaOffset + 3 * (TiffImageWidth * y + x);
 }
 
 // Colours pixels x0..x1 (inclusive) of image row y, eight pixels (24 bytes)
 // at a time.
-void HorizontalLine(int y, int x0, int x1, std::uint8_t r, std::uint8_t g, std::uint8_t b)
+void HorizontalLine(TiffImage& image, int y, int x0, int x1, std::uint8_t r, std::uint8_t g, std::uint8_t b)
 {
     std::uint8_t eight[24];
     for (int i = 0; i < 24; i += 3) {
@@ -29,7 +29,7 @@ void HorizontalLine(int y, int x0, int x1, std::uint8_t r, std::uint8_t g, std::
         eight[i + 1] = g;
         eight[i + 2] = b;
     }
-    std::uint8_t* p = Pixel(x0, y);
+    std::uint8_t* p = Pixel(image, x0, y);
     const std::size_t total = 3 * static_cast<std::size_t>(x1 - x0 + 1);
     std::size_t done = 0;
     for (; done + sizeof eight <= total; done += sizeof eight) std::memcpy(p + done, eight, sizeof eight);
@@ -37,45 +37,58 @@ void HorizontalLine(int y, int x0, int x1, std::uint8_t r, std::uint8_t g, std::
 }
 
 // Colours rows y0..y1 (inclusive) of image column x.
-void VerticalLine(int x, int y0, int y1, std::uint8_t value)
+void VerticalLine(TiffImage& image, int x, int y0, int y1, std::uint8_t value)
 {
-    for (int y = y0; y <= y1; ++y) std::memset(Pixel(x, y), value, 3);
+    for (int y = y0; y <= y1; ++y) std::memset(Pixel(image, x, y), value, 3);
 }
 
-void BlackLine(int y, int x0, int x1) { HorizontalLine(y, x0, x1, 0, 0, 0); }
-void WhiteLine(int y, int x0, int x1) { HorizontalLine(y, x0, x1, 255, 255, 255); }
+void BlackLine(TiffImage& image, int y, int x0, int x1) { HorizontalLine(image, y, x0, x1, 0, 0, 0); }
+void WhiteLine(TiffImage& image, int y, int x0, int x1) { HorizontalLine(image, y, x0, x1, 255, 255, 255); }
 
-}  // namespace
-
-void ComposeChartImage(const ColorTable& table)
+void DrawRows(TiffImage& image, const ColorTable& table)
 {
     for (int r = 0; r < ColorTableRows; ++r) {
         const ColorRow& row = table[r];
-        HorizontalLine(ChartTop + r, ChartLeft, ChartLeft + ChartWidth - 1, ColorByte(row.red),
+        HorizontalLine(image, ChartTop + r, ChartLeft, ChartLeft + ChartWidth - 1, ColorByte(row.red),
                        ColorByte(row.green), ColorByte(row.blue));
     }
-    DrawImageGrid();
-    StoreColorProfile(g_colorSpace);
 }
 
-void DrawImageGrid()
+void DrawGrid(TiffImage& image)
 {
     // Horizontal lines every 40 chart rows stop one pixel short of the chart's
     // right column; those at 200, 400, 600 and 800 are two rows thick.
     for (int k = 1; k <= 24; ++k) {
         const int row = 40 * k;
-        BlackLine(ChartTop + row, ChartLeft, ChartLeft + 399);
-        if (row % 200 == 0) BlackLine(ChartTop + row + 1, ChartLeft, ChartLeft + 399);
+        BlackLine(image, ChartTop + row, ChartLeft, ChartLeft + 399);
+        if (row % 200 == 0) BlackLine(image, ChartTop + row + 1, ChartLeft, ChartLeft + 399);
     }
-    for (int column : {100, 200, 300}) VerticalLine(ChartLeft + column, ChartTop, ChartTop + 999, 0);
+    for (int column : {100, 200, 300}) VerticalLine(image, ChartLeft + column, ChartTop, ChartTop + 999, 0);
 
     // Marks start on the frame's right column and reach 99 pixels beyond it.
-    for (int i = 1; i <= OrderMarkCount; ++i) WhiteLine(ChartTop + OrderMarkOffset(i), 451, 550);
+    for (int i = 1; i <= OrderMarkCount; ++i) WhiteLine(image, ChartTop + OrderMarkOffset(i), 451, 550);
 
     // The frame encloses one row more than the chart: its bottom line lies one
     // row below the chart's last row, with a black row between.
-    WhiteLine(49, 49, 450);
-    WhiteLine(1051, 49, 450);
-    VerticalLine(49, 49, 1051, 255);
-    VerticalLine(451, 49, 1051, 255);
+    WhiteLine(image, 49, 49, 450);
+    WhiteLine(image, 1051, 49, 450);
+    VerticalLine(image, 49, 49, 1051, 255);
+    VerticalLine(image, 451, 49, 1051, 255);
+}
+
+}  // namespace
+
+void ComposeChartImage(const ColorTable& table)
+{
+    DrawRows(g_tiffImage, table);
+    DrawImageGrid();
+    StoreColorProfile(g_colorSpace);
+}
+
+void DrawImageGrid() { DrawGrid(g_tiffImage); }
+
+void DrawChartPixels(TiffImage& image, const ColorTable& table)
+{
+    DrawRows(image, table);
+    DrawGrid(image);
 }

@@ -3,6 +3,7 @@
 // order marks and a white frame, at fixed pixels of g_tiffImage.
 
 #include "colour/ColorTable.h"
+#include "export/TiffImage.h"
 
 // Writes the chart of table into the pixel area, then fits the profile slot
 // to g_colorSpace.
@@ -10,3 +11,7 @@ void ComposeChartImage(const ColorTable& table);
 
 // Writes the grid, the order marks and the frame; runs after the rows.
 void DrawImageGrid();
+
+// The same chart's pixels in image's pixel area, for the engine's strips:
+// neither g_tiffImage nor the choice of "OK" is touched.
+void DrawChartPixels(TiffImage& image, const ColorTable& table);

@@ -99,6 +99,15 @@ ColorTable ChoiceTable(const EngineChoice& choice)
     return (choice.settings.space == OutputSpace::CieRgb ? ColorTables.cieRgb : ColorTables.srgb)[choice.illuminant - 1];
 }
 
+// The strip of a choice in an image of its own: black where the chart
+// leaves it, as the export image is before "OK".
+std::unique_ptr<TiffImage> StripImage(const EngineChoice& choice)
+{
+    auto image = std::make_unique<TiffImage>();
+    DrawChartPixels(*image, ChoiceTable(choice));
+    return image;
+}
+
 // The encoded colours of retardations 0 to 10000 nm, 1 nm apart: what the
 // birefringence chart's points look up.
 std::function<std::array<double, 3>(double)> ColourOfRetardation(const EngineSettings& base)
@@ -175,17 +184,15 @@ void ExportTable(const EngineChoice& choice, const std::string& path)
 
 void ExportEngineChart(const EngineChoice& choice, const std::string& path)
 {
-    PrefaultForWriting(g_tiffImage.data(), TiffImageSize);
-    ComposeChartImage(ChoiceTable(choice));
-    WriteFile(path, DescribedTiff(g_tiffImage, "Interference colours: " + DescribeEngineChoice(choice),
+    const std::unique_ptr<TiffImage> image = StripImage(choice);
+    WriteFile(path, DescribedTiff(*image, "Interference colours: " + DescribeEngineChoice(choice),
                                   ProfileOf(choice.settings.space)));
 }
 
 void ExportStripPng(const EngineChoice& choice, const std::string& path)
 {
-    PrefaultForWriting(g_tiffImage.data(), TiffImageSize);
-    ComposeChartImage(ChoiceTable(choice));
-    WriteFile(path, PngFile(TiffImageWidth, TiffImageHeight, g_tiffImage.data() + PixelAreaOffset,
+    const std::unique_ptr<TiffImage> image = StripImage(choice);
+    WriteFile(path, PngFile(TiffImageWidth, TiffImageHeight, image->data() + PixelAreaOffset,
                             SpaceName(choice.settings.space), ProfileOf(choice.settings.space)));
 }
 

@@ -7,7 +7,6 @@
 #include "chart/MichelLevyReading.h"
 #include "chart/ScreenCanvas.h"
 #include "jobs/OutputName.h"
-#include "colour/ColorSelection.h"
 #include "export/PdfText.h"
 #include "optics/Light.h"
 #include "optics/Transmission.h"
@@ -16,7 +15,6 @@
 #include "platform/CPen.h"
 #include "res/resource.h"
 #include "text/NumberText.h"
-#include "ui/AppState.h"
 
 namespace {
 
