@@ -11,11 +11,6 @@
 
 namespace {
 
-const char* const ValueOptions[] = {"--observer", "--polars",    "--compensator", "--adapt",
-                                    "--gamut",    "--normalise", "--range",       "--spectrum"};
-const char* const FlagOptions[] = {"--subtract", "--as-seen", "--table"};
-
-
 // "blackbody:3200" or "daylight:5000", in kelvin.
 std::string ReadTemperatureLight(const std::string& word, EngineChoice& c)
 {
@@ -134,22 +129,6 @@ std::string ReadPlate(const std::string& word, double& retardation)
         return "the compensator \"" + word + "\" is neither red, quarter nor a retardation of 0 to 10000 nm";
     }
     return {};
-}
-
-bool IsEngineOption(const std::string& name)
-{
-    for (const char* o : ValueOptions)
-        if (name == o) return true;
-    for (const char* o : FlagOptions)
-        if (name == o) return true;
-    return false;
-}
-
-bool EngineOptionTakesValue(const std::string& name)
-{
-    for (const char* o : ValueOptions)
-        if (name == o) return true;
-    return false;
 }
 
 EngineChoiceOrError ReadEngineChoice(const EngineOptionValues& o, const std::string& illuminant,

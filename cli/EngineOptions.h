@@ -12,10 +12,6 @@
 // (empty for the flags --subtract and --as-seen).
 using EngineOptionValues = std::map<std::string, std::string>;
 
-// Whether name is one of the engine's options, and whether it takes a value.
-bool IsEngineOption(const std::string& name);
-bool EngineOptionTakesValue(const std::string& name);
-
 // Reads the engine's settings from the options and the illuminant's and
 // colour space's words (empty for the defaults); readFile gives the text of
 // a --spectrum file. Returns the settings, or the usage error's text.

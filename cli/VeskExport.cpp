@@ -2,20 +2,17 @@
 // scripts and batch work. A chart it writes is byte for byte the file that
 // "SAVE" writes after "OK" with the same choice.
 
-#include <cctype>
 #include <cstdio>
 #include <optional>
-#include <set>
 #include <string>
-#include <string_view>
-#include <vector>
 
-#include "jobs/ChartExport.h"
+#include "chart/ChartData.h"
+#include "cli/CommandOptions.h"
 #include "cli/DataFile.h"
 #include "cli/EngineOptions.h"
-#include "jobs/OutputName.h"
-#include "cli/ExportChoice.h"
 #include "export/TiffImage.h"
+#include "jobs/ChartExport.h"
+#include "jobs/OutputName.h"
 #include "platform/CFileException.h"
 #include "platform/CommandLine.h"
 #include "platform/ConsoleText.h"
@@ -80,16 +77,6 @@ int UsageError(const std::string& message)
     return ExitUsage;
 }
 
-struct Options {
-    ColorSpace space = Srgb;
-    Illuminant illuminant = D65;
-    std::string output;
-    std::string allDir;
-    std::optional<ChartKind> chart;
-    std::optional<Paper> paper;
-    std::optional<std::string> minerals;
-};
-
 std::optional<Paper> ParsePaper(const std::string& word)
 {
     const std::string name = LowerAscii(word);
@@ -98,148 +85,105 @@ std::optional<Paper> ParsePaper(const std::string& word)
     return std::nullopt;
 }
 
+// What the options ask vesk-export to write, checked and read.
+struct Job {
+    std::optional<ChartKind> chart;
+    bool table = false;
+    std::string allDir;
+    OutputName output;
+    LabChart lab;
+    EngineChoice choice;
+};
+
+// Reads the options' values into the job; returns the usage error's text.
+std::string ReadJob(GivenOptions given, Job& job)
+{
+    const auto value = [&given](const char* name) { return given.count(name) ? given.at(name) : std::string(); };
+    if (given.count("--michel-levy")) job.chart = ChartKind::MichelLevy;
+    if (given.count("--birefringence-chart")) job.chart = ChartKind::Birefringence;
+    job.table = given.count("--table") > 0;
+    job.allDir = value("--all");
+    if (given.count("--paper")) {
+        const std::optional<Paper> paper = ParsePaper(value("--paper"));
+        if (!paper) return "unknown paper \"" + value("--paper") + "\"; valid: a4, letter";
+        job.lab.paper = *paper;
+    }
+    if (job.chart) {
+        // On a chart, a compensator makes the strips below it: the field
+        // itself shows the plate alone, as a Michel-Levy chart does.
+        if (given.count("--compensator")) {
+            const std::string error = ReadPlate(value("--compensator"), job.lab.stripPlate);
+            if (!error.empty()) return error;
+            given.erase("--compensator");
+        }
+        const std::string minerals = value("--minerals");
+        if (minerals.empty()) {
+            job.lab.minerals = BuiltInMinerals();
+        } else if (minerals != "none") {
+            const std::optional<std::string> text = ReadDataFile(minerals);
+            if (!text) return "cannot read the minerals file \"" + minerals + "\": it must be a readable file of at most 1 MiB";
+            try {
+                job.lab.minerals = ParseMinerals(*text);
+            } catch (const DataError& e) {
+                return "the minerals file \"" + minerals + "\", " + e.what();
+            }
+        }
+    }
+    EngineOptionValues engine;
+    for (const OptionSpec& o : CommandOptions)
+        if (o.kind == OptionKind::Engine && given.count(std::string(o.name)))
+            engine[std::string(o.name)] = given.at(std::string(o.name));
+    const EngineChoiceOrError read = ReadEngineChoice(engine, value("--illuminant"), value("--color-space"), ReadDataFile);
+    if (!read.choice) return read.error;
+    job.choice = *read.choice;
+    if (given.count("--output")) {
+        job.output = CheckOutputName(value("--output"), job.table   ? OutputKind::Table
+                                                        : job.chart ? OutputKind::Chart
+                                                                    : OutputKind::Strip);
+        if (!job.output.error.empty()) return job.output.error;
+    }
+    return {};
+}
+
+// Writes what the job asks for. Throws CFileException, and NoLightError for
+// settings that show no light.
+void RunJob(const Job& job)
+{
+    InitTiffImage();
+    const EngineChoice& choice = job.choice;
+    if (!job.allDir.empty() && job.chart)
+        ExportAllMichelLevy(job.allDir, job.lab);
+    else if (!job.allDir.empty())
+        ExportAllCharts(job.allDir);
+    else if (job.table)
+        ExportTable(choice, job.output.path);
+    else if (job.chart)
+        ExportLabChart(*job.chart, job.output.extension == "svg" ? ChartFormat::Svg : ChartFormat::Pdf, choice, job.lab,
+                       job.output.path);
+    else if (job.output.extension == "png")
+        ExportStripPng(choice, job.output.path);
+    else if (!choice.classic)
+        ExportEngineChart(choice, job.output.path);
+    else
+        // The classic strip keeps the classic path: its bytes stay those of the window's "SAVE".
+        ExportChart(choice.settings.space == OutputSpace::CieRgb ? CieRgb : Srgb, choice.illuminant, job.output.path);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    const std::vector<std::string> args = CommandLineArguments(argc, argv);
-    Options options;
-    EngineOptionValues engine;
-    std::string spaceWord, illuminantWord;
-    std::set<std::string> given;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        std::string arg = args[i];
-        std::optional<std::string> value;
-        if (const auto eq = arg.find('='); arg.starts_with("--") && eq != std::string::npos) {
-            value = arg.substr(eq + 1);
-            arg.resize(eq);
-        }
-        if (arg == "--help" || arg == "-h" || arg == "--version") {
-            if (value) return UsageError("option " + arg + " takes no value");
-            if (arg == "--version") return PrintForExit(Program, std::string(Program) + " " + Version.productVersionText + "\n");
-            return PrintForExit(Program, Usage);
-        }
-        const bool engineOption = IsEngineOption(arg);
-        const bool chartFlag = arg == "--michel-levy" || arg == "--birefringence-chart";
-        if (chartFlag || (engineOption && !EngineOptionTakesValue(arg))) {
-            if (value) return UsageError("option " + arg + " takes no value");
-            if (!given.insert(arg).second) return UsageError("option " + arg + " given twice");
-            if (chartFlag && options.chart) return UsageError("give --michel-levy or --birefringence-chart, not both");
-            if (chartFlag)
-                options.chart = arg == "--michel-levy" ? ChartKind::MichelLevy : ChartKind::Birefringence;
-            else
-                engine[arg] = "";
-            continue;
-        }
-        const bool takesValue = engineOption || arg == "--color-space" || arg == "--illuminant" || arg == "-o" ||
-                                arg == "--output" || arg == "--all" || arg == "--paper" || arg == "--minerals";
-        if (!takesValue) return UsageError("unknown option " + arg);
-        if (!given.insert(arg == "-o" ? "--output" : arg).second) return UsageError("option " + arg + " given twice");
-        if (!value) {
-            if (i + 1 >= args.size()) return UsageError("option " + arg + " needs a value");
-            value = args[++i];
-        }
-        if (value->empty()) return UsageError("option " + arg + " needs a value");
-        if (engineOption) {
-            engine[arg] = *value;
-        } else if (arg == "--color-space") {
-            spaceWord = *value;
-        } else if (arg == "--illuminant") {
-            illuminantWord = *value;
-        } else if (arg == "--paper") {
-            options.paper = ParsePaper(*value);
-            if (!options.paper) return UsageError("unknown paper \"" + *value + "\"; valid: a4, letter");
-        } else if (arg == "--minerals") {
-            options.minerals = *value;
-        } else if (arg == "--all") {
-            options.allDir = *value;
-        } else {
-            options.output = *value;
-        }
-    }
-    if (!options.output.empty() && !options.allDir.empty()) return UsageError("give -o FILE or --all DIR, not both");
-    if (options.output.empty() && options.allDir.empty()) return UsageError("give -o FILE or --all DIR");
-    for (const char* chartOption : {"--paper", "--minerals"})
-        if (given.count(chartOption) && !options.chart)
-            return UsageError(std::string("option ") + chartOption + " is for --michel-levy and --birefringence-chart only");
-    const bool table = engine.count("--table") > 0;
-    if (table && options.chart) return UsageError("give --table or a chart, not both");
+    const ReadCommand read = ReadCommandLine(CommandLineArguments(argc, argv));
+    if (!read.error.empty()) return UsageError(read.error);
+    if (read.answer == "--version")
+        return PrintForExit(Program, std::string(Program) + " " + Version.productVersionText + "\n");
+    if (read.answer == "--help") return PrintForExit(Program, Usage);
 
-    // On a chart, a compensator makes the strips below it: the field itself
-    // shows the plate alone, as a Michel-Levy chart does.
-    LabChart lab;
-    lab.paper = options.paper.value_or(Paper::A4);
-    if (options.chart && engine.count("--compensator")) {
-        if (*options.chart == ChartKind::Birefringence)
-            return UsageError("option --compensator makes strips of the Michel-Levy chart, not of the birefringence chart");
-        if (engine.count("--subtract"))
-            return UsageError("option --subtract is for the strip and the table: a chart's strips show the plate added "
-                              "and subtracted");
-        const std::string error = ReadPlate(engine["--compensator"], lab.stripPlate);
-        if (!error.empty()) return UsageError(error);
-        engine.erase("--compensator");
-    }
-    if (options.chart) {
-        if (!options.minerals) {
-            lab.minerals = BuiltInMinerals();
-        } else if (*options.minerals != "none") {
-            const std::optional<std::string> text = ReadDataFile(*options.minerals);
-            if (!text)
-                return UsageError("cannot read the minerals file \"" + *options.minerals +
-                                  "\": it must be a readable file of at most 1 MiB");
-            try {
-                lab.minerals = ParseMinerals(*text);
-            } catch (const DataError& e) {
-                return UsageError("the minerals file \"" + *options.minerals + "\", " + e.what());
-            }
-        }
-    }
-    // --all writes every space and illuminant of the classic charts: a choice
-    // of one, or the engine's settings, would be ignored.
-    if (!options.allDir.empty()) {
-        for (const char* choice : {"--color-space", "--illuminant"})
-            if (given.count(choice)) return UsageError(std::string("option ") + choice + " does not go with --all");
-        if (!engine.empty()) return UsageError("option " + engine.begin()->first + " does not go with --all");
-        if (options.chart == ChartKind::Birefringence)
-            return UsageError("option --birefringence-chart does not go with --all");
-        if (lab.stripPlate > 0) return UsageError("option --compensator does not go with --all");
-    }
-    const EngineChoiceOrError read = ReadEngineChoice(engine, illuminantWord, spaceWord, ReadDataFile);
-    if (!read.choice) return UsageError(read.error);
-    const EngineChoice& choice = *read.choice;
-    if (engine.count("--range") && !table)
-        return UsageError("option --range is for --table only: the strip and the charts show 0 to 2497.5 nm");
-
-    OutputName output;
-    if (!options.output.empty()) {
-        output = CheckOutputName(options.output, table           ? OutputKind::Table
-                                                 : options.chart ? OutputKind::Chart
-                                                                 : OutputKind::Strip);
-        if (!output.error.empty()) return UsageError(output.error);
-    }
-    // The classic strip keeps the classic path: its bytes stay those of the window's "SAVE".
-    if (choice.classic) {
-        if (!spaceWord.empty()) options.space = *ParseColorSpace(spaceWord);
-        if (!illuminantWord.empty()) options.illuminant = *ParseIlluminant(illuminantWord);
-    }
-
-    InitTiffImage();
+    if (const std::string error = CheckCombination(read.given); !error.empty()) return UsageError(error);
+    Job job;
+    if (const std::string error = ReadJob(read.given, job); !error.empty()) return UsageError(error);
     try {
-        if (!options.allDir.empty() && options.chart)
-            ExportAllMichelLevy(options.allDir, lab);
-        else if (!options.allDir.empty())
-            ExportAllCharts(options.allDir);
-        else if (table)
-            ExportTable(choice, output.path);
-        else if (options.chart)
-            ExportLabChart(*options.chart, output.extension == "svg" ? ChartFormat::Svg : ChartFormat::Pdf, choice, lab,
-                           output.path);
-        else if (output.extension == "png")
-            ExportStripPng(choice, output.path);
-        else if (!choice.classic)
-            ExportEngineChart(choice, output.path);
-        else
-            ExportChart(options.space, options.illuminant, output.path);
+        RunJob(job);
     } catch (const CFileException& e) {
         std::fprintf(stderr, "%s: %s\n", Program, e.GetErrorMessage().c_str());
         return ExitFileError;
