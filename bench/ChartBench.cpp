@@ -10,7 +10,7 @@
 #include <cstring>
 
 #include "chart/ChartImage.h"
-#include "chart/ChartPainter.h"
+#include "ui/ChartPainter.h"
 #include "chart/OrderMarks.h"
 #include "colour/ColorByte.h"
 #include "colour/ColorSelection.h"

@@ -1,8 +1,9 @@
 # The Linux program over Qt 6 Widgets, its desktop files, tests and Debian package.
 
-# The program: the dialog layer over Qt 6 Widgets, the painter and the dialogs.
+# The program: the dialog layer over Qt 6 Widgets, and above it the
+# program's dialogs and screen drawing.
 find_package(Qt6 REQUIRED COMPONENTS Widgets)
-add_library(vesk-gui STATIC
+add_library(vesk-window STATIC
     ${LAYER_SOURCES}
     platform/qt/CDC.cpp
     platform/qt/CFont.cpp
@@ -23,19 +24,19 @@ add_library(vesk-gui STATIC
     platform/qt/GroupBoxWidget.cpp
     platform/qt/HelpWindow.cpp
     platform/qt/SystemMetrics.cpp
-    res/Icons.cpp
-    ${PROGRAM_SOURCES}
 )
-target_link_libraries(vesk-gui PUBLIC vesk-jobs vesk-help Qt6::Widgets)
+target_link_libraries(vesk-window PUBLIC vesk-platform Qt6::Widgets)
 # The backend's own definitions of what the shared headers leave open.
-target_include_directories(vesk-gui PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/platform/qt)
+target_include_directories(vesk-window PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/platform/qt)
+add_library(vesk-gui STATIC ${PROGRAM_SOURCES})
+target_link_libraries(vesk-gui PUBLIC vesk-window vesk-jobs)
 
 add_executable(vesk platform/AppMain.cpp ui/TheApp.cpp)
 target_link_libraries(vesk PRIVATE vesk-gui)
 
 # Icons for desktop themes, made from the program's own icon resource.
 set(APP_ID org.vesk.Vesk)
-add_executable(make-icons res/gen/MakeIcons.cpp res/Icons.cpp)
+add_executable(make-icons tools/MakeIcons.cpp res/Icons.cpp)
 target_include_directories(make-icons PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(make-icons PRIVATE Qt6::Gui)
 set(ICON_DIR ${CMAKE_CURRENT_BINARY_DIR}/icons/hicolor)

@@ -18,8 +18,9 @@ function(add_windows_resources target)
 endfunction()
 add_windows_resources(vesk-export)
 
-# The program: the dialog layer over the Win32 API, the painter and the dialogs.
-add_library(vesk-gui STATIC
+# The program: the dialog layer over the Win32 API, and above it the
+# program's dialogs and screen drawing.
+add_library(vesk-window STATIC
     ${LAYER_SOURCES}
     platform/win32/CDC.cpp
     platform/win32/CFont.cpp
@@ -35,11 +36,12 @@ add_library(vesk-gui STATIC
     platform/win32/HelpWindow.cpp
     platform/win32/KeyRouting.cpp
     platform/win32/ToolTips.cpp
-    ${PROGRAM_SOURCES}
 )
-target_link_libraries(vesk-gui PUBLIC vesk-jobs vesk-help comctl32 gdi32)
+target_link_libraries(vesk-window PUBLIC vesk-platform comctl32 gdi32)
 # The backend's own definitions of what the shared headers leave open.
-target_include_directories(vesk-gui PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/platform/win32)
+target_include_directories(vesk-window PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/platform/win32)
+add_library(vesk-gui STATIC ${PROGRAM_SOURCES})
+target_link_libraries(vesk-gui PUBLIC vesk-window vesk-jobs)
 
 add_executable(vesk WIN32 platform/AppMain.cpp ui/TheApp.cpp)
 target_link_libraries(vesk PRIVATE vesk-gui)

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "chart/ChartPainter.h"
+#include "ui/ChartPainter.h"
 #include "colour/ChoiceLabels.h"
 #include "colour/ColorSelection.h"
 #include "export/TiffImage.h"

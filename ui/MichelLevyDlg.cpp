@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "chart/MichelLevyReading.h"
-#include "chart/ScreenCanvas.h"
+#include "ui/ScreenCanvas.h"
 #include "jobs/OutputName.h"
 #include "export/PdfText.h"
 #include "optics/Light.h"

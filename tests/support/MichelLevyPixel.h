@@ -3,7 +3,7 @@
 // size, as the window lays it out: the tests of both backends look there.
 
 #include "chart/MichelLevyChart.h"
-#include "chart/ScreenCanvas.h"
+#include "ui/ScreenCanvas.h"
 #include "ui/MichelLevyChoice.h"
 
 // The page inside the frame's one-pixel outline.

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "chart/ChartPainter.h"
-#include "chart/ChartPens.h"
+#include "ui/ChartPainter.h"
+#include "ui/ChartPens.h"
 #include "colour/ColorSelection.h"
 #include "support/FrameDialog.h"
 #include "support/Pixels.h"

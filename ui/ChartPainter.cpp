@@ -1,10 +1,10 @@
-#include "chart/ChartPainter.h"
+#include "ui/ChartPainter.h"
 
-#include "chart/ChartPens.h"
 #include "chart/OrderMarks.h"
 #include "colour/ColorByte.h"
 #include "platform/CDC.h"
 #include "platform/CWnd.h"
+#include "ui/ChartPens.h"
 
 void PaintChart(CWnd* frame, const ColorTable& table)
 {

@@ -1,4 +1,4 @@
-#include "chart/ChartPens.h"
+#include "ui/ChartPens.h"
 
 // Constructed in this order, destroyed in the reverse one.
 CPen g_rowPen;

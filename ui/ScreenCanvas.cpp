@@ -1,4 +1,4 @@
-#include "chart/ScreenCanvas.h"
+#include "ui/ScreenCanvas.h"
 
 #include <algorithm>
 #include <cmath>
