@@ -74,14 +74,13 @@ void DrawBirefringenceChart(Canvas& c, const BirefringencePage& page)
     c.Pen(0.8, 5, 3, true);
     c.Line(f.X(SectionThickness), f.bottom, f.X(SectionThickness), f.top);
     c.EndPen();
-    c.Pen(0.6);
-    c.Rectangle(f.left, f.bottom, f.right - f.left, f.top - f.bottom);
+    const FieldEdges edges{f.left, f.bottom, f.right, f.top};
+    DrawFieldFrame(c, edges);
     DrawAxes(c, f);
-    if (!page.minerals.empty())
-        DrawScale(c, scale, ScaleSide::Right, f.right, f.right + ScaleStart, [&f](double dn) { return f.Y(dn); },
-                  f.bottom, f.top);
-    DrawPageText(c, size, f.left, "Birefringence and thickness \u2014 " + page.title,
+    DrawPageEnd(c, size, edges,
+                {page.minerals.empty() ? nullptr : &scale, ScaleStart, [&f](double dn) { return f.Y(dn); },
+                 "Birefringence and thickness \u2014 " + page.title,
                  "Each point has the colour of the retardation (nm) = thickness (\u00B5m) \u00D7 \u0394n \u00D7 1000. "
                  "Dashed: the standard 30 \u00B5m section. Made by vesk.",
-                 page.settings);
+                 page.settings});
 }

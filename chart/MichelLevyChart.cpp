@@ -138,20 +138,18 @@ void DrawMichelLevy(Canvas& c, const MichelLevyPage& page)
     if (page.strips) DrawStrips(c, f, *page.strips);
     DrawOrders(c, f, axis);
     DrawBirefringence(c, f);
-    c.Pen(0.6);
-    c.Rectangle(f.left, f.bottom, f.right - f.left, f.top - f.bottom);
+    const FieldEdges edges{f.left, f.bottom, f.right, f.top};
+    DrawFieldFrame(c, edges);
     DrawAxes(c, f, axis);
-    if (named) {
+    if (named)
         DrawScale(c, top, ScaleSide::Top, f.top, f.top + ScaleStart, [&f](double nm) { return f.X(nm); }, f.left,
                   f.right);
-        DrawScale(c, right, ScaleSide::Right, f.right, f.right + ScaleStart, [&f](double um) { return f.Y(um); },
-                  f.bottom, f.top);
-    }
-
-    DrawPageText(c, size, f.left, "Michel-L\u00E9vy interference colour chart \u2014 " + page.title,
+    DrawPageEnd(c, size, edges,
+                {named ? &right : nullptr, ScaleStart, [&f](double um) { return f.Y(um); },
+                 "Michel-L\u00E9vy interference colour chart \u2014 " + page.title,
                  "Lines from the origin: birefringence \u0394n, where retardation (nm) = thickness (\u00B5m) \u00D7 "
                  "\u0394n \u00D7 1000. Dashed: the standard 30 \u00B5m section. Made by vesk.",
-                 page.settings);
+                 page.settings});
     std::string legend;
     if (named)
         legend = "Minerals: a tick where the line of the largest birefringence leaves the field, a bar over the "

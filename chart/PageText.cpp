@@ -4,6 +4,8 @@
 
 #include "export/PdfText.h"
 
+namespace {
+
 void DrawPageText(Canvas& c, const PageSize& size, double left, const std::string& title,
                   std::string_view explanation, const std::string& settings)
 {
@@ -15,4 +17,19 @@ void DrawPageText(Canvas& c, const PageSize& size, double left, const std::strin
     c.Text(title, fitting(title, 13), left, size.height - 30);
     c.Text(explanation, 8, left, size.height - 45);
     if (!settings.empty()) c.Text(settings, fitting(settings, 6.5), left, 18);
+}
+
+}  // namespace
+
+void DrawFieldFrame(Canvas& c, const FieldEdges& f)
+{
+    c.Pen(0.6);
+    c.Rectangle(f.left, f.bottom, f.right - f.left, f.top - f.bottom);
+}
+
+void DrawPageEnd(Canvas& c, const PageSize& size, const FieldEdges& f, const PageEnd& end)
+{
+    if (end.rightScale)
+        DrawScale(c, *end.rightScale, ScaleSide::Right, f.right, f.right + end.scaleStart, end.toPage, f.bottom, f.top);
+    DrawPageText(c, size, f.left, end.title, end.explanation, end.settings);
 }

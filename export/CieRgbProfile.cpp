@@ -14,18 +14,11 @@ constexpr auto Build()
     ByteBlock<CieRgbProfileSize> p;
 
     // Header
-    p.at(0).u32(CieRgbProfileSize)
-        .ascii("appl")                          // preferred CMM
-        .u32(0x02000000)                        // version 2.0.0
-        .ascii("mntr").ascii("RGB ").ascii("XYZ ")
-        .u16(1999).u16(2).u16(17).u16(19).u16(19).u16(38)
-        .ascii("acsp").ascii("APPL")
-        .u32(0x00020000)                        // flags: embedded and independent both clear
-        .ascii("appl").u32(0).zeros(8)          // manufacturer, model, attributes
-        .u32(0)                                 // perceptual intent
-        .s32(0x0000F6D5).s32(0x00010000).s32(0x0000D32C)  // D50, X and Z truncated
-        .u32(0x000000F0)                        // creator
-        .zeros(44);
+    // Version 2.0.0; flags: embedded and independent both clear; D50 with X
+    // and Z truncated; the creator a number.
+    WriteIccHeader(p.at(0), {CieRgbProfileSize, IccSignature("appl"), 0x02000000, {1999, 2, 17, 19, 19, 38},
+                             IccSignature("APPL"), 0x00020000, IccSignature("appl"), {0x0000F6D5, 0x00010000, 0x0000D32C},
+                             0x000000F0});
 
     // Tag table
     p.at(128).u32(9);

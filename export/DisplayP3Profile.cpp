@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "export/ByteWriter.h"
+#include "export/IccBlock.h"
 #include "optics/Adaptation.h"
 #include "optics/OutputSpace.h"
 
@@ -70,9 +71,8 @@ std::string DisplayP3Profile()
     const std::size_t dataStart = 128 + 4 + 12 * tags.size();
     const std::size_t size = dataStart + data.size();
     ByteWriter p;
-    p.u32(static_cast<std::uint32_t>(size)).zeros(4).u32(0x02100000).bytes("mntr").bytes("RGB ").bytes("XYZ ");
-    p.u16(2026).u16(1).u16(1).u16(0).u16(0).u16(0).bytes("acsp").zeros(4).u32(0).zeros(8).zeros(8);
-    p.u32(0).s32(S15(0.9642)).s32(S15(1.0)).s32(S15(0.8249)).zeros(4).zeros(44);
+    WriteIccHeader(p, {static_cast<std::uint32_t>(size), 0, 0x02100000, {2026, 1, 1, 0, 0, 0}, 0, 0, 0,
+                       {S15(0.9642), S15(1.0), S15(0.8249)}, 0});
     p.u32(static_cast<std::uint32_t>(tags.size()));
     for (const Tag& t : tags)
         p.bytes(t.signature).u32(static_cast<std::uint32_t>(dataStart + t.offset)).u32(static_cast<std::uint32_t>(t.size));

@@ -13,18 +13,11 @@ constexpr auto Build()
     ByteBlock<SrgbProfileSize> p;
 
     // Header
-    p.at(0).u32(SrgbProfileSize)
-        .ascii("appl")                          // preferred CMM
-        .u32(0x02200000)                        // version 2.2.0
-        .ascii("mntr").ascii("RGB ").ascii("XYZ ")
-        .u16(2000).u16(8).u16(13).u16(3).u16(3).u16(11)
-        .ascii("acsp").ascii("APPL")
-        .u32(0x00020000)                        // flags: embedded and independent both clear
-        .ascii("appl").u32(0).zeros(8)          // manufacturer, model, attributes
-        .u32(0)                                 // perceptual intent
-        .s32(0x0000F6D6).s32(0x00010000).s32(0x0000D32D)  // D50, nearest values
-        .ascii("appl")                          // creator
-        .zeros(44);
+    // Version 2.2.0; flags: embedded and independent both clear; D50 to the
+    // nearest values.
+    WriteIccHeader(p.at(0), {SrgbProfileSize, IccSignature("appl"), 0x02200000, {2000, 8, 13, 3, 3, 11},
+                             IccSignature("APPL"), 0x00020000, IccSignature("appl"), {0x0000F6D6, 0x00010000, 0x0000D32D},
+                             IccSignature("appl")});
 
     // Tag table; the three tone curves share one block of data.
     p.at(128).u32(12);
