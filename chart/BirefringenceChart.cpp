@@ -6,7 +6,6 @@
 #include "chart/MineralScale.h"
 #include "chart/PageText.h"
 #include "colour/ColorByte.h"
-#include "export/PdfText.h"
 #include "text/NumberText.h"
 
 namespace {
@@ -48,12 +47,12 @@ void DrawAxes(Canvas& c, const Field& f)
         c.Line(f.left, f.Y(dn), f.left - (k % 2 == 0 ? 7 : 4), f.Y(dn));
         if (k % 2 == 0) {
             const std::string label = FixedText(dn, 2);
-            c.Text(label, 8, f.left - 10 - TextWidth(label, 8), f.Y(dn) - 2.8);
+            c.Text(label, 8, f.left - 10 - c.TextWidth(label, 8), f.Y(dn) - 2.8);
         }
     }
     c.Centred("Thickness (\u00B5m)", 9, (f.left + f.right) / 2, f.bottom - 32);
     const std::string birefringence = "Birefringence \u0394n";
-    c.Text(birefringence, 9, f.left - 38, (f.bottom + f.top) / 2 - TextWidth(birefringence, 9) / 2, true);
+    c.Text(birefringence, 9, f.left - 38, (f.bottom + f.top) / 2 - c.TextWidth(birefringence, 9) / 2, true);
 }
 
 }  // namespace

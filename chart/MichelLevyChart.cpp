@@ -6,7 +6,6 @@
 #include "chart/PageText.h"
 #include "chart/OrderMarks.h"
 #include "colour/ColorByte.h"
-#include "export/PdfText.h"
 #include "text/NumberText.h"
 
 namespace {
@@ -52,12 +51,12 @@ void DrawAxes(Canvas& c, const Field& f, double axis)
         c.Line(f.left, f.Y(um), f.left - (um % 10 == 0 ? 7 : 4), f.Y(um));
         if (um % 10 == 0) {
             const std::string label = std::to_string(um);
-            c.Text(label, 8, f.left - 10 - TextWidth(label, 8), f.Y(um) - 2.8);
+            c.Text(label, 8, f.left - 10 - c.TextWidth(label, 8), f.Y(um) - 2.8);
         }
     }
     c.Centred("Retardation (nm)", 9, (f.left + f.right) / 2, axis - 46);
     const std::string thickness = "Thickness (\u00B5m)";
-    c.Text(thickness, 9, f.left - 30, (f.bottom + f.top) / 2 - TextWidth(thickness, 9) / 2, true);
+    c.Text(thickness, 9, f.left - 30, (f.bottom + f.top) / 2 - c.TextWidth(thickness, 9) / 2, true);
 }
 
 // The orders end every 551 nm, where the marks of the strip stand; their
@@ -107,8 +106,8 @@ void DrawStrips(Canvas& c, const Field& f, const CompensatorStrips& s)
     c.Rectangle(f.left, added, f.right - f.left, StripHeight);
     c.Rectangle(f.left, subtracted, f.right - f.left, StripHeight);
     c.EndPen();
-    c.Text("+ plate", 6.5, f.left - 8 - TextWidth("+ plate", 6.5), added + 3);
-    c.Text("\u2013 plate", 6.5, f.left - 8 - TextWidth("\u2013 plate", 6.5), subtracted + 3);
+    c.Text("+ plate", 6.5, f.left - 8 - c.TextWidth("+ plate", 6.5), added + 3);
+    c.Text("\u2013 plate", 6.5, f.left - 8 - c.TextWidth("\u2013 plate", 6.5), subtracted + 3);
 }
 
 }  // namespace

@@ -20,7 +20,9 @@ struct ScaleMark {
 struct MineralScale {
     std::vector<ScaleMark> marks;  // rising
     int lanes = 0;
-    double longest = 0;  // the longest name, in points
+    // The longest name, in points, in Helvetica's widths: the page's layout
+    // is the same on every canvas.
+    double longest = 0;
 };
 
 // The marks rising by their ticks, their bars in lanes where no two bars

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "export/PdfText.h"
 
 namespace {
 
@@ -11,8 +10,8 @@ void DrawPageText(Canvas& c, const PageSize& size, double left, const std::strin
 {
     // Text that would run off the page is set smaller.
     const double room = size.width - 2 * left;
-    const auto fitting = [room](std::string_view text, double points) {
-        return std::min(points, points * room / std::max(TextWidth(text, points), 1.0));
+    const auto fitting = [room, &c](std::string_view text, double points) {
+        return std::min(points, points * room / std::max(c.TextWidth(text, points), 1.0));
     };
     c.Text(title, fitting(title, 13), left, size.height - 30);
     c.Text(explanation, 8, left, size.height - 45);

@@ -27,6 +27,9 @@ public:
     virtual void Text(std::string_view text, double size, double x, double y, bool upwards = false) = 0;
     // The samples stretched over the rectangle, each one flat (no interpolation).
     virtual void Image(const Samples& samples, double x, double y, double width, double height) = 0;
+    // The text's width in points, in the font the canvas sets it in:
+    // Helvetica's widths, which the PDF and the SVG set it with.
+    virtual double TextWidth(std::string_view text, double size);
 
     void Centred(std::string_view text, double size, double x, double y);
 };

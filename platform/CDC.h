@@ -37,6 +37,9 @@ public:
     // OPAQUE background fills the text's cell with the background colour
     // first, which FillSolidRect sets too. The setters return what was.
     BOOL TextOut(int x, int y, std::string_view text);
+    // The UTF-8 text's advance along its line and the height of the line,
+    // in the current font, as TextOut would set it.
+    CSize GetTextExtent(std::string_view text);
     UINT SetTextAlign(UINT align);
     int SetBkMode(int mode);
     COLORREF SetBkColor(COLORREF color);

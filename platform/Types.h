@@ -34,6 +34,10 @@ struct CPoint {
     int x = 0, y = 0;
 };
 
+struct CSize {
+    int cx = 0, cy = 0;
+};
+
 // A rectangle whose right and bottom edges lie just outside it.
 struct CRect {
     int left = 0, top = 0, right = 0, bottom = 0;

@@ -207,7 +207,7 @@ void CMichelLevyDlg::DrawChart()
     // Left of the cross in the field's right half, below it near the top,
     // so that the label stays in the field.
     const bool left = *m_pin > ChartRetardation / 2;
-    const int width = static_cast<int>(std::lround(TextWidth(label, pixels)));
+    const int width = dc.GetTextExtent(label).cx;
     dc.TextOut(left ? at.x - 10 - width : at.x + 10, m_thickness > 40 ? at.y + 10 + pixels : at.y - 10, label);
     dc.SelectObject(previousFont);
 }

@@ -91,9 +91,17 @@ CFont& ScreenCanvas::FontFor(int pixels, bool upwards)
     return *font;
 }
 
+int ScreenCanvas::Pixels(double size) const { return std::max(1, Round(size * m_view.scale)); }
+
+double ScreenCanvas::TextWidth(std::string_view text, double size)
+{
+    m_dc.SelectObject(&FontFor(Pixels(size), false));
+    return m_dc.GetTextExtent(text).cx / m_view.scale;
+}
+
 void ScreenCanvas::Text(std::string_view text, double size, double x, double y, bool upwards)
 {
-    m_dc.SelectObject(&FontFor(std::max(1, Round(size * m_view.scale)), upwards));
+    m_dc.SelectObject(&FontFor(Pixels(size), upwards));
     const CPoint at = m_view.ToScreen(x, y);
     m_dc.TextOut(at.x, at.y, text);
 }

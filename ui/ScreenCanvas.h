@@ -37,12 +37,15 @@ public:
     void Rectangle(double x, double y, double width, double height) override;
     void Text(std::string_view text, double size, double x, double y, bool upwards = false) override;
     void Image(const Samples& samples, double x, double y, double width, double height) override;
+    // In the screen's font, at the size the page's scale gives it.
+    double TextWidth(std::string_view text, double size) override;
 
 private:
     struct Dash {
         double on, off;
     };
     CFont& FontFor(int pixels, bool upwards);
+    int Pixels(double size) const;  // a font's height on screen
 
     CDC& m_dc;
     PageView m_view;

@@ -17,7 +17,18 @@
 #include "platform/qt/PenObject.h"
 
 namespace {
+
 QRgb ToRgb(COLORREF c) { return qRgb(GetRValue(c), GetGValue(c), GetBValue(c)); }
+
+// The font text is set in: the selected one, or the surface's own, unsmoothed.
+QFont FontOf(const CFont* selected)
+{
+    const FontObject* object = selected ? selected->m_hObject : nullptr;
+    QFont font = object ? object->font : QFont();
+    if (!object) font.setStyleStrategy(QFont::NoAntialias);
+    return font;
+}
+
 }  // namespace
 
 struct CDC::Surface {
@@ -129,8 +140,7 @@ BOOL CDC::TextOut(int x, int y, std::string_view text)
 {
     Surface& s = *m_surface;
     const FontObject* object = s.font ? s.font->m_hObject : nullptr;
-    QFont font = object ? object->font : QFont();
-    if (!object) font.setStyleStrategy(QFont::NoAntialias);
+    const QFont font = FontOf(s.font);
     const QString string = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     const QFontMetrics metrics(font);
     QPainter p(s.image);
@@ -143,6 +153,13 @@ BOOL CDC::TextOut(int x, int y, std::string_view text)
     p.setPen(Qt::black);
     p.drawText(0, top + metrics.ascent(), string);
     return TRUE;
+}
+
+CSize CDC::GetTextExtent(std::string_view text)
+{
+    const QFontMetrics metrics(FontOf(m_surface->font));
+    const QString string = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    return {metrics.horizontalAdvance(string), metrics.height()};
 }
 
 CClientDC::CClientDC(CWnd* wnd) : CDC(wnd) {}

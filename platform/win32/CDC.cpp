@@ -74,6 +74,14 @@ BOOL CDC::TextOut(int x, int y, std::string_view text)
     return ::TextOutW(m_surface->hdc, x, y, wide.c_str(), static_cast<int>(wide.size()));
 }
 
+CSize CDC::GetTextExtent(std::string_view text)
+{
+    const std::wstring wide = Widen(std::string(text));
+    SIZE size{};
+    ::GetTextExtentPoint32W(m_surface->hdc, wide.c_str(), static_cast<int>(wide.size()), &size);
+    return {size.cx, size.cy};
+}
+
 UINT CDC::SetTextAlign(UINT align) { return ::SetTextAlign(m_surface->hdc, align); }
 
 int CDC::SetBkMode(int mode) { return ::SetBkMode(m_surface->hdc, mode); }

@@ -3,7 +3,10 @@
 // drawing itself is the layer's own code, each backend's test reads back
 // what its screen shows.
 
+#include <cstdlib>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/CDC.h"
@@ -135,3 +138,54 @@ inline constexpr TextCase TextCases[] = {
     {{253, 22, 275, 42}, RGB(255, 255, 255), true, "OPAQUE: the letter's cell takes the background colour"},
     {{0, 0, 250, 120}, RGB(255, 0, 0), false, "text is black, never the pen's or another colour"},
 };
+
+// GetTextExtent measures as TextOut sets: widths add up along a line and
+// grow with the font, and the ink of "HH", set on white at (10, 5) with
+// TA_TOP in 20-pixel Arial, ends within its advance.
+struct MeasuredText {
+    CSize hh;                         // the extent of the "HH" drawn
+    std::vector<std::string> faults;  // what went otherwise
+};
+
+inline MeasuredText MeasureAndDrawText(CWnd* frame)
+{
+    MeasuredText m;
+    const auto expect = [&](bool ok, const char* what) {
+        if (!ok) m.faults.push_back(what);
+    };
+    CClientDC dc(frame);
+    CRect client;
+    frame->GetClientRect(&client);
+    dc.FillSolidRect(client, RGB(255, 255, 255));
+    CFont small, large;
+    for (auto [font, pixels] : {std::pair{&small, 20}, std::pair{&large, 40}})
+        font->CreateFont(-pixels, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                         NONANTIALIASED_QUALITY, VARIABLE_PITCH | FF_SWISS, "Arial");
+    CFont* before = dc.SelectObject(&small);
+    m.hh = dc.GetTextExtent("HH");
+    expect(m.hh.cx > 10 && m.hh.cy >= 20, "\"HH\" at 20 pixels has a width and a line's height");
+    expect(std::abs(dc.GetTextExtent("HHHH").cx - 2 * m.hh.cx) <= 1, "\"HHHH\" is twice as wide as \"HH\"");
+    expect(dc.GetTextExtent("").cx == 0, "no text has no width");
+    dc.SetBkMode(TRANSPARENT);
+    dc.SetTextAlign(TA_TOP);
+    dc.TextOut(10, 5, "HH");
+    dc.SelectObject(&large);
+    expect(std::abs(dc.GetTextExtent("HH").cx - 2 * m.hh.cx) <= 3, "twice the font is twice the width");
+    dc.SelectObject(before);
+    return m;
+}
+
+// Where the drawn "HH" has ink (black reads a pixel of the frame): within
+// its measured width, and not beyond.
+inline std::vector<std::string> InkFaults(const MeasuredText& m, const std::function<bool(int x, int y)>& black)
+{
+    bool within = false, beyond = false;
+    for (int y = 5; y < 5 + m.hh.cy; ++y) {
+        for (int x = 10; x < 10 + m.hh.cx; ++x) within = within || black(x, y);
+        for (int x = 10 + m.hh.cx + 1; x < 10 + m.hh.cx + 20; ++x) beyond = beyond || black(x, y);
+    }
+    std::vector<std::string> faults;
+    if (!within) faults.push_back("\"HH\" left ink within its measured width");
+    if (beyond) faults.push_back("\"HH\" left ink beyond its measured width");
+    return faults;
+}

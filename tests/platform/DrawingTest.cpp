@@ -59,6 +59,17 @@ TEST(DrawingTest, TextStandsWhereItsAlignmentSaysInBlack)
     });
 }
 
+TEST(DrawingTest, TextIsMeasuredAsItIsSet)
+{
+    WithFrame(130, 62, [](CWnd* frame) {
+        const MeasuredText m = MeasureAndDrawText(frame);
+        EXPECT_EQ(std::vector<std::string>{}, m.faults);
+        const QImage shown = Rendered(frame->GetWidget());
+        EXPECT_EQ(std::vector<std::string>{},
+                  InkFaults(m, [&](int x, int y) { return PixelOf(shown, x, y) == Rgb{0, 0, 0}; }));
+    });
+}
+
 TEST(DrawingTest, PensAreOwnedAndDeleted)
 {
     EXPECT_EQ(std::vector<std::string>{}, PenOwnershipFaults());

@@ -83,6 +83,18 @@ TEST(DrawingTest, TextStandsWhereItsAlignmentSaysInBlack)
     });
 }
 
+TEST(DrawingTest, TextIsMeasuredAsItIsSet)
+{
+    WithFrame(130, 62, [](CWnd* frame) {
+        const MeasuredText m = MeasureAndDrawText(frame);
+        EXPECT_EQ(std::vector<std::string>{}, m.faults);
+        const HDC dc = GetDC(frame->GetWidget());
+        EXPECT_EQ(std::vector<std::string>{},
+                  InkFaults(m, [dc](int x, int y) { return GetPixel(dc, x, y) == RGB(0, 0, 0); }));
+        ReleaseDC(frame->GetWidget(), dc);
+    });
+}
+
 TEST(DrawingTest, PensAreOwnedAndDeleted) { EXPECT_EQ(std::vector<std::string>{}, PenOwnershipFaults()); }
 
 TEST(DrawingTest, NoSurfaceForAWindowThatCannotBeDrawnOn)
