@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "platform/CDialog.h"
-#include "platform/CFileException.h"
 #include "platform/CMenu.h"
+#include "platform/DialogCases.h"
 #include "platform/ModelessContract.h"
 #include "platform/NavigationCases.h"
 #include "platform/WindowStyles.h"
@@ -21,73 +21,21 @@
 
 namespace {
 
-constexpr UINT ExtraCommand = 0x0020;
+using dialogs::ExtraCommand;
 
-// The table's controls, in a dialog that can also be minimised.
-const DialogTemplate TestTemplate = {
-    900, "Test", WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | DS_MODALFRAME | DS_SETFONT, 0, 0, 0, 170, 70,
-    "MS Sans Serif", 12, navigation::Items};
-
-class TestDialog : public CDialog {
+// The shared table's dialog, with its controls' widgets at hand.
+class TestDialog : public dialogs::LoggingDialog {
 public:
-    TestDialog() : CDialog(&TestTemplate) {}
-
-    std::vector<std::string> log;
-    bool failInPaint = false;
-
     QWidget* Control(int id) { return GetDlgItem(id)->GetWidget(); }
     bool Checked(int id) { return IsDlgButtonChecked(id) == BST_CHECKED; }
-
-protected:
-    BOOL OnInitDialog() override
-    {
-        CDialog::OnInitDialog();
-        GetSystemMenu(FALSE)->AppendMenu(MF_SEPARATOR);
-        GetSystemMenu(FALSE)->AppendMenu(MF_STRING, ExtraCommand, "Extra");
-        return TRUE;
-    }
-    const MessageMap* GetMessageMap() const override
-    {
-        static const MessageMap map{nullptr,
-                                    {
-                                        OnBnClicked(101, &TestDialog::OnA1),
-                                        OnBnClicked(102, &TestDialog::OnA2),
-                                        OnBnClicked(104, &TestDialog::OnB1),
-                                        OnBnClicked(201, &TestDialog::OnRun),
-                                        OnBnClicked(202, &TestDialog::OnFail),
-                                        OnWmSysCommand(&TestDialog::OnSysCommand),
-                                        OnWmPaint(&TestDialog::OnPaint),
-                                    }};
-        return &map;
-    }
-
-private:
-    void OnA1() { log.push_back("A1"); }
-    void OnA2() { log.push_back("A2"); }
-    void OnB1() { log.push_back("B1"); }
-    void OnRun() { log.push_back("Run"); }
-    void OnFail() { throw CFileException(CFileException::accessDenied, "/data/chart.tif"); }
-    void OnPaint()
-    {
-        if (failInPaint) {
-            log.push_back("paint failed");
-            throw CFileException(CFileException::genericException, "paint");
-        }
-        Default();
-    }
-    void OnSysCommand(UINT id, LPARAM)
-    {
-        log.push_back("sys " + std::to_string(id));
-        if ((id & 0xFFF0) != ExtraCommand) Default();
-    }
 };
 
 // Runs body while the dialog is open; returns the dialog's result.
-INT_PTR RunOpen(TestDialog& dialog, std::function<void()> body)
+INT_PTR RunOpen(CDialog& dialog, std::function<void()> body)
 {
     WhenModalAppears([&](QWidget*) {
         body();
-        if (dialog.GetWidget() && dialog.GetWidget()->isVisible()) dialog.EndDialog(-7);
+        if (dialog.GetWidget() && dialog.GetWidget()->isVisible()) dialog.EndDialog(dialogs::StillOpen);
     });
     return dialog.DoModal();
 }
@@ -191,8 +139,14 @@ TEST(DialogTest, RightClickOpensTheSystemMenuWithWindowCommandsAndTheAppendedEnt
         QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(3, 3), d.GetWidget()->mapToGlobal(QPoint(3, 3)));
         QApplication::sendEvent(d.GetWidget(), &event);
     });
-    EXPECT_EQ((QStringList{"&Restore", "&Move", "&Size", "Mi&nimize", "Ma&ximize", "", "&Close", "", "Extra"}), items);
-    EXPECT_EQ((QList<bool>{false, true, false, true, false, true, true, true, true}), enabled);
+    QStringList expected;
+    QList<bool> expectedEnabled;
+    for (const dialogs::MenuItem& item : dialogs::SystemMenu) {
+        expected << QString::fromStdString(item.text);
+        expectedEnabled << item.enabled;
+    }
+    EXPECT_EQ(expected, items);
+    EXPECT_EQ(expectedEnabled, enabled);
 }
 
 TEST(DialogTest, AppendedSystemMenuEntryReachesTheSysCommandHandler)
@@ -247,6 +201,73 @@ TEST(DialogTest, AFailureInAPaintEndsThePaintWithoutAMessage)
         QTest::mouseClick(d.Control(201), Qt::LeftButton);
         EXPECT_EQ((std::vector<std::string>{"paint failed", "Run"}), d.log);
     });
+}
+
+// The table of the dialogs' promises the Win32 backend is tested with too.
+TEST(DialogTest, TheDialogsPromisesHold)
+{
+    using namespace dialogs;
+    for (const Case& c : Cases) {
+        SCOPED_TRACE(c.what);
+        LoggingDialog d;
+        const auto control = [&d](int id) { return d.GetDlgItem(id)->GetWidget(); };
+        int messages = 0;
+        QString message;
+        // A message box is answered as soon as it shows, as a user would.
+        QTimer answer;
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible()) return;
+            ++messages;
+            message = AcceptMessageBox(box);
+        });
+        answer.start(10);
+        std::vector<int> checked;
+        int focus = 0;
+        const INT_PTR result = RunOpen(d, [&] {
+            for (const Step& step : c.steps) {
+                if (!d.GetWidget() || !d.GetWidget()->isVisible()) break;
+                QWidget* focused = QApplication::focusWidget();
+                switch (step.act) {
+                case Act::Click: {
+                    QWidget* w = control(step.control);
+                    QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(8, w->height() / 2));
+                    break;
+                }
+                case Act::Return: Key(focused, Qt::Key_Return); break;
+                case Act::Escape: Key(focused, Qt::Key_Escape); break;
+                case Act::Down: Key(focused, Qt::Key_Down); break;
+                case Act::Up: Key(focused, Qt::Key_Up); break;
+                case Act::CloseButton: d.GetWidget()->close(); break;
+                case Act::Extra:
+                    WhenMenuOpens([](QMenu* menu) { ChooseMenuItem(menu, "Extra"); });
+                    Key(focused, Qt::Key_Space, Qt::AltModifier);
+                    break;
+                case Act::FailingPaint:
+                    d.failInPaint = true;
+                    d.GetWidget()->repaint();
+                    break;
+                }
+            }
+            if (!d.GetWidget() || !d.GetWidget()->isVisible()) return;
+            for (int id = 101; id <= 105; ++id)
+                if (d.IsDlgButtonChecked(id) == BST_CHECKED) checked.push_back(id);
+            for (const DialogItem& item : navigation::Items)
+                if (item.id > 0 && control(item.id) == QApplication::focusWidget()) focus = item.id;
+        });
+        EXPECT_EQ(c.result, result);
+        EXPECT_EQ(c.log, d.log);
+        EXPECT_EQ(c.messages, messages);
+        if (c.messages) {
+            EXPECT_EQ(FailureMessage, message.toStdString());
+        }
+        if (c.result == StillOpen) {
+            EXPECT_EQ(c.checked, checked);
+            if (c.focus) {
+                EXPECT_EQ(c.focus, focus);
+            }
+        }
+    }
 }
 
 // The table of Tab and arrow keys the rules' functions and the Windows

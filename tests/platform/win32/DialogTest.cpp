@@ -1,13 +1,16 @@
 // The Windows dialog manager itself, through the Win32 backend, on the
-// table of Tab and arrow keys the layer's rules and the Qt backend are
-// tested with.
+// tables the layer's rules and the Qt backend are tested with: Tab and the
+// arrow keys, and the dialogs' other promises.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "platform/CDialog.h"
+#include "platform/DialogCases.h"
 #include "platform/ModelessContract.h"
 #include "platform/NavigationCases.h"
 #include "platform/win32/KeyRouting.h"
@@ -39,9 +42,11 @@ private:
 
 std::vector<std::function<bool()>>* g_steps = nullptr;
 std::size_t g_step = 0;
+std::function<void()>* g_answer = nullptr;  // answers what a step made appear
 
 void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD)
 {
+    if (g_answer) (*g_answer)();
     if (g_steps && g_step < g_steps->size() && (*g_steps)[g_step]()) ++g_step;
 }
 
@@ -90,6 +95,158 @@ TEST(DialogTest, TheDialogManagerFollowsTheTable)
         EXPECT_EQ(steps.size(), g_step);
         EXPECT_EQ(c.visits, visits);
     }
+}
+
+// A message box of this thread's, other than the dialog, if one is open.
+HWND MessageBoxOpen(HWND dialog)
+{
+    struct Search {
+        HWND dialog, found;
+    } search{dialog, nullptr};
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND hwnd, LPARAM p) -> BOOL {
+            auto* s = reinterpret_cast<Search*>(p);
+            wchar_t name[16] = {};
+            GetClassNameW(hwnd, name, 16);
+            if (hwnd != s->dialog && IsWindowVisible(hwnd) && std::wstring(name) == L"#32770") s->found = hwnd;
+            return s->found == nullptr;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+std::string Narrow(const wchar_t* text)
+{
+    std::string narrow;
+    for (const wchar_t* p = text; *p; ++p) narrow += static_cast<char>(*p < 128 ? *p : '?');
+    return narrow;
+}
+
+// A real click: the button takes the focus on the press and acts on the release.
+void Click(HWND control)
+{
+    RECT r;
+    GetClientRect(control, &r);
+    const LPARAM at = MAKELPARAM(5, r.bottom / 2);
+    PostMessageW(control, WM_LBUTTONDOWN, MK_LBUTTON, at);
+    PostMessageW(control, WM_LBUTTONUP, 0, at);
+}
+
+void Key(UINT vk)
+{
+    PostMessageW(GetFocus(), WM_KEYDOWN, vk, 0);
+    PostMessageW(GetFocus(), WM_KEYUP, vk, 0xC0000001);
+}
+
+TEST(DialogTest, TheDialogsPromisesHold)
+{
+    using dialogs::Act, dialogs::LoggingDialog, dialogs::Step;
+    for (const dialogs::Case& c : dialogs::Cases) {
+        SCOPED_TRACE(c.what);
+        LoggingDialog dialog;
+        int messages = 0;
+        std::string message;
+        std::vector<int> checked;
+        int focus = 0;
+        const auto hwnd = [&dialog] { return dialog.GetWidget(); };
+        std::vector<std::function<bool()>> steps{[&] { return hwnd() && IsWindowVisible(hwnd()); }};
+        for (const Step& step : c.steps) {
+            steps.push_back([&, step] {
+                if (MessageBoxOpen(hwnd())) return false;
+                switch (step.act) {
+                case Act::Click: Click(::GetDlgItem(hwnd(), step.control)); break;
+                case Act::Return: Key(VK_RETURN); break;
+                case Act::Escape: Key(VK_ESCAPE); break;
+                case Act::Down: Key(VK_DOWN); break;
+                case Act::Up: Key(VK_UP); break;
+                case Act::CloseButton: PostMessageW(hwnd(), WM_SYSCOMMAND, SC_CLOSE, 0); break;
+                case Act::Extra: PostMessageW(hwnd(), WM_SYSCOMMAND, dialogs::ExtraCommand, 0); break;
+                case Act::FailingPaint:
+                    dialog.failInPaint = true;
+                    InvalidateRect(hwnd(), nullptr, TRUE);
+                    UpdateWindow(hwnd());
+                    break;
+                }
+                return true;
+            });
+        }
+        steps.push_back([&] {
+            if (!hwnd()) return true;
+            if (MessageBoxOpen(hwnd())) return false;
+            for (int id = 101; id <= 105; ++id)
+                if (IsDlgButtonChecked(hwnd(), id) == BST_CHECKED) checked.push_back(id);
+            focus = GetDlgCtrlID(GetFocus());
+            dialog.EndDialog(dialogs::StillOpen);
+            return true;
+        });
+        // A message box is answered before the next step, as a user would.
+        std::function<void()> answer = [&] {
+            if (const HWND box = hwnd() ? MessageBoxOpen(hwnd()) : nullptr) {
+                ++messages;
+                wchar_t text[256] = {};
+                GetDlgItemTextW(box, 0xFFFF, text, 256);
+                message = Narrow(text);
+                PostMessageW(box, WM_COMMAND, IDOK, 0);
+            }
+        };
+        g_answer = &answer;
+        g_steps = &steps;
+        g_step = 0;
+        const UINT_PTR timer = SetTimer(nullptr, 0, 50, Tick);
+        const INT_PTR result = dialog.DoModal();
+        KillTimer(nullptr, timer);
+        g_steps = nullptr;
+        g_answer = nullptr;
+        // The last step reads a dialog still open; an ended one leaves it waiting.
+        EXPECT_EQ(c.result == dialogs::StillOpen ? steps.size() : steps.size() - 1, g_step) << "the steps all ran";
+        EXPECT_EQ(c.result, result);
+        EXPECT_EQ(c.log, dialog.log);
+        EXPECT_EQ(c.messages, messages);
+        if (c.messages) {
+            EXPECT_EQ(dialogs::FailureMessage, message);
+        }
+        if (c.result == dialogs::StillOpen) {
+            EXPECT_EQ(c.checked, checked);
+            if (c.focus) {
+                EXPECT_EQ(c.focus, focus);
+            }
+        }
+    }
+}
+
+// Windows sets the commands' states only while it shows the menu, so the
+// texts are read here; Wine adds an entry of its own, "About Wine", before
+// the program's.
+TEST(DialogTest, TheSystemMenuHoldsTheWindowCommandsAndTheAppendedEntry)
+{
+    dialogs::LoggingDialog dialog;
+    std::vector<std::string> texts;
+    std::vector<std::function<bool()>> steps{
+        [&] { return dialog.GetWidget() && IsWindowVisible(dialog.GetWidget()); },
+        [&] {
+            const HMENU menu = GetSystemMenu(dialog.GetWidget(), FALSE);
+            for (int i = 0; i < GetMenuItemCount(menu); ++i) {
+                wchar_t text[64] = {};
+                GetMenuStringW(menu, static_cast<UINT>(i), text, 64, MF_BYPOSITION);
+                const std::string narrow = Narrow(text);
+                texts.push_back(narrow.substr(0, narrow.find('\t')));  // without the shortcut's name
+            }
+            dialog.EndDialog(IDCANCEL);
+            return true;
+        },
+    };
+    g_steps = &steps;
+    g_step = 0;
+    const UINT_PTR timer = SetTimer(nullptr, 0, 50, Tick);
+    dialog.DoModal();
+    KillTimer(nullptr, timer);
+    g_steps = nullptr;
+    if (const auto wine = std::find(texts.begin(), texts.end(), "&About Wine"); wine != texts.end())
+        texts.erase(wine, wine + 2);  // the entry and the separator after it
+    std::vector<std::string> expected;
+    for (const dialogs::MenuItem& item : dialogs::SystemMenu) expected.push_back(item.text);
+    EXPECT_EQ(expected, texts);
 }
 
 // Runs the thread's messages as the program's own loop does, until done
