@@ -24,6 +24,7 @@
 #include "ui/ChartApp.h"
 #include "ui/ChartTip.h"
 #include "support/MichelLevyPixel.h"
+#include "support/ThreadDialogs.h"
 #include "support/KeyTable.h"
 #include "platform/win32/Win32.h"
 
@@ -78,32 +79,14 @@ bool RunProgram(std::vector<std::function<bool()>> steps)
 HWND MainWindow() { return theApp.m_pMainWnd ? theApp.m_pMainWnd->GetWidget() : nullptr; }
 
 // The visible dialog of this thread other than the main one, if any.
-HWND OtherDialog()
-{
-    struct Search {
-        HWND main, found;
-    } search{MainWindow(), nullptr};
-    EnumThreadWindows(
-        GetCurrentThreadId(),
-        [](HWND hwnd, LPARAM p) -> BOOL {
-            auto* s = reinterpret_cast<Search*>(p);
-            wchar_t name[16] = {};
-            GetClassNameW(hwnd, name, 16);
-            if (hwnd != s->main && IsWindowVisible(hwnd) && std::wstring(name) == L"#32770") s->found = hwnd;
-            return s->found == nullptr;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.found;
-}
+HWND OtherDialog() { return OtherThreadDialog(MainWindow()); }
 
 std::string Text(HWND hwnd, int id)
 {
     wchar_t text[512] = {};
     if (id) GetDlgItemTextW(hwnd, id, text, 512);
     else GetWindowTextW(hwnd, text, 512);
-    std::string narrow;
-    for (const wchar_t* p = text; *p; ++p) narrow += static_cast<char>(*p < 128 ? *p : '?');
-    return narrow;
+    return AsciiText(text);
 }
 
 std::vector<char> ReadAll(const std::string& path)

@@ -15,6 +15,7 @@
 #include "platform/NavigationCases.h"
 #include "platform/win32/KeyRouting.h"
 #include "platform/win32/Win32.h"
+#include "support/ThreadDialogs.h"
 
 namespace {
 
@@ -48,6 +49,19 @@ void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD)
 {
     if (g_answer) (*g_answer)();
     if (g_steps && g_step < g_steps->size() && (*g_steps)[g_step]()) ++g_step;
+}
+
+// Runs the dialog modally while the steps run from a timer, one a tick,
+// until each says it is done; returns the dialog's result.
+INT_PTR RunWithSteps(CDialog& dialog, std::vector<std::function<bool()>>& steps)
+{
+    g_steps = &steps;
+    g_step = 0;
+    const UINT_PTR timer = SetTimer(nullptr, 0, 50, Tick);
+    const INT_PTR result = dialog.DoModal();
+    KillTimer(nullptr, timer);
+    g_steps = nullptr;
+    return result;
 }
 
 TEST(DialogTest, TheDialogManagerFollowsTheTable)
@@ -86,41 +100,10 @@ TEST(DialogTest, TheDialogManagerFollowsTheTable)
             dialog.EndDialog(IDCANCEL);
             return true;
         });
-        g_steps = &steps;
-        g_step = 0;
-        const UINT_PTR timer = SetTimer(nullptr, 0, 50, Tick);
-        dialog.DoModal();
-        KillTimer(nullptr, timer);
-        g_steps = nullptr;
+        RunWithSteps(dialog, steps);
         EXPECT_EQ(steps.size(), g_step);
         EXPECT_EQ(c.visits, visits);
     }
-}
-
-// A message box of this thread's, other than the dialog, if one is open.
-HWND MessageBoxOpen(HWND dialog)
-{
-    struct Search {
-        HWND dialog, found;
-    } search{dialog, nullptr};
-    EnumThreadWindows(
-        GetCurrentThreadId(),
-        [](HWND hwnd, LPARAM p) -> BOOL {
-            auto* s = reinterpret_cast<Search*>(p);
-            wchar_t name[16] = {};
-            GetClassNameW(hwnd, name, 16);
-            if (hwnd != s->dialog && IsWindowVisible(hwnd) && std::wstring(name) == L"#32770") s->found = hwnd;
-            return s->found == nullptr;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.found;
-}
-
-std::string Narrow(const wchar_t* text)
-{
-    std::string narrow;
-    for (const wchar_t* p = text; *p; ++p) narrow += static_cast<char>(*p < 128 ? *p : '?');
-    return narrow;
 }
 
 // A real click: the button takes the focus on the press and acts on the release.
@@ -153,7 +136,7 @@ TEST(DialogTest, TheDialogsPromisesHold)
         std::vector<std::function<bool()>> steps{[&] { return hwnd() && IsWindowVisible(hwnd()); }};
         for (const Step& step : c.steps) {
             steps.push_back([&, step] {
-                if (MessageBoxOpen(hwnd())) return false;
+                if (OtherThreadDialog(hwnd())) return false;
                 switch (step.act) {
                 case Act::Click: Click(::GetDlgItem(hwnd(), step.control)); break;
                 case Act::Return: Key(VK_RETURN); break;
@@ -173,7 +156,7 @@ TEST(DialogTest, TheDialogsPromisesHold)
         }
         steps.push_back([&] {
             if (!hwnd()) return true;
-            if (MessageBoxOpen(hwnd())) return false;
+            if (OtherThreadDialog(hwnd())) return false;
             for (int id = 101; id <= 105; ++id)
                 if (IsDlgButtonChecked(hwnd(), id) == BST_CHECKED) checked.push_back(id);
             focus = GetDlgCtrlID(GetFocus());
@@ -182,21 +165,16 @@ TEST(DialogTest, TheDialogsPromisesHold)
         });
         // A message box is answered before the next step, as a user would.
         std::function<void()> answer = [&] {
-            if (const HWND box = hwnd() ? MessageBoxOpen(hwnd()) : nullptr) {
+            if (const HWND box = hwnd() ? OtherThreadDialog(hwnd()) : nullptr) {
                 ++messages;
                 wchar_t text[256] = {};
                 GetDlgItemTextW(box, 0xFFFF, text, 256);
-                message = Narrow(text);
+                message = AsciiText(text);
                 PostMessageW(box, WM_COMMAND, IDOK, 0);
             }
         };
         g_answer = &answer;
-        g_steps = &steps;
-        g_step = 0;
-        const UINT_PTR timer = SetTimer(nullptr, 0, 50, Tick);
-        const INT_PTR result = dialog.DoModal();
-        KillTimer(nullptr, timer);
-        g_steps = nullptr;
+        const INT_PTR result = RunWithSteps(dialog, steps);
         g_answer = nullptr;
         // The last step reads a dialog still open; an ended one leaves it waiting.
         EXPECT_EQ(c.result == dialogs::StillOpen ? steps.size() : steps.size() - 1, g_step) << "the steps all ran";
@@ -229,19 +207,14 @@ TEST(DialogTest, TheSystemMenuHoldsTheWindowCommandsAndTheAppendedEntry)
             for (int i = 0; i < GetMenuItemCount(menu); ++i) {
                 wchar_t text[64] = {};
                 GetMenuStringW(menu, static_cast<UINT>(i), text, 64, MF_BYPOSITION);
-                const std::string narrow = Narrow(text);
+                const std::string narrow = AsciiText(text);
                 texts.push_back(narrow.substr(0, narrow.find('\t')));  // without the shortcut's name
             }
             dialog.EndDialog(IDCANCEL);
             return true;
         },
     };
-    g_steps = &steps;
-    g_step = 0;
-    const UINT_PTR timer = SetTimer(nullptr, 0, 50, Tick);
-    dialog.DoModal();
-    KillTimer(nullptr, timer);
-    g_steps = nullptr;
+    RunWithSteps(dialog, steps);
     if (const auto wine = std::find(texts.begin(), texts.end(), "&About Wine"); wine != texts.end())
         texts.erase(wine, wine + 2);  // the entry and the separator after it
     std::vector<std::string> expected;
