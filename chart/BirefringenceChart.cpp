@@ -55,19 +55,37 @@ void DrawAxes(Canvas& c, const Field& f)
     c.Text(birefringence, 9, f.left - 38, (f.bottom + f.top) / 2 - c.TextWidth(birefringence, 9) / 2, true);
 }
 
+
+// The minerals on the scale beside the field: one beyond the axis stands at its end, and says so.
+MineralScale Scale(const std::vector<Mineral>& minerals)
+{
+    std::vector<ScaleMark> marks;
+    for (const Mineral& m : minerals)
+        marks.push_back({m.max > ChartBirefringence ? m.name + " (above 0.2)" : m.name,
+                         std::min(m.max, ChartBirefringence), std::min(m.min, ChartBirefringence)});
+    return MakeScale(std::move(marks), 0.002);
+}
+
+Field FieldFor(const MineralScale& scale, bool named, Paper paper)
+{
+    const PageSize size = SizeOf(paper);
+    const double beside = named ? ScaleStart + ScaleDepth(scale) + 10 : 40;
+    return {80, 70, size.width - beside, size.height - 70};
+}
+
 }  // namespace
+
+double BirefringenceFieldWidth(const std::vector<Mineral>& minerals, Paper paper)
+{
+    const Field f = FieldFor(Scale(minerals), !minerals.empty(), paper);
+    return f.right - f.left;
+}
 
 void DrawBirefringenceChart(Canvas& c, const BirefringencePage& page)
 {
     const PageSize size = SizeOf(page.paper);
-    std::vector<ScaleMark> marks;
-    // A mineral beyond the axis stands at its end, and says so.
-    for (const Mineral& m : page.minerals)
-        marks.push_back({m.max > ChartBirefringence ? m.name + " (above 0.2)" : m.name,
-                         std::min(m.max, ChartBirefringence), std::min(m.min, ChartBirefringence)});
-    const MineralScale scale = MakeScale(std::move(marks), 0.002);
-    const double beside = page.minerals.empty() ? 40 : ScaleStart + ScaleDepth(scale) + 10;
-    const Field f{80, 70, size.width - beside, size.height - 70};
+    const MineralScale scale = Scale(page.minerals);
+    const Field f = FieldFor(scale, !page.minerals.empty(), page.paper);
 
     c.Image(FieldSamples(f, page), f.left, f.bottom, f.right - f.left, f.top - f.bottom);
     c.Pen(0.8, 5, 3, true);

@@ -28,3 +28,6 @@ struct BirefringencePage {
 inline constexpr double SamplesPerPoint = 1;
 
 void DrawBirefringenceChart(Canvas& canvas, const BirefringencePage& page);
+
+// The width of the field beside the scale of these minerals, in points.
+double BirefringenceFieldWidth(const std::vector<Mineral>& minerals, Paper paper);

@@ -47,6 +47,10 @@ inline constexpr double BirefringenceLines[] = {
 inline constexpr double ChartRetardation = ColorTableRows * RetardationStep;  // nm, the field's width
 inline constexpr double ChartThickness = 50;                                  // um, the field's height
 inline constexpr double SectionThickness = 30;                                // um, the standard thin section
+// The least share of the page's width and of its height a chart's field
+// keeps: a list of minerals whose names and bars would need more room is
+// refused, since its chart could not be read.
+inline constexpr double FieldShareLeast = 0.5;
 
 // Where the colour field lies on the page, in points from its bottom-left
 // corner, and how nm and um map onto it; the strips, when there are any,

@@ -128,6 +128,7 @@ std::string ReadJob(GivenOptions given, Job& job)
                 return "the minerals file \"" + minerals + "\", " + e.what();
             }
         }
+        if (const std::string error = CheckMineralRoom(*job.chart, job.lab); !error.empty()) return error;
     }
     EngineOptionValues engine;
     for (const OptionSpec& o : CommandOptions)

@@ -5,13 +5,23 @@
 #include <string_view>
 
 // The number of bytes of the letter that starts at text[i], or 0 when what
-// starts there is not well-formed UTF-8 or is a control character.
+// starts there is not well-formed UTF-8 (an overlong form, a surrogate, a
+// code point beyond U+10FFFF), a non-character, or a control character
+// (C0, DEL or C1): what an XML reader refuses or a page cannot show.
 inline std::size_t PrintableLetter(std::string_view text, std::size_t i)
 {
-    const auto byte = static_cast<unsigned char>(text[i]);
-    const std::size_t size = byte < 0x80 ? 1 : (byte & 0xE0) == 0xC0 ? 2 : (byte & 0xF0) == 0xE0 ? 3 : (byte & 0xF8) == 0xF0 ? 4 : 0;
-    if (size == 0 || byte < 0x20 || byte == 0x7F || i + size > text.size()) return 0;
-    for (std::size_t k = 1; k < size; ++k)
-        if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return 0;
-    return size;
+    const auto byte = [&text](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+    const unsigned char first = byte(i);
+    const std::size_t size = first < 0x80 ? 1 : (first & 0xE0) == 0xC0 ? 2 : (first & 0xF0) == 0xE0 ? 3 : (first & 0xF8) == 0xF0 ? 4 : 0;
+    if (size == 0 || i + size > text.size()) return 0;
+    char32_t letter = size == 1 ? first : size == 2 ? first & 0x1F : size == 3 ? first & 0x0F : first & 0x07;
+    for (std::size_t k = 1; k < size; ++k) {
+        if ((byte(i + k) & 0xC0) != 0x80) return 0;
+        letter = letter << 6 | (byte(i + k) & 0x3F);
+    }
+    constexpr char32_t Smallest[] = {0, 0, 0x80, 0x800, 0x10000};
+    const bool wellFormed = letter >= Smallest[size] && letter <= 0x10FFFF && !(letter >= 0xD800 && letter <= 0xDFFF);
+    const bool control = letter < 0x20 || (letter >= 0x7F && letter <= 0x9F);
+    const bool nonCharacter = (letter >= 0xFDD0 && letter <= 0xFDEF) || (letter & 0xFFFE) == 0xFFFE;
+    return wellFormed && !control && !nonCharacter ? size : 0;
 }

@@ -151,6 +151,27 @@ std::string LabChartFile(ChartKind kind, ChartFormat format, const EngineChoice&
 
 }  // namespace
 
+std::string CheckMineralRoom(ChartKind kind, const LabChart& lab)
+{
+    const PageSize size = SizeOf(lab.paper);
+    double width = 0, height = 0;
+    if (kind == ChartKind::Birefringence) {
+        width = BirefringenceFieldWidth(lab.minerals, lab.paper);
+        height = size.height;
+    } else {
+        MichelLevyPage page{{}, {}, {}, lab.paper, lab.minerals, {}};
+        if (lab.stripPlate > 0) page.strips = CompensatorStrips{};
+        const MichelLevyField f = FieldOf(page);
+        width = f.right - f.left;
+        height = f.top - f.stripsBottom;
+    }
+    if (width >= FieldShareLeast * size.width && height >= FieldShareLeast * size.height) return {};
+    return "the " + std::to_string(lab.minerals.size()) +
+           " minerals' names and range bars need more room than the page has: the chart's field would keep " +
+           std::to_string(static_cast<int>(100 * std::max(0.0, std::min(width / size.width, height / size.height)))) +
+           "% of the page; give fewer minerals, or fewer whose ranges overlap";
+}
+
 MichelLevyPage LabPage(const EngineChoice& choice, const LabChart& lab)
 {
     MichelLevyPage page{ChoiceTable(choice), ChartTitle(choice), DescribeEngineChoice(choice), lab.paper,

@@ -48,6 +48,10 @@ void ExportStripPng(const EngineChoice& choice, const std::string& path);
 void ExportLabChart(ChartKind kind, ChartFormat format, const EngineChoice& choice, const LabChart& lab,
                     const std::string& path);
 
+// Why the lab chart's minerals cannot be set legibly (their names and bars
+// would leave the field less than half the page), or empty when they can.
+std::string CheckMineralRoom(ChartKind kind, const LabChart& lab);
+
 // The Michel-Levy page of a lab chart, as its PDF and SVG draw it. Throws NoLightError.
 MichelLevyPage LabPage(const EngineChoice& choice, const LabChart& lab);
 

@@ -13,18 +13,20 @@ OutputName CheckOutputName(const std::string& name, OutputKind kind)
     const Formats formats = kind == OutputKind::Strip   ? Formats{"the strip", {"tif", "tiff", "png"}}
                             : kind == OutputKind::Table ? Formats{"the table", {"csv"}}
                                                         : Formats{"a chart", {"pdf", "svg"}};
-    const std::size_t slash = name.find_last_of("/\\");
-    if (slash != std::string::npos && slash + 1 == name.size())
+    // "chart." and "chart.." end without an extension; ".", ".." and a name
+    // ending in "/" name folders.
+    std::string stem = name;
+    while (stem.ends_with('.')) stem.pop_back();
+    const std::size_t slash = stem.find_last_of("/\\");
+    if (stem.empty() || (slash != std::string::npos && slash + 1 == stem.size()))
         return {name, {}, "\"" + name + "\" names a folder, not a file"};
-    // "chart." ends without an extension.
-    if (name.ends_with('.')) return CheckOutputName(name.substr(0, name.size() - 1), kind);
-    const std::size_t dot = name.rfind('.');
+    const std::size_t dot = stem.rfind('.');
     // A dot that starts the file's name (".chart") begins no extension.
     const bool has = dot != std::string::npos && (slash == std::string::npos || dot > slash + 1) && dot != 0;
-    if (!has) return {name + "." + formats.extensions.front(), formats.extensions.front(), {}};
-    const std::string extension = LowerAscii(name.substr(dot + 1));
+    if (!has) return {stem + "." + formats.extensions.front(), formats.extensions.front(), {}};
+    const std::string extension = LowerAscii(stem.substr(dot + 1));
     for (const std::string& e : formats.extensions)
-        if (e == extension) return {name, e == "tiff" ? "tif" : e, {}};
+        if (e == extension) return {stem, e == "tiff" ? "tif" : e, {}};
     std::string valid;
     for (const std::string& e : formats.extensions) valid += (valid.empty() ? "." : ", .") + e;
     return {name, extension, formats.what + std::string(" is written as ") + valid + ", not ." + extension};

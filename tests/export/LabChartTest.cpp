@@ -159,6 +159,64 @@ TEST_F(LabChartTest, TheUsersMineralsReplaceTheListAndNoneLeavesThemOff)
     EXPECT_EQ(0u, dir_.entries().size() - 3) << "mine.pdf, none.pdf and the list only";
 }
 
+// Input that once aborted vesk-export or made a file no reader opens: names
+// an XML reader refuses, more overlapping minerals than a page can set,
+// names of dots alone or with thousands of trailing dots.
+TEST_F(LabChartTest, HostileInputIsAUsageErrorNotACrashOrABrokenFile)
+{
+    const std::string list = dir_.file("hostile.csv");
+    const struct {
+        const char* what;
+        std::string name;
+    } names[] = {
+        {"a surrogate", "qu\xed\xa0\x80rtz"},         {"an overlong slash", "qu\xc0\xafrtz"},
+        {"a non-character", "qu\xef\xbf\xbertz"},     {"beyond U+10FFFF", "qu\xf4\x90\x80\x80rtz"},
+        {"a C1 control", "qu\xc2\x9brtz"},             {"a lone continuation byte", "qu\x80rtz"},
+    };
+    for (const auto& n : names) {
+        SCOPED_TRACE(n.what);
+        std::ofstream(list) << "name,min,max,source\n" << n.name << ",0.009,0.009,x\n";
+        for (const char* chart : {"--michel-levy", "--birefringence-chart"}) {
+            const CommandRun run = Export(std::string(chart) + " --minerals " + list + " -o " + dir_.file("x.svg"));
+            EXPECT_EQ(2, run.status);
+            EXPECT_NE(std::string::npos, run.out.find("line 2: a mineral's name must be")) << run.out;
+        }
+    }
+    // Every range overlapping every other: bars in as many lanes as minerals.
+    for (int count : {250, 401}) {
+        SCOPED_TRACE(count);
+        std::ofstream out(list);
+        out << "name,min,max,source\n";
+        for (int i = 0; i < count; ++i) out << "mineral " << i << ",0.010,0.090,x\n";
+        out.close();
+        for (const char* chart : {"--michel-levy", "--birefringence-chart"}) {
+            const CommandRun run = Export(std::string(chart) + " --minerals " + list + " -o " + dir_.file("x.pdf"));
+            EXPECT_EQ(2, run.status);
+            EXPECT_NE(std::string::npos, run.out.find("minerals' names and range bars need more room than the page has"))
+                << run.out;
+        }
+    }
+    EXPECT_EQ(std::vector<std::string>{"hostile.csv"}, dir_.entries());
+    // 100 such minerals still fit, with the field at least half the page.
+    std::ofstream out(list);
+    out << "name,min,max,source\n";
+    for (int i = 0; i < 100; ++i) out << "mineral " << i << ",0.010,0.090,x\n";
+    out.close();
+    EXPECT_EQ(0, Export("--michel-levy --minerals " + list + " -o " + dir_.file("100.pdf")).status);
+
+    for (const char* folder : {".", "..", "...", "charts/."}) {
+        SCOPED_TRACE(folder);
+        const CommandRun run = Command("cd " + dir_.path().string() + " && " + VESK_EXPORT + " -o " + folder);
+        EXPECT_EQ(2, run.status);
+        const std::string says = std::string(1, '"').append(folder).append("\" names a folder, not a file");
+        EXPECT_NE(std::string::npos, run.out.find(says)) << run.out;
+    }
+    const CommandRun dots =
+        Command("cd " + dir_.path().string() + " && " + VESK_EXPORT + " -o strip" + std::string(25000, '.'));
+    EXPECT_EQ(0, dots.status) << "trailing dots end a name without an extension";
+    EXPECT_TRUE(std::filesystem::exists(dir_.file("strip.tif")));
+}
+
 TEST_F(LabChartTest, TheStripsAreTheEnginesTablesWithThePlateAddedAndSubtracted)
 {
     // The engine's tables with the plate, at the scale of the field above them.
