@@ -66,7 +66,8 @@ const char Usage[] =
     "  --subtract          the compensator's slow direction across the plate's\n"
     "  --adapt A           none, bradford or cat16: the eye adapted to the lamp\n"
     "  --gamut G           clip, or hue: keep lightness and hue, reduce chroma\n"
-    "  --normalise N       max (the table's largest value is 1) or white (the lamp's)\n"
+    "  --normalise N       max (the largest value from 0 to 2497.5 nm is 1, whatever\n"
+    "                      --range says) or white (the lamp's)\n"
     "  --range A:B:S       retardations from A to B nm in steps of S, for --table\n"
     "  --as-seen           short for --adapt bradford --gamut hue --normalise white\n"
     "Names are matched without regard to case, spaces or hyphens.\n";

@@ -31,13 +31,19 @@ Adapted Adapt(const EngineSettings& s, const CieData& data)
     return a;
 }
 
-// What the normalisation divides the table by: its largest CIE RGB value,
-// the lamp's luminance, or what a given scale stands for.
-double DivisorOf(const EngineSettings& s, const Adapted& a)
+// What the normalisation divides the table by: the largest CIE RGB value
+// of the chart's standard range, whatever range the table holds, so that a
+// row's colour never depends on which other rows were asked for; the
+// lamp's luminance; or what a given scale stands for.
+double DivisorOf(const EngineSettings& s, const Adapted& a, const CieData& data)
 {
     if (s.scale > 0) return 1 / s.scale;
     if (s.normalisation == Normalisation::LampWhite) return a.white[1];
-    const double largest = LargestCieRgb(a.xyz);
+    const RetardationRange chart;
+    const bool standard = s.range.start == chart.start && s.range.stop == chart.stop && s.range.step == chart.step;
+    EngineSettings whole = s;
+    whole.range = chart;
+    const double largest = LargestCieRgb(standard ? a.xyz : Adapt(whole, data).xyz);
     if (!(largest > 0) || !std::isfinite(largest))
         throw NoLightError("no light passes at these retardations: the table would be black");
     return largest;
@@ -84,13 +90,13 @@ bool ClassicStages(const EngineSettings& s)
 
 double TableScale(const EngineSettings& settings, const CieData& data)
 {
-    return 1 / DivisorOf(settings, Adapt(settings, data));
+    return 1 / DivisorOf(settings, Adapt(settings, data), data);
 }
 
 std::vector<ComputedRow> ComputeTable(const EngineSettings& s, const CieData& data)
 {
     const Adapted a = Adapt(s, data);
-    const double divisor = DivisorOf(s, a);
+    const double divisor = DivisorOf(s, a, data);
     if (ClassicStages(s)) return ClassicRows(s, a.xyz, divisor);
     const double scale = 1 / divisor;
 

@@ -13,7 +13,7 @@
 #include "optics/PlateColours.h"
 
 enum class Normalisation {
-    TableMaximum,  // the largest CIE RGB value of the table is 1
+    TableMaximum,  // the largest CIE RGB value of the chart's standard range is 1
     LampWhite,     // the lamp's own white is 1
 };
 

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "colour/ColorByte.h"
@@ -75,6 +76,39 @@ TEST_F(EngineExportTest, TheRangeAndAnotherObserverShapeTheTable)
     EXPECT_NE(std::string::npos, lines[0].find("compensator 551 nm subtracted"));
     EXPECT_NE(std::string::npos, lines[0].find("range 100:200:25 nm"));
     for (int r = 0; r < 5; ++r) EXPECT_EQ(std::to_string(100 + 25 * r) + ",", lines[2 + r].substr(0, 4)) << r;
+}
+
+// A row's colour is the same whichever rows were asked for: the table's
+// largest value is taken over the chart's standard range.
+TEST_F(EngineExportTest, ARowIsTheSameWhateverRangeHoldsIt)
+{
+    const struct {
+        const char* settings;
+        const char* range;
+    } cases[] = {
+        {"", "0:10:10"},
+        {"--color-space cie-rgb --illuminant A", "1000:1200:100"},
+        {"--polars 80 --observer 10", "2400:2497.5:2.5"},
+        {"--compensator red --gamut hue", "0:7.5:2.5"},
+        {"--color-space display-p3 --illuminant d50", "500:600:50"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.settings) + " " + c.range);
+        std::map<std::string, std::string> full;
+        const auto all = Lines(Written(std::string("--table ") + c.settings, "full.csv"));
+        for (std::size_t i = 2; i < all.size(); ++i) full[all[i].substr(0, all[i].find(','))] = all[i];
+        const auto some = Lines(Written(std::string("--table ") + c.settings + " --range " + c.range, "some.csv"));
+        ASSERT_GT(some.size(), 2u);
+        for (std::size_t i = 2; i < some.size(); ++i) {
+            const std::string nm = some[i].substr(0, some[i].find(','));
+            ASSERT_TRUE(full.count(nm)) << nm;
+            EXPECT_EQ(full[nm], some[i]);
+        }
+    }
+    // Retardations of nothing show the chart's first row, black.
+    const auto none = Lines(Written("--table --range 0:1e-300:1e-300", "none.csv"));
+    ASSERT_GT(none.size(), 2u);
+    for (std::size_t i = 2; i < none.size(); ++i) EXPECT_TRUE(none[i].ends_with(",0,0,0")) << none[i];
 }
 
 TEST_F(EngineExportTest, AStripFromEngineOptionsNamesThemAndEmbedsTheSpacesProfile)
@@ -250,7 +284,6 @@ TEST_F(EngineExportTest, InputThatCannotBeUsedIsAUsageErrorAndWritesNothing)
     } cases[] = {
         {"--table --spectrum " + folder + " -o " + out, "cannot read the spectrum file"},
         {"--table --spectrum /dev/zero -o " + out, "cannot read the spectrum file"},
-        {"--table --range 0:1e-300:1e-300 -o " + out, "no light passes at these retardations"},
         {"--table -o " + folder + "/", "\"" + folder + "/\" names a folder, not a file"},
     };
     for (const auto& c : cases) {
