@@ -115,14 +115,16 @@ void CMichelLevyDlg::OnChoice()
 }
 
 // A field's text is taken when it is done with (Enter, or the focus
-// leaving it) and holds a good value.
+// leaving it) and holds a good value; a refusal said earlier goes then.
 void CMichelLevyDlg::OnFieldDone()
 {
+    m_notice.clear();
     if (const auto t = TakeField(IDC_ML_THICKNESS, ThicknessField, m_thickness); t && *t != m_thickness) SetThickness(*t);
     if (const auto k = TakeField(IDC_ML_KELVIN, KelvinField, m_choice.kelvin); k && *k != m_choice.kelvin) {
         m_choice.kelvin = *k;
         if (m_choice.blackbody) Recompute();
     }
+    ShowReading(m_pin);
 }
 
 // Otherwise the last good value, current, stays: the field shows it again
@@ -136,7 +138,6 @@ std::optional<double> CMichelLevyDlg::TakeField(int id, const FieldRule& rule, d
     m_notice = std::string(rule.what) + " is a number of " + rule.units + " from " + ShortestText(rule.low) + " to " +
                ShortestText(rule.high) + ": \"" + text + "\" is not; " + ShortestText(current) + " " + rule.symbol +
                " stays.";
-    ShowReading(m_pin);
     return std::nullopt;
 }
 
@@ -265,6 +266,13 @@ void CMichelLevyDlg::MovePin(double retardation)
 
 BOOL CMichelLevyDlg::PreTranslateMessage(KeyMessage* message)
 {
+    // Escape drops a pin first, wherever the focus is; with none it closes.
+    if (message->message == WM_KEYDOWN && message->key == VK_ESCAPE && m_pin) {
+        m_pin.reset();
+        DrawChart();
+        ShowReading(std::nullopt);
+        return TRUE;
+    }
     CWnd* frame = GetDlgItem(IDC_ML_CHART);
     if (message->message != WM_KEYDOWN || !frame || message->window != frame->GetWidget()) return FALSE;
     // On the chart the arrows move the pin, from the middle of the field at

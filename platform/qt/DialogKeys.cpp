@@ -37,6 +37,7 @@ namespace {
 UINT VirtualKey(int key)
 {
     switch (key) {
+    case Qt::Key_Escape: return VK_ESCAPE;
     case Qt::Key_Left: return VK_LEFT;
     case Qt::Key_Up: return VK_UP;
     case Qt::Key_Right: return VK_RIGHT;

@@ -198,6 +198,13 @@ TEST_F(MichelLevyWindowTest, AClickPinsAndTheArrowsMoveThePin)
     QTest::keyClick(Chart(), Qt::Key_Down);
     QTest::keyClick(Chart(), Qt::Key_Down);
     EXPECT_EQ(29, dlg_.Thickness());
+    // Escape drops the pin first, and keeps the window; with no pin it closes it.
+    QTest::keyClick(Chart(), Qt::Key_Escape);
+    EXPECT_FALSE(dlg_.Pin());
+    EXPECT_TRUE(window_->isVisible());
+    EXPECT_EQ(0, Readout().indexOf("Point at the chart"));
+    QTest::keyClick(Chart(), Qt::Key_Escape);
+    EXPECT_FALSE(dlg_.GetWidget() && dlg_.GetWidget()->isVisible()) << "a second Escape closes the window";
 }
 
 TEST_F(MichelLevyWindowTest, ABadThicknessIsRefusedAndTheLastGoodValueStays)
@@ -211,6 +218,10 @@ TEST_F(MichelLevyWindowTest, ABadThicknessIsRefusedAndTheLastGoodValueStays)
         EXPECT_EQ(30, dlg_.Thickness()) << bad;
         EXPECT_NE(-1, Readout().indexOf(QString::fromUtf8("\"%1\" is not; 30 \u00B5m stays").arg(bad))) << bad;
     }
+    // A value taken, even the one that stayed, clears the refusal.
+    field->setText("30");
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_EQ(-1, Readout().indexOf("stays")) << Readout().toStdString();
     field->setText("27.5");
     EXPECT_EQ(30, dlg_.Thickness());
     QTest::keyClick(field, Qt::Key_Return);
@@ -227,9 +238,11 @@ TEST_F(MichelLevyWindowTest, ABadThicknessIsRefusedAndTheLastGoodValueStays)
         EXPECT_EQ(3200, dlg_.Choice().kelvin) << bad;
         EXPECT_EQ("3200", Field(IDC_ML_KELVIN)->text()) << bad;
     }
+    EXPECT_NE(-1, Readout().indexOf("stays"));
     Field(IDC_ML_KELVIN)->setText("5000");
     QTest::keyClick(Field(IDC_ML_KELVIN), Qt::Key_Return);
     EXPECT_EQ(5000, dlg_.Choice().kelvin);
+    EXPECT_EQ(-1, Readout().indexOf("stays")) << Readout().toStdString();
     ExpectRowColour(EngineTable({}, "blackbody:5000"), 1400, 1, "a blackbody at 5000 K");
 }
 

@@ -709,7 +709,8 @@ TEST(ProgramTest, TheMichelLevyWindowOpensFromCtrlMAndTheMenuDrawsReadsAndPins)
     std::string reading, afterUp;
     std::vector<std::string> menu;
     double pinned = 0, movedRight = 0;
-    bool pinFocused = false, closedByEscape = false;
+    bool pinFocused = false, keptByFirstEscape = false, closedByEscape = false;
+    std::string readoutAfterEscape;
     const bool ran = RunProgram({
         [] {
             if (!MainWindow() || !IsWindowVisible(MainWindow())) return false;
@@ -770,6 +771,13 @@ TEST(ProgramTest, TheMichelLevyWindowOpensFromCtrlMAndTheMenuDrawsReadsAndPins)
             PressKey(GetFocus(), VK_ESCAPE);
             return true;
         },
+        // The first Escape drops the pin and keeps the window; the second closes it.
+        [&] {
+            keptByFirstEscape = MichelLevyWindow() != nullptr;
+            if (keptByFirstEscape) readoutAfterEscape = Text(MichelLevyWindow(), IDC_ML_READOUT);
+            PressKey(GetFocus(), VK_ESCAPE);
+            return true;
+        },
         [&] {
             closedByEscape = MichelLevyWindow() == nullptr;
             menu = MenuItems(GetSystemMenu(MainWindow(), FALSE));
@@ -791,6 +799,8 @@ TEST(ProgramTest, TheMichelLevyWindowOpensFromCtrlMAndTheMenuDrawsReadsAndPins)
     EXPECT_LE(std::abs(pinned - 1000), 2.5);
     EXPECT_DOUBLE_EQ(pinned + 2.5, movedRight);
     EXPECT_EQ("31", afterUp);
+    EXPECT_TRUE(keptByFirstEscape);
+    EXPECT_EQ(0u, readoutAfterEscape.find("Point at the chart")) << readoutAfterEscape;
     EXPECT_TRUE(closedByEscape);
     ASSERT_GE(menu.size(), 2u);
     EXPECT_EQ("Michel-L\xE9vy chart...", menu[menu.size() - 2]);
