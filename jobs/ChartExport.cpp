@@ -122,8 +122,9 @@ std::function<std::array<double, 3>(double)> ColourOfRetardation(const EngineSet
 }
 
 template <typename Draw>
-std::string ChartFile(ChartFormat format, const EngineChoice& choice, Paper paper, Draw draw)
+std::string ChartFile(ChartFormat format, const EngineChoice& choice, const LabChart& lab, Draw draw)
 {
+    const Paper paper = lab.paper;
     const PageSize size = SizeOf(paper);
     const std::string profile = ProfileOf(choice.settings.space);
     if (format == ChartFormat::Svg) {
@@ -133,12 +134,13 @@ std::string ChartFile(ChartFormat format, const EngineChoice& choice, Paper pape
     }
     PdfCanvas canvas(size.width, size.height, profile);
     const std::string title = draw(canvas);
-    return canvas.Finish({title, DescribeEngineChoice(choice), "vesk-export " + std::string(Version.productVersionText)});
+    return canvas.Finish({title, DescribeEngineChoice(choice, lab.stripPlate),
+                          "vesk-export " + std::string(Version.productVersionText)});
 }
 
 std::string LabChartFile(ChartKind kind, ChartFormat format, const EngineChoice& choice, const LabChart& lab)
 {
-    return ChartFile(format, choice, lab.paper, [&](Canvas& canvas) -> std::string {
+    return ChartFile(format, choice, lab, [&](Canvas& canvas) -> std::string {
         if (kind == ChartKind::Birefringence) {
             DrawBirefringenceChart(canvas, {ColourOfRetardation(choice.settings), ChartTitle(choice),
                                             DescribeEngineChoice(choice), lab.paper, lab.minerals});
@@ -174,7 +176,7 @@ std::string CheckMineralRoom(ChartKind kind, const LabChart& lab)
 
 MichelLevyPage LabPage(const EngineChoice& choice, const LabChart& lab)
 {
-    MichelLevyPage page{ChoiceTable(choice), ChartTitle(choice), DescribeEngineChoice(choice), lab.paper,
+    MichelLevyPage page{ChoiceTable(choice), ChartTitle(choice), DescribeEngineChoice(choice, lab.stripPlate), lab.paper,
                         lab.minerals, {}};
     if (lab.stripPlate > 0) {
         // The strips at the field's scale, so that each shows the field's colours shifted.

@@ -55,7 +55,7 @@ void SetAsSeen(EngineChoice& c)
     c.classic = false;
 }
 
-std::string DescribeEngineChoice(const EngineChoice& c)
+std::string DescribeEngineChoice(const EngineChoice& c, double stripPlate)
 {
     const EngineSettings& s = c.settings;
     std::string polars = s.analyserDegrees == CrossedPolars    ? "crossed"
@@ -64,6 +64,8 @@ std::string DescribeEngineChoice(const EngineChoice& c)
     std::string compensator = "none";
     if (s.compensator.retardation > 0)
         compensator = ShortestText(s.compensator.retardation) + " nm " + (s.compensator.subtract ? "subtracted" : "added");
+    else if (stripPlate > 0)
+        compensator = PlateName(stripPlate) + " added and subtracted in the strips below the field";
     const char* adaptation = s.adaptation == Adaptation::None ? "none" : s.adaptation == Adaptation::Bradford ? "Bradford" : "CAT16";
     return "light " + c.lightName + ", observer " + (s.tenDegreeObserver ? "CIE 1964 10-degree" : "CIE 1931 2-degree") +
            ", polars " + polars + ", compensator " + compensator + ", adaptation " + adaptation + ", gamut " +
@@ -73,8 +75,17 @@ std::string DescribeEngineChoice(const EngineChoice& c)
 
 std::string ChartTitle(const EngineChoice& c)
 {
-    if (!c.classic) return DescribeEngineChoice(c);
-    return "illuminant " + c.lightName + ", " + SpaceName(c.settings.space);
+    const EngineSettings& s = c.settings;
+    const EngineSettings classic;
+    const bool classicOptics = s.tenDegreeObserver == classic.tenDegreeObserver &&
+                               s.analyserDegrees == classic.analyserDegrees && s.compensator.retardation == 0;
+    const bool classicEye = s.adaptation == classic.adaptation && s.gamut == classic.gamut &&
+                            s.normalisation == classic.normalisation;
+    const bool asSeen = s.adaptation == Adaptation::Bradford && s.gamut == GamutMapping::Hue &&
+                        s.normalisation == Normalisation::LampWhite;
+    if (!classicOptics || !(classicEye || asSeen)) return DescribeEngineChoice(c);
+    return (c.illuminant ? "illuminant " : "light ") + c.lightName + ", " + SpaceName(s.space) +
+           (asSeen ? ", as seen by the eye" : "");
 }
 
 std::string PlateName(double retardation)

@@ -32,8 +32,10 @@ void SetOutputSpace(EngineChoice& choice, OutputSpace space);
 // mapping, normalised to the lamp's white.
 void SetAsSeen(EngineChoice& choice);
 
-// What a chart's title says it shows: the illuminant and the colour space
-// for the classic settings, every setting otherwise.
+// What a chart's title says it shows, in the Michel-Levy window's words:
+// the light and the colour space, and "as seen by the eye" for the eye's
+// settings; every setting when the polars, the observer or a compensator
+// differ from the classic chart's too.
 std::string ChartTitle(const EngineChoice& choice);
 
 // The colour space's name, as the radio buttons and profiles say it.
@@ -43,8 +45,9 @@ std::string SpaceName(OutputSpace space);
 std::string PlateName(double retardation);
 
 // One line naming every setting in effect but the range, e.g. "light D65,
-// observer CIE 1931 2-degree, polars crossed, compensator none, ...".
-std::string DescribeEngineChoice(const EngineChoice& choice);
+// observer CIE 1931 2-degree, polars crossed, compensator none, ..."; on a
+// lab chart, the compensator of the strips below the field, if any.
+std::string DescribeEngineChoice(const EngineChoice& choice, double stripPlate = 0);
 
 // The range of a table, e.g. "range 0:2497.5:2.5 nm".
 std::string DescribeRange(const RetardationRange& range);

@@ -217,6 +217,37 @@ TEST_F(LabChartTest, HostileInputIsAUsageErrorNotACrashOrABrokenFile)
     EXPECT_TRUE(std::filesystem::exists(dir_.file("strip.tif")));
 }
 
+// The title says what the chart shows in the window's words, and the
+// footer and the PDF's subject name the strips' plate.
+TEST_F(LabChartTest, TitleFooterAndSubjectNameWhatTheChartShows)
+{
+    const struct {
+        const char* args;
+        const char* title;     // in the page's text
+        const char* settings;  // in the footer and the subject
+    } cases[] = {
+        {"--illuminant D50", "illuminant D50, sRGB", "compensator none"},
+        {"--as-seen --illuminant A", "illuminant CIE A, sRGB, as seen by the eye", "adaptation Bradford"},
+        {"--illuminant blackbody:3200 --color-space display-p3", "light blackbody 3200 K, Display P3",
+         "light blackbody 3200 K"},
+        {"--compensator red", "illuminant D65, sRGB",
+         "compensator red plate (551 nm) added and subtracted in the strips below the field"},
+        {"--polars parallel",
+         "light D65, observer CIE 1931 2-degree, polars parallel, compensator none, adaptation none, gamut clip, "
+         "normalise max, colour space sRGB",
+         "polars parallel"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args);
+        const std::string pdf = Written(std::string("--michel-levy --minerals none ") + c.args, "t.pdf");
+        const std::string text = Command("pdftotext -raw " + pdf + " - | tr '\\n' ' '").out;
+        EXPECT_NE(std::string::npos, text.find(std::string("chart \u2014 ") + c.title + " ")) << text;
+        EXPECT_NE(std::string::npos, text.find(c.settings)) << text;
+        const std::string info = Command("pdfinfo " + pdf + " | tr '\\n' ' '").out;
+        EXPECT_NE(std::string::npos, info.find(c.settings)) << info;
+    }
+}
+
 TEST_F(LabChartTest, TheStripsAreTheEnginesTablesWithThePlateAddedAndSubtracted)
 {
     // The engine's tables with the plate, at the scale of the field above them.
