@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "export/Utf8.h"
+#include "text/Lines.h"
 #include "text/NameText.h"
 #include "text/NumberText.h"
 
@@ -54,11 +55,8 @@ void ForEachRow(std::string_view csv, std::size_t columns, const char* expected,
     int number = 0;
     bool header = true;
     while (!csv.empty()) {
-        const std::size_t end = csv.find('\n');
-        std::string_view line = csv.substr(0, end);
-        csv.remove_prefix(end == std::string_view::npos ? csv.size() : end + 1);
+        const std::string_view line = TakeLine(csv);
         ++number;
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         if (line.empty() || line.front() == '#') continue;
         const std::vector<std::string> fields = Fields(line);
         if (header) {

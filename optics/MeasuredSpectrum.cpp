@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "text/Lines.h"
 #include "text/NumberText.h"
 
 namespace {
@@ -37,9 +38,7 @@ Spectrum ParseSpectrumCsv(std::string_view text)
     int number = 0;
     bool first = true;
     while (!text.empty()) {
-        const std::size_t end = text.find('\n');
-        const std::string_view raw = text.substr(0, end);
-        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+        const std::string_view raw = TakeLine(text);
         ++number;
         const std::string_view line = Trimmed(raw);
         if (line.empty() || line.front() == '#') continue;

@@ -203,6 +203,9 @@ TEST_F(LabChartTest, HostileInputIsAUsageErrorNotACrashOrABrokenFile)
     for (int i = 0; i < 100; ++i) out << "mineral " << i << ",0.010,0.090,x\n";
     out.close();
     EXPECT_EQ(0, Export("--michel-levy --minerals " + list + " -o " + dir_.file("100.pdf")).status);
+    // Lines ended by CR alone read as lines.
+    std::ofstream(list) << "name,min,max,source\rmarble,0.17,0.17,x\rquartz,0.009,0.009,x\r";
+    EXPECT_EQ(1u, Words(Written("--michel-levy --minerals " + list, "cr.pdf")).count("marble"));
 
     for (const char* folder : {".", "..", "...", "charts/."}) {
         SCOPED_TRACE(folder);

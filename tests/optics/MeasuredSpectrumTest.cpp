@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "optics/MeasuredSpectrum.h"
 
 namespace {
@@ -15,6 +17,24 @@ TEST(MeasuredSpectrumTest, ReadsPointsAndInterpolatesOntoTheWavelengths)
     const Spectrum big = ParseSpectrumCsv("380,1e308\n780,1e308\n"), tiny = ParseSpectrumCsv("380,1e-320\n780,1e-320\n");
     EXPECT_EQ(1.0, big[40]);
     EXPECT_EQ(1.0, tiny[40]);
+}
+
+// Lines end as their system ends them: LF, CR LF, or CR alone; a file of
+// CR-ended lines once read as one header line.
+TEST(MeasuredSpectrumTest, EveryLineEndReadsTheSame)
+{
+    const Spectrum lf = ParseSpectrumCsv("nm,power\n380,1\n500,3\n780,2\n");
+    for (const char* text : {"nm,power\r\n380,1\r\n500,3\r\n780,2\r\n", "nm,power\r380,1\r500,3\r780,2\r",
+                             "nm,power\r380,1\n500,3\r\n780,2"}) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(lf, ParseSpectrumCsv(text));
+    }
+    try {
+        ParseSpectrumCsv("nm,power\r380,1\r500,x\r780,2\r");
+        ADD_FAILURE() << "a bad line is refused";
+    } catch (const SpectrumError& e) {
+        EXPECT_EQ(std::string("line 3: expected \"wavelength,power\" with two numbers, got \"500,x\""), e.what());
+    }
 }
 
 TEST(MeasuredSpectrumTest, ABadLineIsNamed)
