@@ -1,10 +1,7 @@
 #include "cli/EngineOptions.h"
 
-#include <cmath>
-
 #include "cli/ExportChoice.h"
 #include "colour/ChoiceLabels.h"
-#include "optics/Light.h"
 #include "optics/MeasuredSpectrum.h"
 #include "text/NameText.h"
 #include "text/NumberText.h"

@@ -11,7 +11,6 @@
 #include "chart/ChartImage.h"
 #include "colour/ChoiceLabels.h"
 #include "colour/ColorByte.h"
-#include "colour/ColorSelection.h"
 #include "export/ColorProfiles.h"
 #include "export/DescribedTiff.h"
 #include "export/DisplayP3Profile.h"
@@ -124,8 +123,7 @@ std::function<std::array<double, 3>(double)> ColourOfRetardation(const EngineSet
 template <typename Draw>
 std::string ChartFile(ChartFormat format, const EngineChoice& choice, const LabChart& lab, Draw draw)
 {
-    const Paper paper = lab.paper;
-    const PageSize size = SizeOf(paper);
+    const PageSize size = SizeOf(lab.paper);
     const std::string profile = ProfileOf(choice.settings.space);
     if (format == ChartFormat::Svg) {
         SvgCanvas canvas(size.width, size.height, profile, SpaceName(choice.settings.space));
