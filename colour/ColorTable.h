@@ -22,5 +22,5 @@ struct ColorTableSet {
     ColorTable srgb[IlluminantCount];
 };
 
-// Generated at build time from the CIE data.
-extern const ColorTableSet ColorTables;
+// Computed at build time from the CIE data; decoded before main.
+extern const ColorTableSet& ColorTables;
