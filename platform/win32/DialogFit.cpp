@@ -8,7 +8,9 @@ namespace {
 
 int Position(HWND dialog, int bar)
 {
-    SCROLLINFO info{sizeof info, SIF_POS};
+    SCROLLINFO info{};
+    info.cbSize = sizeof info;
+    info.fMask = SIF_POS;
     GetScrollInfo(dialog, bar, &info);
     return info.nPos;
 }
@@ -16,7 +18,9 @@ int Position(HWND dialog, int bar)
 // Scrolls the content so that bar's position becomes to, within its range.
 void ScrollTo(HWND dialog, int bar, int to)
 {
-    SCROLLINFO info{sizeof info, SIF_ALL};
+    SCROLLINFO info{};
+    info.cbSize = sizeof info;
+    info.fMask = SIF_ALL;
     GetScrollInfo(dialog, bar, &info);
     to = std::clamp(to, info.nMin, std::max(info.nMin, info.nMax - static_cast<int>(info.nPage) + 1));
     const int by = info.nPos - to;
@@ -115,7 +119,9 @@ bool ScrollDialog(HWND dialog, unsigned message, unsigned long long wParam, long
     }
     if (message != WM_VSCROLL && message != WM_HSCROLL) return false;
     const int bar = message == WM_VSCROLL ? SB_VERT : SB_HORZ;
-    SCROLLINFO info{sizeof info, SIF_ALL};
+    SCROLLINFO info{};
+    info.cbSize = sizeof info;
+    info.fMask = SIF_ALL;
     GetScrollInfo(dialog, bar, &info);
     int to = info.nPos;
     switch (LOWORD(wParam)) {
