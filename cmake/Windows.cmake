@@ -18,6 +18,16 @@ function(add_windows_resources target)
 endfunction()
 add_windows_resources(vesk-export)
 
+# The installer's header picture: the application icon.
+add_custom_command(
+    OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/resources/installer-header.bmp
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/resources
+    COMMAND make-windows-resources --installer-header ${CMAKE_CURRENT_BINARY_DIR}/resources/installer-header.bmp
+    DEPENDS make-windows-resources
+    VERBATIM
+)
+add_custom_target(installer-header ALL DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/resources/installer-header.bmp)
+
 # The program: the dialog layer over the Win32 API, and above it the
 # program's dialogs and screen drawing.
 add_library(vesk-window STATIC
@@ -59,18 +69,22 @@ add_executable(plain-dialog WIN32 EXCLUDE_FROM_ALL bench/PlainWin32Dialog.cpp)
 target_link_options(plain-dialog PRIVATE -s)
 
 # cpack: a 64-bit NSIS installer (Start-menu shortcut, uninstaller, Program
-# Files) and a portable zip. Debian's makensis makes 32-bit installers
-# unless the script says otherwise: cmake/nsis holds CPack's own template
-# with that one line added.
-list(APPEND CMAKE_MODULE_PATH ${CMAKE_CURRENT_SOURCE_DIR}/cmake/nsis)
+# Files) and a portable zip, on CPack's own template with vesk's few edits
+# and additions (cmake/NsisTemplate.cmake, cmake/nsis/).
 set(CPACK_GENERATOR "NSIS;ZIP")
 set(CPACK_PACKAGE_NAME vesk)
 set(CPACK_PACKAGE_VENDOR "The vesk developers")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Interference colour chart for polarised-light microscopy")
 set(CPACK_PACKAGE_FILE_NAME vesk-${PROJECT_VERSION}-win64)
 set(CPACK_PACKAGE_INSTALL_DIRECTORY vesk)
-# The programs lie in the install folder itself, not in a bin folder below it.
-set(CPACK_NSIS_CREATE_ICONS_EXTRA "CreateShortCut '$SMPROGRAMS\\\\$STARTMENU_FOLDER\\\\vesk.lnk' '$INSTDIR\\\\vesk.exe'")
+include(cmake/NsisTemplate.cmake)
+set(CPACK_NSIS_DEFINES "!include '${VESK_NSIS_DIR}/vesk.nsh'")
+# The programs lie in the install folder itself, not in a bin folder below
+# it. The shortcut starts vesk in the user's own folder, where a standard
+# user may write: the shell expands the variable when it starts the program.
+set(CPACK_NSIS_CREATE_ICONS_EXTRA "StrCpy $OUTDIR '%USERPROFILE%'
+  CreateShortCut '$SMPROGRAMS\\\\$STARTMENU_FOLDER\\\\vesk.lnk' '$INSTDIR\\\\vesk.exe'
+  SetOutPath '$INSTDIR'")
 set(CPACK_NSIS_DELETE_ICONS_EXTRA "Delete '$SMPROGRAMS\\\\$MUI_TEMP\\\\vesk.lnk'")
 # vesk has no licence text to agree to.
 set(CPACK_NSIS_IGNORE_LICENSE_PAGE ON)
@@ -83,6 +97,7 @@ set(CPACK_NSIS_DISPLAY_NAME "vesk ${PROJECT_VERSION}")
 set(CPACK_NSIS_PACKAGE_NAME "vesk ${PROJECT_VERSION}")
 set(CPACK_NSIS_MUI_ICON ${CMAKE_CURRENT_BINARY_DIR}/resources/vesk.ico)
 set(CPACK_NSIS_MUI_UNIICON ${CMAKE_CURRENT_BINARY_DIR}/resources/vesk.ico)
+set(CPACK_NSIS_MUI_HEADERIMAGE ${CMAKE_CURRENT_BINARY_DIR}/resources/installer-header.bmp)
 set(CPACK_NSIS_INSTALLED_ICON_NAME vesk.exe)
 set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
 include(CPack)

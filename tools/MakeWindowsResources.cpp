@@ -3,7 +3,9 @@
 // colours), an application manifest, and a resource script that embeds
 // them and the version resource.
 // Usage: make-windows-resources OUTPUT_DIR PROGRAM_NAME
-// writes OUTPUT_DIR/PROGRAM_NAME.ico, .manifest and .rc
+//          writes OUTPUT_DIR/PROGRAM_NAME.ico, .manifest and .rc
+//        make-windows-resources --installer-header FILE
+//          writes the installer's header picture: the icon on white, as a BMP
 
 #include <cstdint>
 #include <cstdio>
@@ -60,6 +62,39 @@ std::string IconImageBytes(const IconImage& picture)
     }
     out += std::string(static_cast<std::size_t>(maskRow * size), '\0');
     return out;
+}
+
+// The installer's header picture, 150 x 57 pixels as its pages want it: the
+// icon's largest picture centred on the header's white, 24 bits a pixel.
+std::string HeaderBitmap(const IconImage& icon)
+{
+    constexpr int width = 150, height = 57, row = (width * 3 + 3) / 4 * 4;
+    const int left = (width - icon.size) / 2, top = (height - icon.size) / 2;
+    std::string pixels;
+    for (int y = height - 1; y >= 0; --y) {
+        std::string line(static_cast<std::size_t>(row), '\0');
+        for (int x = 0; x < width; ++x) {
+            const bool inIcon = x >= left && x < left + icon.size && y >= top && y < top + icon.size;
+            const COLORREF c = inIcon ? IconPalette[PaletteIndex(icon.rows[y - top][x - left])] : 0xFFFFFF;
+            line[3 * x] = static_cast<char>(GetBValue(c));
+            line[3 * x + 1] = static_cast<char>(GetGValue(c));
+            line[3 * x + 2] = static_cast<char>(GetRValue(c));
+        }
+        pixels += line;
+    }
+    std::string out = "BM";
+    Put32(out, static_cast<std::uint32_t>(54 + pixels.size()));
+    Put32(out, 0);
+    Put32(out, 54);
+    Put32(out, 40);
+    Put32(out, width);
+    Put32(out, height);
+    Put16(out, 1);
+    Put16(out, 24);
+    Put32(out, 0);
+    Put32(out, static_cast<std::uint32_t>(pixels.size()));
+    for (int i = 0; i < 4; ++i) Put32(out, 0);
+    return out + pixels;
 }
 
 std::string IconFile(const std::vector<const IconImage*>& pictures)
@@ -148,11 +183,12 @@ std::string Script(const std::string& folder, const std::string& program)
 
 int main(int argc, char** argv)
 {
+    const bool header = argc == 3 && std::string(argv[1]) == "--installer-header";
     if (argc != 3) {
-        std::fprintf(stderr, "usage: make-windows-resources OUTPUT_DIR PROGRAM_NAME\n");
+        std::fprintf(stderr, "usage: make-windows-resources OUTPUT_DIR PROGRAM_NAME\n"
+                             "       make-windows-resources --installer-header FILE\n");
         return 2;
     }
-    const std::string folder = argv[1], program = argv[2];
     std::vector<const IconImage*> pictures;
     for (const IconResource& icon : IconTable)
         if (icon.id == IDR_MAINFRAME)
@@ -161,6 +197,14 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "make-windows-resources: the application icon has no picture\n");
         return 1;
     }
+    if (header) {
+        const IconImage* largest = pictures.front();
+        for (const IconImage* picture : pictures)
+            if (picture->size > largest->size) largest = picture;
+        std::ofstream(argv[2], std::ios::binary) << HeaderBitmap(*largest);
+        return 0;
+    }
+    const std::string folder = argv[1], program = argv[2];
     std::ofstream(folder + "/" + program + ".ico", std::ios::binary) << IconFile(pictures);
     std::ofstream(folder + "/" + program + ".manifest", std::ios::binary) << Manifest(program);
     std::ofstream(folder + "/" + program + ".rc", std::ios::binary) << Script(folder, program);

@@ -1,13 +1,16 @@
 #!/bin/sh
-# The Windows installer under Wine: a silent install puts both programs, the
-# uninstaller and a Start-menu shortcut in place, the shortcut starts the
-# installed vesk.exe, the folder is on the user's PATH so that vesk-export
-# runs by its name, the installed vesk-export.exe writes the chart the Linux
-# build writes, and a silent uninstall removes the programs and the PATH
-# entry again.
-# Usage: installer.sh WINE_RUN PREFIX INSTALLER LINUX_VESK_EXPORT DRIVE_VESK_EXE
+# The Windows installer under Wine, as a new user meets it and as scripts
+# use it. Clicked through: the branding names vesk, the options page's focus
+# is on the chosen button, the finish page says how to run vesk-export; the
+# programs, the uninstaller and a Start-menu shortcut are in place, the
+# shortcut starts the installed vesk.exe in the user's folder, the folder is
+# on the user's PATH so that vesk-export runs by its name, and the installed
+# vesk-export.exe writes the chart the Linux build writes. A silent uninstall
+# removes the programs, the PATH entry and every registry trace. A silent
+# install and uninstall over a PATH of the user's own leave that PATH as it was.
+# Usage: installer.sh WINE_RUN PREFIX INSTALLER LINUX_VESK_EXPORT DRIVE_VESK_EXE DRIVE_INSTALLER_EXE
 set -eu
-wine_run="$1" prefix="$2" installer="$3" linux="$4" drive="$5"
+wine_run="$1" prefix="$2" installer="$3" linux="$4" drive="$5" click="$6"
 [ -f "$installer" ] || { echo "no installer at $installer: run cpack (make windows) first"; exit 1; }
 name="vesk-install-test-$$"
 target="$prefix/drive_c/$name"
@@ -18,9 +21,21 @@ work="$(mktemp -d)"
 trap '[ ! -e "$target/vesk.exe" ] || "$wine_run" "$prefix" "$target/Uninstall.exe" /S "_?=C:\\$name";
       desktop_gone "vesk-install-$$"; rm -rf "$work" "$target"' EXIT
 
+user_path() { "$wine_run" "$prefix" reg query 'HKCU\Environment' /v Path 2>/dev/null | tr -d '\r' |
+                  sed -n 's/^ *Path *REG_[A-Z_]*SZ *//Ip'; }
+has_user_path() { "$wine_run" "$prefix" reg query 'HKCU\Environment' /v Path >/dev/null 2>&1; }
+vendor_key() { "$wine_run" "$prefix" reg query 'HKLM\Software\The vesk developers' >/dev/null 2>&1; }
+had_path=no
+! has_user_path || had_path=yes
+
 menu="$prefix/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs"
 rm -rf "$menu"/vesk*   # the build's own prefix: no earlier install counts
-"$wine_run" "$prefix" "$installer" /S "/D=C:\\$name"
+"$wine_run" "$prefix" "$installer" "/D=C:\\$name" </dev/null >/dev/null 2>&1 &
+installer_pid=$!
+"$wine_run" "$prefix" "$click" "Z:$(echo "$work/clicked" | tr / '\\\\')" </dev/null >/dev/null 2>&1 || true
+wait "$installer_pid" || true
+[ "$(head -n 1 "$work/clicked" 2>/dev/null)" = installed ] ||
+    { printf 'clicking through the installer: %s\n' "$(cat "$work/clicked" 2>/dev/null || echo "no result")"; exit 1; }
 for f in vesk.exe vesk-export.exe Uninstall.exe; do
     [ -s "$target/$f" ] || { echo "not installed: $f"; exit 1; }
 done
@@ -29,6 +44,9 @@ shortcut="$(find "$menu" -name vesk.lnk | head -n 1)"
 # The link keeps its target's full path as text.
 grep -a -q -F "C:\\$name\\vesk.exe" "$shortcut" ||
     { printf "the Start-menu shortcut does not name %s\\n" "C:\\$name\\vesk.exe"; exit 1; }
+# ... and starts it in the user's own folder, which the shell names when it starts it.
+tr -d '\000' <"$shortcut" | grep -a -q -F '%USERPROFILE%' ||
+    { echo "the Start-menu shortcut does not start vesk in the user's folder"; exit 1; }
 "$wine_run" "$prefix" explorer "/desktop=vesk-install-$$,1600x1600" start /unix "$shortcut" </dev/null >/dev/null 2>&1 &
 start_pid=$!
 "$wine_run" "$prefix" explorer "/desktop=vesk-install-$$,1600x1600" "$drive" open "Z:$(echo "$work/opened" | tr / '\\\\')" \
@@ -57,4 +75,22 @@ for f in vesk.exe vesk-export.exe; do
 done
 ! find "$menu" -name vesk.lnk | grep -q . || { echo "Start-menu shortcut left after uninstalling"; exit 1; }
 ! on_path || { echo "the install folder is left on the PATH after uninstalling"; exit 1; }
-echo "installed silently with a shortcut that starts vesk.exe, the installed vesk-export.exe writes Linux's chart, uninstalled"
+[ "$had_path" = yes ] || ! has_user_path || { echo "uninstalling leaves a PATH value the user did not have"; exit 1; }
+! vendor_key || { echo "uninstalling leaves HKLM\\Software\\The vesk developers"; exit 1; }
+
+# Over a PATH of the user's own, a silent install and uninstall leave it as it was.
+before="$(user_path)"
+"$wine_run" "$prefix" reg add 'HKCU\Environment' /v Path /t REG_EXPAND_SZ /d 'C:\vesk-test-own' /f >/dev/null
+"$wine_run" "$prefix" "$installer" /S "/D=C:\\$name"
+on_path || { echo "a silent install does not add the install folder to a PATH with entries"; exit 1; }
+"$wine_run" "$prefix" "$target/Uninstall.exe" /S "_?=C:\\$name"
+kept="$(user_path)"
+if [ "$had_path" = yes ]; then
+    "$wine_run" "$prefix" reg add 'HKCU\Environment' /v Path /t REG_EXPAND_SZ /d "$before" /f >/dev/null
+else
+    "$wine_run" "$prefix" reg delete 'HKCU\Environment' /v Path /f >/dev/null
+fi
+[ "$kept" = 'C:\vesk-test-own' ] || { echo "the user's PATH C:\\vesk-test-own became \"$kept\""; exit 1; }
+echo "clicked through the installer (branding, options focus, finish text), a shortcut that starts vesk.exe in" \
+     "the user's folder, the installed vesk-export.exe writes Linux's chart, uninstalled without traces, the" \
+     "user's own PATH kept"
