@@ -158,6 +158,22 @@ INT_PTR CALLBACK DialogProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM 
     return TRUE;
 }
 
+// A black frame is painted black every time. Wine paints it in its own
+// window-frame grey, and only when the frame itself repaints: over the
+// chart drawn black into it, the border's colour depended on which paint
+// ran last.
+LRESULT CALLBACK BlackFrame(HWND frame, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR)
+{
+    if (message != WM_PAINT) return DefSubclassProc(frame, message, wParam, lParam);
+    PAINTSTRUCT paint;
+    const HDC dc = BeginPaint(frame, &paint);
+    RECT client{};
+    GetClientRect(frame, &client);
+    FrameRect(dc, &client, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    EndPaint(frame, &paint);
+    return 0;
+}
+
 }  // namespace
 
 void CDialog::AttachToWindow(NativeWindow hwnd)
@@ -166,6 +182,8 @@ void CDialog::AttachToWindow(NativeWindow hwnd)
     for (const DialogItem& item : m_template->items) {
         auto control = std::make_unique<CWnd>();
         control->Attach(::GetDlgItem(hwnd, item.id), item.id);
+        if (item.cls == ControlClass::Static && (item.style & SS_TYPEMASK) == SS_BLACKFRAME)
+            SetWindowSubclass(::GetDlgItem(hwnd, item.id), BlackFrame, 0, 0);
         m_children.push_back(std::move(control));
     }
     if (m_template->style & WS_SYSMENU)

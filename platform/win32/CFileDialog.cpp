@@ -22,6 +22,27 @@ FileNameDialog CommonDialog(bool open)
     return reinterpret_cast<FileNameDialog>(reinterpret_cast<void*>(entry));
 }
 
+// The first file dialog of a session opens in the user's Documents folder,
+// not in the folder vesk started in (the program's own, from a shortcut,
+// where a standard user cannot write); later ones where the last file went.
+std::wstring& LastFolder()
+{
+    static std::wstring folder;
+    return folder;
+}
+
+std::wstring DocumentsFolder()
+{
+    using FolderPath = HRESULT(WINAPI*)(HWND, int, HANDLE, DWORD, wchar_t*);
+    const HMODULE shell = LoadLibraryW(L"shell32.dll");
+    const FARPROC entry = shell ? GetProcAddress(shell, "SHGetFolderPathW") : nullptr;
+    wchar_t path[MAX_PATH] = {};
+    constexpr int Documents = 0x0005;  // CSIDL_PERSONAL
+    if (!entry || reinterpret_cast<FolderPath>(reinterpret_cast<void*>(entry))(nullptr, Documents, nullptr, 0, path) != S_OK)
+        return {};
+    return path;
+}
+
 }  // namespace
 
 INT_PTR CFileDialog::DoModal()
@@ -45,9 +66,12 @@ INT_PTR CFileDialog::DoModal()
     ofn.nMaxFile = static_cast<DWORD>(file.size());
     ofn.lpstrDefExt = extension.empty() ? nullptr : extension.c_str();
     ofn.Flags = m_flags | OFN_EXPLORER | OFN_NOCHANGEDIR;
+    if (LastFolder().empty()) LastFolder() = DocumentsFolder();
+    ofn.lpstrInitialDir = LastFolder().empty() ? nullptr : LastFolder().c_str();
     const BOOL chosen = run(&ofn);
     if (!chosen) return IDCANCEL;
     m_path = Narrow(file.data());
+    LastFolder().assign(file.data(), ofn.nFileOffset);
     return IDOK;
 }
 

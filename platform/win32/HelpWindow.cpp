@@ -12,26 +12,40 @@
 namespace {
 
 const wchar_t ClassName[] = L"VeskHelpWindow";
+constexpr int HelpWidth = 640, HelpHeight = 720;
 HWND g_help = nullptr;
 
-// The help's Markdown as plain text, as an edit control shows it.
+// The help's Markdown as plain text, as an edit control shows it. The
+// source's lines are wrapped for a terminal; here each paragraph and list
+// item is one line, which the control wraps to the window's width.
 std::wstring PlainHelp()
 {
-    std::string text;
-    std::string line;
+    std::string text, line;
+    bool open = false;  // the last line written continues on the next
     for (const char* p = HelpText;; ++p) {
         if (*p && *p != '\n') {
             line += *p;
             continue;
         }
+        const bool heading = !line.empty() && line.front() == '#';
         while (!line.empty() && line.front() == '#') line.erase(0, 1);
-        if (!line.empty() && line.front() == ' ') line.erase(0, 1);
+        const bool continues = open && !heading && !line.empty() && !line.starts_with("- ");
+        if (continues)
+            line.erase(0, line.find_first_not_of(' '));
+        else if (!line.empty() && line.front() == ' ')
+            line.erase(0, 1);
         for (auto at = line.find('`'); at != std::string::npos; at = line.find('`')) line.erase(at, 1);
-        text += line + "\r\n";
+        if (continues) {
+            text += " " + line;
+        } else {
+            if (!text.empty()) text += "\r\n";
+            text += line;
+        }
+        open = !line.empty() && !heading;
         line.clear();
         if (!*p) break;
     }
-    return Widen(text);
+    return Widen(text + "\r\n");
 }
 
 // Escape closes the help, as it closes a dialog.
@@ -96,8 +110,21 @@ void ShowHelpWindow(CWnd* owner)
         windowClass.lpszClassName = ClassName;
         RegisterClassW(&windowClass);
         const std::wstring title = Widen(AfxGetAppName() + " Help");
-        g_help = CreateWindowExW(0, ClassName, title.c_str(), WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT, 640,
-                                 720, owner ? owner->GetWidget() : nullptr, nullptr, instance, nullptr);
+        // 640 x 720 pixels of text at 96 dpi, as large again as the font is on a scaled screen.
+        const HDC screen = GetDC(nullptr);
+        const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+        ReleaseDC(nullptr, screen);
+        // A small screen's work area holds it all the same.
+        RECT size{0, 0, MulDiv(HelpWidth, dpi, 96), MulDiv(HelpHeight, dpi, 96)};
+        AdjustWindowRectEx(&size, WS_OVERLAPPEDWINDOW, FALSE, 0);
+        MONITORINFO monitor{};
+        monitor.cbSize = sizeof monitor;
+        GetMonitorInfoW(MonitorFromWindow(owner ? owner->GetWidget() : nullptr, MONITOR_DEFAULTTOPRIMARY), &monitor);
+        const RECT& work = monitor.rcWork;
+        g_help = CreateWindowExW(0, ClassName, title.c_str(), WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT,
+                                 std::min(size.right - size.left, work.right - work.left),
+                                 std::min(size.bottom - size.top, work.bottom - work.top),
+                                 owner ? owner->GetWidget() : nullptr, nullptr, instance, nullptr);
         const HWND text = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", PlainHelp().c_str(),
                                           WS_CHILD | WS_VISIBLE | WS_VSCROLL | ES_MULTILINE | ES_READONLY |
                                               ES_AUTOVSCROLL,

@@ -28,6 +28,8 @@
 #include "support/KeyTable.h"
 #include "platform/win32/Win32.h"
 
+#include <shlobj.h>
+
 extern CChartApp theApp;
 
 namespace {
@@ -117,6 +119,66 @@ std::function<bool()> AnswerSaveDialog(const std::string& path)
         PostMessageW(save, WM_COMMAND, IDOK, 0);
         return true;
     };
+}
+
+// The folder the save dialog shows.
+std::wstring SaveDialogFolder(HWND save)
+{
+    wchar_t folder[MAX_PATH] = {};
+    SendMessageW(save, CDM_GETFOLDERPATH, MAX_PATH, reinterpret_cast<LPARAM>(folder));
+    std::wstring path = folder;
+    while (!path.empty() && path.back() == L'\\') path.pop_back();
+    return path;
+}
+
+// The first file dialog of the run: it must come before every other case that saves.
+TEST(ProgramTest, TheFirstSaveOpensInDocumentsAndTheNextWhereTheLastWent)
+{
+    wchar_t documents[MAX_PATH] = {};
+    ASSERT_EQ(S_OK, SHGetFolderPathW(nullptr, CSIDL_PERSONAL, nullptr, 0, documents));
+    const std::string path = TempFile("vesk-first-save-test.tif");
+    std::wstring temp(path.begin(), path.end());
+    temp.erase(temp.rfind(L'\\'));
+    DeleteFileA(path.c_str());
+    std::wstring first, second;
+    const auto openSave = [] {
+        PostMessageW(GetDlgItem(MainWindow(), IDC_SAVE), BM_CLICK, 0, 0);
+        return true;
+    };
+    const bool ran = RunProgram({
+        [] { return MainWindow() && IsWindowVisible(MainWindow()); },
+        [] {
+            SendMessageW(GetDlgItem(MainWindow(), IDC_SHOW), BM_CLICK, 0, 0);
+            return true;
+        },
+        openSave,
+        [&] {
+            const HWND save = OtherDialog();
+            if (!save) return false;
+            first = SaveDialogFolder(save);
+            return !first.empty();
+        },
+        AnswerSaveDialog(path),
+        [&] { return !OtherDialog() && ReadAll(path).size() == TiffImageSize; },
+        openSave,
+        [&] {
+            const HWND save = OtherDialog();
+            if (!save) return false;
+            second = SaveDialogFolder(save);
+            if (second.empty()) return false;
+            PostMessageW(save, WM_COMMAND, IDCANCEL, 0);
+            return true;
+        },
+        [] {
+            if (OtherDialog()) return false;
+            SendMessageW(MainWindow(), WM_COMMAND, IDCANCEL, 0);
+            return true;
+        },
+    });
+    DeleteFileA(path.c_str());
+    ASSERT_TRUE(ran) << "stopped at step " << g_step << ": " << g_seen;
+    EXPECT_EQ(0, _wcsicmp(documents, first.c_str())) << AsciiText(first.c_str()) << " is not Documents";
+    EXPECT_EQ(0, _wcsicmp(temp.c_str(), second.c_str())) << AsciiText(second.c_str()) << " is not where the last went";
 }
 
 TEST(ProgramTest, OkDrawsTheTablesRowsAndSaveWritesTheImageThroughTheRealDialog)
@@ -477,6 +539,53 @@ TEST(ProgramTest, ARepaintedPartOfTheFrameShowsTheChartAgain)
     EXPECT_EQ(0, wrong) << "rows that kept the dialog's grey";
 }
 
+// The chart frame's border pixels down both sides, from top to bottom.
+std::vector<COLORREF> FrameSides(int top, int bottom)
+{
+    const HWND frame = GetDlgItem(MainWindow(), IDC_CHART);
+    RECT client{};
+    GetClientRect(frame, &client);
+    const HDC dc = GetDC(frame);
+    std::vector<COLORREF> sides;
+    for (int y = top; y < bottom; ++y) {
+        sides.push_back(GetPixel(dc, 0, y));
+        sides.push_back(GetPixel(dc, client.right - 1, y));
+    }
+    ReleaseDC(frame, dc);
+    return sides;
+}
+
+TEST(ProgramTest, AFullAndAPartialRepaintPaintTheFramesBorderAlike)
+{
+    std::vector<COLORREF> full, partial;
+    const bool ran = RunProgram({
+        [] { return MainWindow() && IsWindowVisible(MainWindow()); },
+        [] {
+            SendMessageW(GetDlgItem(MainWindow(), IDC_SHOW), BM_CLICK, 0, 0);
+            return true;
+        },
+        [&] {
+            RedrawWindow(MainWindow(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+            full = FrameSides(100, 400);
+            RECT part{};
+            GetWindowRect(GetDlgItem(MainWindow(), IDC_CHART), &part);
+            MapWindowPoints(nullptr, MainWindow(), reinterpret_cast<POINT*>(&part), 2);
+            part.top += 100;
+            part.bottom = part.top + 300;
+            InvalidateRect(MainWindow(), &part, TRUE);
+            UpdateWindow(MainWindow());
+            partial = FrameSides(100, 400);
+            SendMessageW(MainWindow(), WM_COMMAND, IDCANCEL, 0);
+            return true;
+        },
+    });
+    ASSERT_TRUE(ran) << "stopped at step " << g_step << ": " << g_seen;
+    ASSERT_FALSE(full.empty());
+    EXPECT_EQ(full, partial);
+    EXPECT_EQ(std::count(full.begin(), full.end(), RGB(0, 0, 0)), static_cast<std::ptrdiff_t>(full.size()))
+        << "the frame's border is not black";
+}
+
 // The tooltip control of a dialog, once it shows.
 HWND ShownToolTip()
 {
@@ -668,6 +777,42 @@ TEST(ProgramTest, TheHelpOpensBesideTheDialogWithTheIconAndEscapeClosesIt)
     EXPECT_TRUE(icon);
     EXPECT_TRUE(closed) << "Escape did not close the help";
     EXPECT_TRUE(windowsWords) << "the help tells how to run vesk-export on Windows, not of man";
+}
+
+// At 96 dpi and on a scaled screen (at-resolution.sh): 640 x 720 pixels of
+// text as large again as the screen's scale, and the source's paragraphs
+// flowed into the window's width.
+TEST(ProgramTest, TheHelpIsSizedForTheScreenAndFlowsItsParagraphs)
+{
+    RECT client{};
+    std::wstring words;
+    const bool ran = RunProgram({
+        [] { return MainWindow() && IsWindowVisible(MainWindow()); },
+        [&] {
+            HELPINFO info{};
+            info.cbSize = sizeof info;
+            SendMessageW(MainWindow(), WM_HELP, 0, reinterpret_cast<LPARAM>(&info));
+            const HWND window = FindWindowW(L"VeskHelpWindow", nullptr);
+            if (!window) return false;
+            GetClientRect(window, &client);
+            const HWND text = GetWindow(window, GW_CHILD);
+            words.resize(static_cast<std::size_t>(GetWindowTextLengthW(text)) + 1);
+            words.resize(static_cast<std::size_t>(GetWindowTextW(text, words.data(), static_cast<int>(words.size()))));
+            DestroyWindow(window);
+            SendMessageW(MainWindow(), WM_COMMAND, IDCANCEL, 0);
+            return true;
+        },
+    });
+    ASSERT_TRUE(ran) << "stopped at step " << g_step << ": " << g_seen;
+    const HDC screen = GetDC(nullptr);
+    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+    std::printf("help at %d dpi: %ld x %ld client pixels\n", dpi, client.right, client.bottom);
+    EXPECT_NEAR(640.0 * dpi / 96, client.right, 1.0);
+    EXPECT_NEAR(720.0 * dpi / 96, client.bottom, 1.0);
+    EXPECT_NE(std::wstring::npos, words.find(L"polarised-light microscopy: the colours that white light"));
+    EXPECT_NE(std::wstring::npos, words.find(L"\r\n- Choose a colour space and an illuminant, then press"));
+    EXPECT_EQ(std::wstring::npos, words.find(L"microscopy: the\r\n"));
 }
 
 // The Michel-Levy window of this thread, when it is open.
