@@ -2,10 +2,11 @@
 
 #include <cmath>
 
-#include "export/Utf8.h"
+#include "text/InputText.h"
 #include "text/Lines.h"
 #include "text/NameText.h"
 #include "text/NumberText.h"
+#include "text/Utf8.h"
 
 // The text of data/minerals.csv, compiled in.
 extern const char MineralsCsv[];
@@ -68,13 +69,12 @@ void ForEachRow(std::string_view csv, std::size_t columns, const char* expected,
             }
             if (names != expected)
                 throw DataError(number, "line " + std::to_string(number) + ": expected the header \"" + expected +
-                                            "\", got \"" + std::string(line) + "\"");
+                                            "\", got " + QuotedInput(line));
             header = false;
             continue;
         }
         if (fields.size() != columns)
-            throw DataError(number, "line " + std::to_string(number) + ": expected \"" + expected + "\", got \"" +
-                                        std::string(line) + "\"");
+            throw DataError(number, "line " + std::to_string(number) + ": expected \"" + expected + "\", got " + QuotedInput(line));
         row(fields, number);
     }
 }
@@ -91,8 +91,8 @@ std::vector<Mineral> ParseMinerals(std::string_view csv)
                                       std::to_string(MineralNameLimit) + " letters of UTF-8 text");
         if (!Number(f[1], m.min) || !Number(f[2], m.max) || m.min < 0 || m.max < m.min || m.max > 1)
             throw DataError(line, "line " + std::to_string(line) + ": the birefringence of " + m.name +
-                                      " must be two numbers 0 <= min <= max <= 1, got \"" + f[1] + "\" and \"" + f[2] +
-                                      "\"");
+                                      " must be two numbers 0 <= min <= max <= 1, got " + QuotedInput(f[1]) + " and " +
+                                      QuotedInput(f[2]));
         minerals.push_back(m);
     });
     return minerals;

@@ -1,5 +1,7 @@
 #include "cli/CommandOptions.h"
 
+#include "text/InputText.h"
+
 namespace {
 
 const OptionSpec* FindOption(std::string_view name)
@@ -81,7 +83,7 @@ ReadCommand ReadCommandLine(const std::vector<std::string>& words)
             word.resize(eq);
         }
         const OptionSpec* option = FindOption(word);
-        if (!option) return fail("unknown option " + word);
+        if (!option) return fail("unknown option " + QuotedInput(word));
         const std::string name(option->same.empty() ? option->name : option->same);
         if (!option->takesValue && value) return fail("option " + word + " takes no value");
         if (option->kind == OptionKind::Answer) {

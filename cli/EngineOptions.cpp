@@ -3,6 +3,7 @@
 #include "cli/ExportChoice.h"
 #include "colour/ChoiceLabels.h"
 #include "optics/MeasuredSpectrum.h"
+#include "text/InputText.h"
 #include "text/NameText.h"
 #include "text/NumberText.h"
 
@@ -15,7 +16,7 @@ std::string ReadTemperatureLight(const std::string& word, EngineChoice& c)
     const bool blackbody = lower.starts_with("blackbody:");
     const std::string text = word.substr(word.find(':') + 1);
     const auto kelvin = ParseNumber(text);
-    if (!kelvin) return "the temperature \"" + text + "\" is not a number of kelvin";
+    if (!kelvin) return "the temperature " + QuotedInput(text) + " is not a number of kelvin";
     return SetTemperatureLight(c, blackbody, *kelvin);
 }
 
@@ -25,11 +26,11 @@ std::string ReadLight(const std::string& illuminant, const EngineOptionValues& o
         if (!illuminant.empty()) return "give --illuminant or --spectrum, not both";
         const std::string& path = o.at("--spectrum");
         const std::optional<std::string> text = readFile ? readFile(path) : std::nullopt;
-        if (!text) return "cannot read the spectrum file \"" + path + "\": it must be a readable file of at most 1 MiB";
+        if (!text) return "cannot read the spectrum file " + QuotedInput(path) + ": it must be a readable file of at most 1 MiB";
         try {
             SetSpectrumLight(c, ParseSpectrumCsv(*text), "spectrum " + path);
         } catch (const SpectrumError& e) {
-            return "the spectrum file \"" + path + "\", " + e.what();
+            return "the spectrum file " + QuotedInput(path) + ", " + e.what();
         }
         return {};
     }
@@ -41,7 +42,7 @@ std::string ReadLight(const std::string& illuminant, const EngineOptionValues& o
         if (!parsed) {
             std::string valid;
             for (std::string_view label : IlluminantLabels) valid += std::string(label) + ", ";
-            return "unknown illuminant \"" + illuminant + "\"; valid: " + valid + "blackbody:K, daylight:K";
+            return "unknown illuminant " + QuotedInput(illuminant) + "; valid: " + valid + "blackbody:K, daylight:K";
         }
         code = *parsed;
     }
@@ -57,7 +58,7 @@ std::string ReadSpace(const std::string& word, EngineChoice& c)
     } else if (const auto classic = ParseColorSpace(word)) {
         SetOutputSpace(c, *classic == CieRgb ? OutputSpace::CieRgb : OutputSpace::Srgb);
     } else {
-        return "unknown colour space \"" + word + "\"; valid: sRGB, CIE RGB, Display P3";
+        return "unknown colour space " + QuotedInput(word) + "; valid: sRGB, CIE RGB, Display P3";
     }
     return {};
 }
@@ -72,7 +73,7 @@ std::string ReadPolars(const std::string& word, EngineChoice& c)
     } else if (const auto degrees = ParseNumber(word)) {
         c.settings.analyserDegrees = *degrees;
     } else {
-        return "the polars \"" + word + "\" are neither crossed, parallel nor an angle in degrees";
+        return "the polars " + QuotedInput(word) + " are neither crossed, parallel nor an angle in degrees";
     }
     return {};
 }
@@ -84,7 +85,7 @@ std::string ReadCompensator(const std::string& word, EngineChoice& c)
 
 std::string ReadRange(const std::string& word, EngineChoice& c)
 {
-    const std::string bad = "the range \"" + word + "\" is not START:STOP:STEP in nm with 0 <= START < STOP, "
+    const std::string bad = "the range " + QuotedInput(word) + " is not START:STOP:STEP in nm with 0 <= START < STOP, "
                             "STEP > 0 and at most 100000 steps";
     const std::size_t a = word.find(':'), b = word.find(':', a == std::string::npos ? a : a + 1);
     if (a == std::string::npos || b == std::string::npos) return bad;
@@ -108,7 +109,7 @@ std::string ReadWord(const std::string& option, const std::string& word,
         }
         valid += (valid.empty() ? "" : ", ") + std::string(name);
     }
-    return "unknown value \"" + word + "\" for " + option + "; valid: " + valid;
+    return "unknown value " + QuotedInput(word) + " for " + option + "; valid: " + valid;
 }
 
 }  // namespace
@@ -123,7 +124,7 @@ std::string ReadPlate(const std::string& word, double& retardation)
     } else if (const auto nm = ParseNumber(word); nm && *nm > 0 && *nm <= 10000) {
         retardation = *nm;
     } else {
-        return "the compensator \"" + word + "\" is neither red, quarter nor a retardation of 0 to 10000 nm";
+        return "the compensator " + QuotedInput(word) + " is neither red, quarter nor a retardation of 0 to 10000 nm";
     }
     return {};
 }

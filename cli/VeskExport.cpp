@@ -2,7 +2,9 @@
 // scripts and batch work. A chart it writes is byte for byte the file that
 // "SAVE" writes after "OK" with the same choice.
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <optional>
 #include <string>
 
@@ -16,7 +18,9 @@
 #include "platform/CFileException.h"
 #include "platform/CommandLine.h"
 #include "platform/ConsoleText.h"
+#include "platform/PathKind.h"
 #include "platform/VersionInfo.h"
+#include "text/InputText.h"
 #include "text/NameText.h"
 
 namespace {
@@ -40,12 +44,12 @@ const char Usage[] =
     "Writes the interference colour chart as a TIFF file with an embedded ICC\n"
     "profile, the same bytes that vesk saves, or as PNG; the Michel-Levy chart\n"
     "or the birefringence-thickness chart as a colour-managed PDF or SVG; or the\n"
-    "computed table as CSV. The file's extension says the format; a name\n"
+    "computed table as CSV. The file's extension says the format; a new name\n"
     "without one gets the output's own. Defaults: sRGB, D65 and A4.\n"
     "  --color-space NAME  sRGB, CIE RGB or Display P3\n"
     "  --illuminant NAME   EEW, D32, D33, D40, D50, D55, D65, D68, D73, D95 or CIE A;\n"
     "                      blackbody:K or daylight:K for a temperature in kelvin\n"
-    "  -o FILE             the file to write\n"
+    "  -o FILE             the file to write; - for standard output (TIFF, CSV or PDF)\n"
     "  --all DIR           write all 22 charts into DIR, named after space and illuminant\n"
     "  --michel-levy       the Michel-Levy chart instead of the strip\n"
     "  --birefringence-chart  birefringence (0 to 0.2) against thickness (0 to 50 um)\n"
@@ -106,7 +110,7 @@ std::string ReadJob(GivenOptions given, Job& job)
     job.allDir = value("--all");
     if (given.count("--paper")) {
         const std::optional<Paper> paper = ParsePaper(value("--paper"));
-        if (!paper) return "unknown paper \"" + value("--paper") + "\"; valid: a4, letter";
+        if (!paper) return "unknown paper " + QuotedInput(value("--paper")) + "; valid: a4, letter";
         job.lab.paper = *paper;
     }
     if (job.chart) {
@@ -122,11 +126,11 @@ std::string ReadJob(GivenOptions given, Job& job)
             job.lab.minerals = BuiltInMinerals();
         } else if (minerals != "none") {
             const std::optional<std::string> text = ReadDataFile(minerals);
-            if (!text) return "cannot read the minerals file \"" + minerals + "\": it must be a readable file of at most 1 MiB";
+            if (!text) return "cannot read the minerals file " + QuotedInput(minerals) + ": it must be a readable file of at most 1 MiB";
             try {
                 job.lab.minerals = ParseMinerals(*text);
             } catch (const DataError& e) {
-                return "the minerals file \"" + minerals + "\", " + e.what();
+                return "the minerals file " + QuotedInput(minerals) + ", " + e.what();
             }
         }
         if (const std::string error = CheckMineralRoom(*job.chart, job.lab); !error.empty()) return error;
@@ -139,36 +143,44 @@ std::string ReadJob(GivenOptions given, Job& job)
     if (!read.choice) return read.error;
     job.choice = *read.choice;
     if (given.count("--output")) {
-        job.output = CheckOutputName(value("--output"), job.table   ? OutputKind::Table
-                                                        : job.chart ? OutputKind::Chart
-                                                                    : OutputKind::Strip);
+        const std::string name = value("--output");
+        job.output = CheckOutputName(name, job.table ? OutputKind::Table : job.chart ? OutputKind::Chart : OutputKind::Strip,
+                                     KindOfPath(name));
         if (!job.output.error.empty()) return job.output.error;
+        if (job.output.standardOutput && StandardOutputIsTerminal())
+            return "-o - writes the file to standard output, which is a terminal here: redirect it to a file or a pipe";
     }
     return {};
 }
 
-// Writes what the job asks for. Throws CFileException, and NoLightError for
-// settings that show no light.
-void RunJob(const Job& job)
+// The one file a job writes, as bytes.
+std::string JobFile(const Job& job)
+{
+    const EngineChoice& choice = job.choice;
+    if (job.table) return TableFile(choice);
+    if (job.chart)
+        return LabChartFile(*job.chart, job.output.extension == "svg" ? ChartFormat::Svg : ChartFormat::Pdf, choice,
+                            job.lab);
+    if (job.output.extension == "png") return StripPngFile(choice);
+    if (!choice.classic) return EngineStripFile(choice);
+    // The classic strip is what the window's "OK" and "SAVE" make of the choice.
+    return ClassicChartFile(choice.settings.space == OutputSpace::CieRgb ? CieRgb : Srgb, choice.illuminant);
+}
+
+// Writes what the job asks for; false when standard output took not all of
+// it. Throws CFileException, and NoLightError for settings that show no light.
+bool RunJob(const Job& job)
 {
     InitTiffImage();
-    const EngineChoice& choice = job.choice;
     if (!job.allDir.empty() && job.chart)
         ExportAllMichelLevy(job.allDir, job.lab);
     else if (!job.allDir.empty())
         ExportAllCharts(job.allDir);
-    else if (job.table)
-        ExportTable(choice, job.output.path);
-    else if (job.chart)
-        ExportLabChart(*job.chart, job.output.extension == "svg" ? ChartFormat::Svg : ChartFormat::Pdf, choice, job.lab,
-                       job.output.path);
-    else if (job.output.extension == "png")
-        ExportStripPng(choice, job.output.path);
-    else if (!choice.classic)
-        ExportEngineChart(choice, job.output.path);
+    else if (job.output.standardOutput)
+        return WriteStandardOutput(JobFile(job));
     else
-        // The classic strip keeps the classic path: its bytes stay those of the window's "SAVE".
-        ExportChart(choice.settings.space == OutputSpace::CieRgb ? CieRgb : Srgb, choice.illuminant, job.output.path);
+        WriteOutputFile(job.output.path, JobFile(job));
+    return true;
 }
 
 }  // namespace
@@ -185,9 +197,12 @@ int main(int argc, char** argv)
     Job job;
     if (const std::string error = ReadJob(read.given, job); !error.empty()) return UsageError(error);
     try {
-        RunJob(job);
+        if (!RunJob(job)) {
+            std::fprintf(stderr, "%s: write error: %s\n", Program, std::strerror(errno));
+            return ExitFileError;
+        }
     } catch (const CFileException& e) {
-        std::fprintf(stderr, "%s: %s\n", Program, e.GetErrorMessage().c_str());
+        std::fprintf(stderr, "%s: %s\n", Program, EscapedText(e.GetErrorMessage()).c_str());
         return ExitFileError;
     } catch (const NoLightError& e) {
         return UsageError(e.what());

@@ -8,6 +8,7 @@ if(NOT FAST_FLOAT_INCLUDE_DIR)
 endif()
 file(COPY ${FAST_FLOAT_INCLUDE_DIR}/fast_float DESTINATION ${CMAKE_BINARY_DIR}/fast-float)
 add_library(vesk-text STATIC
+    ${VESK_SOURCE_DIR}/text/InputText.cpp
     ${VESK_SOURCE_DIR}/text/NameText.cpp
     ${VESK_SOURCE_DIR}/text/NumberText.cpp
 )

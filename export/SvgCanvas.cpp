@@ -2,7 +2,7 @@
 
 #include "export/PdfCanvas.h"
 #include "export/PngImage.h"
-#include "export/Utf8.h"
+#include "text/Utf8.h"
 
 namespace {
 

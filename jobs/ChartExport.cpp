@@ -18,7 +18,6 @@
 #include "export/PngImage.h"
 #include "export/SvgCanvas.h"
 #include "export/TiffImage.h"
-#include "export/WriteTiffImage.h"
 #include "jobs/ClassicOk.h"
 #include "jobs/EngineChoice.h"
 #include "platform/CStdioFile.h"
@@ -62,13 +61,6 @@ std::string Slug(std::string_view label)
     for (char& c : slug)
         if (c == ' ') c = '-';
     return slug;
-}
-
-void WriteFile(const std::string& path, const std::string& bytes)
-{
-    CStdioFile file(path, FileFlags);
-    file.Write(bytes.data(), bytes.size());
-    file.Close();
 }
 
 std::string ProfileOf(OutputSpace space)
@@ -136,6 +128,8 @@ std::string ChartFile(ChartFormat format, const EngineChoice& choice, const LabC
                           "vesk-export " + std::string(Version.productVersionText)});
 }
 
+}  // namespace
+
 std::string LabChartFile(ChartKind kind, ChartFormat format, const EngineChoice& choice, const LabChart& lab)
 {
     return ChartFile(format, choice, lab, [&](Canvas& canvas) -> std::string {
@@ -148,8 +142,6 @@ std::string LabChartFile(ChartKind kind, ChartFormat format, const EngineChoice&
         return "Michel-L\u00E9vy interference colour chart";
     });
 }
-
-}  // namespace
 
 std::string CheckMineralRoom(ChartKind kind, const LabChart& lab)
 {
@@ -188,7 +180,14 @@ MichelLevyPage LabPage(const EngineChoice& choice, const LabChart& lab)
     return page;
 }
 
-void ExportTable(const EngineChoice& choice, const std::string& path)
+void WriteOutputFile(const std::string& path, const std::string& bytes)
+{
+    CStdioFile file(path, FileFlags);
+    file.Write(bytes.data(), bytes.size());
+    file.Close();
+}
+
+std::string TableFile(const EngineChoice& choice)
 {
     std::string csv = "# vesk-export --table: " + DescribeEngineChoice(choice) + ", " +
                       DescribeRange(choice.settings.range) + "\n" +
@@ -200,35 +199,33 @@ void ExportTable(const EngineChoice& choice, const std::string& path)
         for (double v : row.value) csv.append(",").append(std::to_string(ColorByte(v)));
         csv += '\n';
     }
-    WriteFile(path, csv);
+    return csv;
 }
 
-void ExportEngineChart(const EngineChoice& choice, const std::string& path)
+std::string EngineStripFile(const EngineChoice& choice)
 {
     const std::unique_ptr<TiffImage> image = StripImage(choice);
-    WriteFile(path, DescribedTiff(*image, "Interference colours: " + DescribeEngineChoice(choice),
-                                  ProfileOf(choice.settings.space)));
+    return DescribedTiff(*image, "Interference colours: " + DescribeEngineChoice(choice), ProfileOf(choice.settings.space));
 }
 
-void ExportStripPng(const EngineChoice& choice, const std::string& path)
+std::string StripPngFile(const EngineChoice& choice)
 {
     const std::unique_ptr<TiffImage> image = StripImage(choice);
-    WriteFile(path, PngFile(TiffImageWidth, TiffImageHeight, image->data() + PixelAreaOffset,
-                            SpaceName(choice.settings.space), ProfileOf(choice.settings.space)));
+    return PngFile(TiffImageWidth, TiffImageHeight, image->data() + PixelAreaOffset, SpaceName(choice.settings.space),
+                   ProfileOf(choice.settings.space));
 }
 
 void ExportLabChart(ChartKind kind, ChartFormat format, const EngineChoice& choice, const LabChart& lab,
                     const std::string& path)
 {
-    WriteFile(path, LabChartFile(kind, format, choice, lab));
+    WriteOutputFile(path, LabChartFile(kind, format, choice, lab));
 }
 
-void ExportChart(ColorSpace space, Illuminant illuminant, const std::string& path)
+std::string ClassicChartFile(ColorSpace space, Illuminant illuminant)
 {
-    PrefaultForWriting(g_tiffImage.data(), TiffImageSize);
     RecordChoice(space, illuminant);
     RunOk();
-    WriteTiffImage(path);
+    return {reinterpret_cast<const char*>(g_tiffImage.data()), TiffImageSize};
 }
 
 void ExportAllCharts(const std::string& folder)

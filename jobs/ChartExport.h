@@ -18,8 +18,11 @@ struct EngineChoice;
 // (or ".pdf" for that extension).
 std::string ChartFileName(ColorSpace space, Illuminant illuminant, std::string_view extension = ".tif");
 
-// Writes the chart of one choice to path. Throws CFileException.
-void ExportChart(ColorSpace space, Illuminant illuminant, const std::string& path);
+// The chart file of one choice: what "OK" then "SAVE" write for it.
+std::string ClassicChartFile(ColorSpace space, Illuminant illuminant);
+
+// Writes a file's bytes to path, whole or not at all. Throws CFileException.
+void WriteOutputFile(const std::string& path, const std::string& bytes);
 
 // Writes all 22 charts into folder, made if missing, named by
 // ChartFileName. All or nothing: the charts replace their files only once
@@ -39,12 +42,15 @@ enum class ChartFormat { Pdf, Svg };
 
 // The outputs of the engine's settings, each naming them: the table as CSV;
 // the strip as TIFF (its ImageDescription) or as PNG with its profile; a
-// chart as PDF or SVG (its title and footer). With the
-// classic settings the colours are the classic tables'. Throw CFileException,
-// and NoLightError (before anything is written) for settings that show no light.
-void ExportTable(const EngineChoice& choice, const std::string& path);
-void ExportEngineChart(const EngineChoice& choice, const std::string& path);
-void ExportStripPng(const EngineChoice& choice, const std::string& path);
+// chart as PDF or SVG (its title and footer). With the classic settings the
+// colours are the classic tables'. Throw NoLightError for settings that
+// show no light.
+std::string TableFile(const EngineChoice& choice);
+std::string EngineStripFile(const EngineChoice& choice);
+std::string StripPngFile(const EngineChoice& choice);
+std::string LabChartFile(ChartKind kind, ChartFormat format, const EngineChoice& choice, const LabChart& lab);
+// The lab chart written to path. Throws CFileException and NoLightError
+// (before anything is written).
 void ExportLabChart(ChartKind kind, ChartFormat format, const EngineChoice& choice, const LabChart& lab,
                     const std::string& path);
 

@@ -1,8 +1,10 @@
 #pragma once
 // The file names vesk-export writes: the extension says the format, and a
-// name without one gets the output's own.
+// name without one that names no existing file gets the output's own.
 
 #include <string>
+
+#include "platform/PathKind.h"
 
 enum class OutputKind {
     Strip,  // .tif (TIFF) or .png
@@ -11,9 +13,12 @@ enum class OutputKind {
 };
 
 struct OutputName {
-    std::string path;       // with the extension added when it had none
-    std::string extension;  // lower case, without the dot
-    std::string error;      // set when the extension does not fit the output
+    std::string path;             // with the extension added when it had none
+    std::string extension;        // lower case, without the dot
+    std::string error;            // set when the name cannot be written as the output
+    bool standardOutput = false;  // "-": the output's own format to standard output
 };
 
-OutputName CheckOutputName(const std::string& name, OutputKind kind);
+// existing: what the name names now (KindOfPath). A file is written as it
+// is named, extension or none; a folder, a device or a pipe is refused.
+OutputName CheckOutputName(const std::string& name, OutputKind kind, PathKind existing);

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "text/InputText.h"
 #include "text/Lines.h"
 #include "text/NumberText.h"
 
@@ -54,8 +55,7 @@ Spectrum ParseSpectrumCsv(std::string_view text)
                 !Number(line.substr(comma + 1), ignored))
                 continue;
             throw SpectrumError(number, "line " + std::to_string(number) +
-                                            ": expected \"wavelength,power\" with two numbers, got \"" +
-                                            std::string(line) + "\"");
+                                            ": expected \"wavelength,power\" with two numbers, got " + QuotedInput(line));
         }
         if (power < 0)
             throw SpectrumError(number, "line " + std::to_string(number) + ": the power is negative");

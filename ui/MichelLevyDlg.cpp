@@ -13,7 +13,9 @@
 #include "platform/CDC.h"
 #include "platform/CFileDialog.h"
 #include "platform/CPen.h"
+#include "platform/PathKind.h"
 #include "res/resource.h"
+#include "text/InputText.h"
 #include "text/NumberText.h"
 
 namespace {
@@ -136,7 +138,7 @@ std::optional<double> CMichelLevyDlg::TakeField(int id, const FieldRule& rule, d
     if (const auto value = NumberWithin(text, rule.low, rule.high)) return value;
     SetDlgItemText(id, ShortestText(current).c_str());
     m_notice = std::string(rule.what) + " is a number of " + rule.units + " from " + ShortestText(rule.low) + " to " +
-               ShortestText(rule.high) + ": \"" + text + "\" is not; " + ShortestText(current) + " " + rule.symbol +
+               ShortestText(rule.high) + ": " + QuotedInput(text) + " is not; " + ShortestText(current) + " " + rule.symbol +
                " stays.";
     return std::nullopt;
 }
@@ -297,11 +299,11 @@ void CMichelLevyDlg::OnSave()
                        "PDF (*.pdf)|*.pdf|SVG (*.svg)|*.svg||", this);
     if (dialog.DoModal() != IDOK) return;
     const std::string chosen = dialog.GetPathName();
-    const OutputName name = CheckOutputName(chosen, OutputKind::Chart);
+    const OutputName name = CheckOutputName(chosen, OutputKind::Chart, KindOfPath(chosen));
     if (!name.error.empty()) throw std::runtime_error(name.error);
     // The dialog asked about replacing the name it was given, not another one.
     if (name.path != chosen)
-        throw std::runtime_error("\"" + chosen + "\" ends in no extension: name the file with .pdf or .svg.");
+        throw std::runtime_error(QuotedInput(chosen) + " ends in no extension: name the file with .pdf or .svg.");
     ExportLabChart(ChartKind::MichelLevy, name.extension == "svg" ? ChartFormat::Svg : ChartFormat::Pdf,
                    EngineChoiceOf(m_choice), LabChartOf(m_choice), name.path);
 }

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -218,7 +219,7 @@ TEST_F(VeskExportTest, WrongCommandLinesAreUsageErrorsOfOneLine)
         {"--all " + folder + " -o " + file, "give -o FILE or --all DIR, not both"},
         {"--all " + folder + " --illuminant d50", "option --illuminant does not go with --all"},
         {"--color-space cie-rgb --all " + folder, "option --color-space does not go with --all"},
-        {"--frobnicate", "unknown option --frobnicate"},
+        {"--frobnicate", "unknown option \"--frobnicate\""},
         {"--michel-levy --paper a3 -o " + pdf, "unknown paper \"a3\""},
         {"--michel-levy", "give -o FILE or --all DIR"},
         {"--paper letter -o " + pdf, "option --paper is for --michel-levy and --birefringence-chart only"},
@@ -234,6 +235,92 @@ TEST_F(VeskExportTest, WrongCommandLinesAreUsageErrorsOfOneLine)
         EXPECT_EQ(2, std::count(run.err.begin(), run.err.end(), '\n')) << run.err;
     }
     EXPECT_EQ(std::vector<std::string>{}, dir_.entries());
+}
+
+// A name is written as it stands when it names a file, gets the output's
+// extension only when it names nothing, and never makes a file beside a
+// device or a pipe; "-" is standard output.
+TEST_F(VeskExportTest, ExistingNamesAreWrittenAsNamedDevicesAndPipesRefusedAndDashIsStandardOutput)
+{
+    const auto bytes = [](const std::string& path) { return ReadFileBytes(path); };
+    ASSERT_EQ(0, mkfifo(dir_.file("pipe").c_str(), 0600));
+    std::filesystem::create_directory(dir_.file("folder"));
+    for (const std::string& refused : {std::string("/dev/null"), std::string("/dev/zero"), dir_.file("pipe")}) {
+        for (const char* output : {"", "--table ", "--michel-levy "}) {
+            SCOPED_TRACE(output + refused);
+            const ExportRun run = Export(output + std::string("-o ") + refused);
+            EXPECT_EQ(2, run.status);
+            EXPECT_EQ("vesk-export: \"" + refused + "\" is a device or a pipe, not a file\nTry 'vesk-export --help'.\n",
+                      run.err);
+        }
+    }
+    EXPECT_FALSE(std::filesystem::exists("/dev/null.tif"));
+    EXPECT_FALSE(std::filesystem::exists("/dev/null.csv"));
+    EXPECT_TRUE(std::filesystem::is_fifo(dir_.file("pipe")));
+    EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
+    EXPECT_EQ(2, Export("-o " + dir_.file("folder")).status);
+
+    // An existing file without an extension takes the output as named; a new name gets one.
+    const struct {
+        const char* args;
+        const char* reference;
+    } outputs[] = {{"", "ref.tif"}, {"--table ", "ref.csv"}, {"--michel-levy ", "ref.pdf"}};
+    for (const auto& o : outputs) {
+        SCOPED_TRACE(o.args);
+        ASSERT_EQ(0, Export(o.args + std::string("-o ") + dir_.file(o.reference)).status);
+        WriteFileBytes(dir_.file("chart"), "old", 3);
+        EXPECT_EQ(0, Export(o.args + std::string("-o ") + dir_.file("chart")).status);
+        EXPECT_EQ(bytes(dir_.file(o.reference)), bytes(dir_.file("chart")));
+        std::filesystem::remove(dir_.file("chart"));
+        EXPECT_EQ(0, Export(o.args + std::string("-o ") + dir_.file("chart")).status);
+        const std::string added = dir_.file("chart") + std::string(o.reference).substr(3);
+        EXPECT_EQ(bytes(dir_.file(o.reference)), bytes(added));
+        std::filesystem::remove(added);
+        // Standard output takes the same bytes, and nothing else is made.
+        const std::string out = dir_.file("stdout-copy");
+        EXPECT_EQ(0, Export(o.args + std::string("-o -"), "", out).status);
+        EXPECT_EQ(bytes(dir_.file(o.reference)), bytes(out));
+        std::filesystem::remove(out);
+        EXPECT_FALSE(std::filesystem::exists(dir_.file("-")));
+    }
+    const ExportRun full = Export("-o -", "", "/dev/full");
+    EXPECT_EQ(1, full.status);
+    EXPECT_EQ("vesk-export: write error: No space left on device\n", full.err);
+}
+
+// Input quoted in a message is escaped and cut: a terminal shows the
+// message as written, on one line, whatever the input held.
+TEST_F(VeskExportTest, MessagesShowHostileInputEscapedAndCut)
+{
+    std::string line(1 << 20, '7');
+    WriteFileBytes(dir_.file("lamp.csv"), line.data(), line.size());
+    const std::string file = dir_.file("x.tif");
+    const struct {
+        std::string args;
+        std::string says;
+    } cases[] = {
+        {"--illuminant \"$(printf '\\033[2J\\033]0;pwned\\007D65')\" -o " + file,
+         "unknown illuminant \"\\x1b[2J\\x1b]0;pwned\\x07D65\""},
+        {"--illuminant \"$(printf 'D\\342\\200\\25656')\" -o " + file, "unknown illuminant \"D\\u202e56\""},
+        {"--color-space \"$(printf 'a\\nb\\377')\" -o " + file, "unknown colour space \"a\\nb\\xff\""},
+        {"--spectrum " + dir_.file("lamp.csv") + " -o " + file,
+         "the spectrum file \"" + dir_.file("lamp.csv") + "\", line 1: expected \"wavelength,power\" with two numbers, got \"" +
+             line.substr(0, 48) + "..." + line.substr(0, 29) + "\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.substr(0, 80));
+        const ExportRun run = Export(c.args);
+        EXPECT_EQ(2, run.status);
+        EXPECT_TRUE(run.err.starts_with(std::string("vesk-export: ") + c.says)) << run.err.substr(0, 300);
+        EXPECT_EQ(2, std::count(run.err.begin(), run.err.end(), '\n')) << run.err.substr(0, 300);
+        EXPECT_EQ(run.err.end(), std::find_if(run.err.begin(), run.err.end(), [](char ch) {
+                      return (static_cast<unsigned char>(ch) < 0x20 && ch != '\n') || ch == 0x7F;
+                  })) << "a control character reached the terminal";
+    }
+    // A file error names the file the same way.
+    const ExportRun run = Export("-o \"" + dir_.file("missing") + "/$(printf '\\033[1m').tif\"");
+    EXPECT_EQ(1, run.status);
+    EXPECT_EQ("vesk-export: " + dir_.file("missing") + "/\\x1b[1m.tif contains an invalid path.\n", run.err);
 }
 
 TEST_F(VeskExportTest, HelpAndVersionThatCannotBeWrittenExitWithStatusOne)

@@ -9,6 +9,7 @@
 #include <random>
 #include <string>
 
+#include "text/InputText.h"
 #include "text/NameText.h"
 #include "text/NumberText.h"
 
@@ -80,6 +81,46 @@ TEST(NameText, FoldsAsciiLettersOnly)
     EXPECT_EQ("a b-c", LowerAscii("A B-C"));
     // Bytes of other letters stay as they are: "É" is not "é" to a file name.
     EXPECT_EQ("\xC3\x89t\xC3\xA9", LowerAscii("\xC3\x89T\xC3\xA9"));
+}
+
+// What a user typed, in a message: readable as typed, never able to turn
+// the message's direction, move the terminal's cursor or fill the screen.
+TEST(InputText, EscapesWhatWouldChangeTheMessageAndCutsTheMiddleOfLongInput)
+{
+    const struct {
+        std::string input, shown;
+    } cases[] = {
+        {"D65", "\"D65\""},
+        {"Michel-L\xC3\xA9vy \xE6\x96\xB9\xE8\xA7\xA3\xE7\x9F\xB3", "\"Michel-L\xC3\xA9vy \xE6\x96\xB9\xE8\xA7\xA3\xE7\x9F\xB3\""},
+        {std::string("a\0b", 3), "\"a\\x00b\""},
+        {"\x1B[31mred\x1B[0m", "\"\\x1b[31mred\\x1b[0m\""},
+        {"line\nnext\ttab\r", "\"line\\nnext\\ttab\\r\""},
+        {"\x7F", "\"\\x7f\""},
+        {"\xC2\x9B" "2J", "\"\\u009b2J\""},                     // C1 control
+        {"\xE2\x80\xAE" "56", "\"\\u202e56\""},                // right-to-left override
+        {"\xE2\x81\xA6x\xE2\x81\xA9", "\"\\u2066x\\u2069\""},  // isolates
+        {"\xFF\xFE", "\"\\xff\\xfe\""},                         // not UTF-8
+        {"\xC0\xAF", "\"\\xc0\\xaf\""},                         // overlong
+        {"\xED\xA0\x80", "\"\\xed\\xa0\\x80\""},               // surrogate
+        {"\xE2\x82", "\"\\xe2\\x82\""},                         // cut short
+        {"C:\\Program Files\\vesk", "\"C:\\Program Files\\vesk\""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.shown, QuotedInput(c.input)) << c.shown;
+
+    // 80 letters stand whole, in any script; 81 keep the first 48 and the last 29.
+    std::string eighty;
+    for (int i = 0; i < 80; ++i) eighty += "\xC3\xA9";
+    EXPECT_EQ("\"" + eighty + "\"", QuotedInput(eighty));
+    std::string long_;
+    for (int i = 0; i < 1000000; ++i) long_ += static_cast<char>('a' + i % 26);
+    const std::string shown = QuotedInput(long_);
+    const auto quoted = [](const std::string& head, const std::string& tail) {
+        return std::string("\"").append(head).append("...").append(tail).append("\"");
+    };
+    EXPECT_EQ(quoted(long_.substr(0, 48), long_.substr(long_.size() - 29)), shown);
+    EXPECT_EQ(quoted(eighty.substr(0, 96), eighty.substr(eighty.size() - 56) + "x"), QuotedInput(eighty + "x"));
+
+    EXPECT_EQ("cannot write \\x1b]0;x\\x07 in /tmp", EscapedText("cannot write \x1B]0;x\x07 in /tmp"));
 }
 
 }  // namespace

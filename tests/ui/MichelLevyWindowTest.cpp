@@ -246,6 +246,25 @@ TEST_F(MichelLevyWindowTest, ABadThicknessIsRefusedAndTheLastGoodValueStays)
     ExpectRowColour(EngineTable({}, "blackbody:5000"), 1400, 1, "a blackbody at 5000 K");
 }
 
+// What was typed shows escaped in the refusal: a right-to-left override
+// cannot turn the line around, and a very long value is cut so that the
+// line stays in its place under the chart.
+TEST_F(MichelLevyWindowTest, ARefusedValueShowsEscapedAndCut)
+{
+    QLineEdit* field = Field(IDC_ML_THICKNESS);
+    field->setText(QString::fromUtf8("\u202E03"));
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_NE(-1, Readout().indexOf("\"\\u202e03\" is not; 30 \u00B5m stays")) << Readout().toStdString();
+    EXPECT_FALSE(Readout().contains(QChar(0x202E)));
+
+    field->setText(QString(10000, '9'));
+    QTest::keyClick(field, Qt::Key_Return);
+    const QString cut = "\"" + QString(48, '9') + "..." + QString(29, '9') + "\" is not";
+    EXPECT_NE(-1, Readout().indexOf(cut)) << Readout().toStdString();
+    auto* readout = static_cast<QLabel*>(Item(IDC_ML_READOUT));
+    EXPECT_LE(readout->heightForWidth(readout->width()), readout->height()) << "the refusal runs out of its place";
+}
+
 // Presses "Save..." and gives the file dialog path; then answers what
 // comes next, if anything.
 void SaveAs(QWidget* window, const std::string& path, std::function<void(QWidget*)> next = {})

@@ -1,7 +1,8 @@
 #!/bin/sh
 # vesk-export.exe under Wine writes exactly the bytes the Linux vesk-export
 # writes, for all 22 charts, a name in other letters and a Michel-Levy chart,
-# and answers wrong command lines and file errors as it does.
+# and to standard output, and answers wrong command lines, device names and
+# file errors as it does.
 # Usage: export-matches-linux.sh WINE_RUN PREFIX VESK_EXPORT_EXE LINUX_VESK_EXPORT
 set -eu
 wine_run="$1" prefix="$2" exe="$3" linux="$4"
@@ -46,4 +47,18 @@ case "$message" in
     *"contains an invalid path."*) ;;
     *) echo "a missing folder said: $message"; exit 1 ;;
 esac
-echo "vesk-export.exe: 22 charts, a Unicode name, a PDF and the engine's outputs equal to Linux's, exit statuses 1 and 2"
+# Standard output takes the file's bytes unchanged (no LF made CR LF), and a
+# device's name is refused, never made into a file.
+win -o - >stdout.tif
+"$linux" -o expected-default.tif
+cmp expected-default.tif stdout.tif || { echo "vesk-export.exe -o - wrote other bytes"; exit 1; }
+status=0
+message="$(win -o NUL 2>&1)" || status=$?
+[ "$status" -eq 2 ] || { echo "-o NUL gave $status: $message"; exit 1; }
+case "$message" in
+    *'"NUL" is a device or a pipe, not a file'*) ;;
+    *) echo "-o NUL said: $message"; exit 1 ;;
+esac
+[ -z "$(find . -iname 'nul*')" ] || { echo "-o NUL made a file"; exit 1; }
+echo "vesk-export.exe: 22 charts, a Unicode name, a PDF and the engine's outputs equal to Linux's, standard" \
+     "output byte for byte, NUL refused, exit statuses 1 and 2"
