@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/posix/EarlierCopy.h"
 #include "platform/posix/FileAttributes.h"
 #include "platform/posix/PathParts.h"
 #include "platform/posix/SaveTarget.h"
@@ -36,12 +37,16 @@ struct CStdioFile::State {
     std::string earlier;               // replacing: a second name of the earlier file
     std::vector<char> earlierBytes;    // in place: the earlier content
     bool earlierRead = false;
+    std::string earlierCopy;           // in place: that content kept on disk while the file is neither
     std::optional<SignalsHeld> settling;  // from KeepEarlier until put back or let go
 
     ~State() { Discard(); }
     int CreateReplacement();
     void CommitReplacement();
     void CommitInPlace();
+    bool ReadEarlier();
+    int WriteHeld();
+    void PutBackInPlace() noexcept;
     void Discard() noexcept;
     void PutBackEarlier() noexcept;
     void ForgetEarlier() noexcept;
@@ -194,9 +199,20 @@ void CStdioFile::Prepare()
     if (m->prepared) return;
     if (m->inPlace) {
         // A full disk must fail here, before a byte of the old content changes.
-        // Filesystems that cannot reserve room are written without.
-        const int error = m->held.empty() ? 0 : posix_fallocate(m->fd, 0, static_cast<off_t>(m->held.size()));
-        if (error != 0 && error != EOPNOTSUPP && error != EINVAL && error != EBADF) m->Fail(error);
+        // The room is reserved beyond the file's end without moving it: a
+        // reservation that fails half-way leaves the file as it was (where
+        // posix_fallocate may leave it longer, padded with zeros). Filesystems
+        // that cannot reserve room are written without.
+        const off_t size = static_cast<off_t>(m->held.size());
+        if (!m->held.empty() && fallocate(m->fd, FALLOC_FL_KEEP_SIZE, 0, size) != 0) {
+            const int error = errno;
+            if (error != EOPNOTSUPP && error != ENOSYS && error != EINVAL && error != EBADF) {
+                // Gives back what the reservation took beyond the end.
+                struct stat status;
+                if (fstat(m->fd, &status) == 0) ftruncate(m->fd, status.st_size);
+                m->Fail(error);
+            }
+        }
     } else if (fsync(m->fd) != 0) {
         m->Fail(errno);
     }
@@ -251,41 +267,64 @@ void CStdioFile::State::CommitReplacement()
     created.clear();
 }
 
-void CStdioFile::State::CommitInPlace()
+// The earlier content, where the file may be read (one opened for writing
+// only may not).
+bool CStdioFile::State::ReadEarlier()
 {
-    // Ctrl-C or a plain kill waits until the file is whole again.
-    SignalsHeld waiting;
-    if (keepEarlier) {
-        // A file opened for writing only cannot be read back, nor put back.
-        struct stat status;
-        earlierRead = fstat(fd, &status) == 0;
-        earlierBytes.resize(earlierRead ? static_cast<std::size_t>(status.st_size) : 0);
-        for (std::size_t done = 0; earlierRead && done < earlierBytes.size();) {
-            const ssize_t n = pread(fd, earlierBytes.data() + done, earlierBytes.size() - done, static_cast<off_t>(done));
-            if (n < 0 && errno == EINTR) continue;
-            earlierRead = n > 0;
-            done += n > 0 ? static_cast<std::size_t>(n) : 0;
-        }
+    struct stat status;
+    earlierRead = fstat(fd, &status) == 0;
+    earlierBytes.resize(earlierRead ? static_cast<std::size_t>(status.st_size) : 0);
+    for (std::size_t done = 0; earlierRead && done < earlierBytes.size();) {
+        const ssize_t n = pread(fd, earlierBytes.data() + done, earlierBytes.size() - done, static_cast<off_t>(done));
+        if (n < 0 && errno == EINTR) continue;
+        earlierRead = n > 0;
+        done += n > 0 ? static_cast<std::size_t>(n) : 0;
     }
+    return earlierRead;
+}
+
+int CStdioFile::State::WriteHeld()
+{
     const std::size_t size = held.size();
     for (std::size_t done = 0; done < size;) {
         const ssize_t n = pwrite(fd, held.data() + done, size - done, static_cast<off_t>(done));
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) Fail(n < 0 ? errno : 0);
+        if (n <= 0) return n < 0 ? errno : ENOSPC;
         done += static_cast<std::size_t>(n);
     }
-    if (ftruncate(fd, static_cast<off_t>(size)) != 0 || fsync(fd) != 0) Fail(errno);
-    // Kept open to put the earlier content back.
-    if (!keepEarlier && close(std::exchange(fd, -1)) != 0) Throw(errno, path);
+    return ftruncate(fd, static_cast<off_t>(size)) == 0 && fsync(fd) == 0 ? 0 : errno;
+}
+
+void CStdioFile::State::CommitInPlace()
+{
+    // Ctrl-C or a plain kill waits until the file is whole again.
+    SignalsHeld waiting;
+    if (!earlierRead) ReadEarlier();
+    if (earlierRead) earlierCopy = KeepEarlierCopy(target, earlierBytes);
+    if (const int error = WriteHeld(); error != 0) {
+        PutBackInPlace();
+        Fail(error);
+    }
+    if (keepEarlier) return;  // kept open to put the earlier content back
+    const int closing = std::exchange(fd, -1);
+    ForgetEarlier();
+    if (close(closing) != 0) Throw(errno, path);
+}
+
+// The earlier content back in the file; its copy goes once it is back.
+void CStdioFile::State::PutBackInPlace() noexcept
+{
+    const bool back = earlierRead &&
+                      pwrite(fd, earlierBytes.data(), earlierBytes.size(), 0) ==
+                          static_cast<ssize_t>(earlierBytes.size()) &&
+                      ftruncate(fd, static_cast<off_t>(earlierBytes.size())) == 0 && fsync(fd) == 0;
+    if (!back) earlierCopy.clear();  // the user's only copy now: it stays
 }
 
 void CStdioFile::State::PutBackEarlier() noexcept
 {
     if (inPlace) {
-        if (earlierRead && pwrite(fd, earlierBytes.data(), earlierBytes.size(), 0) ==
-                               static_cast<ssize_t>(earlierBytes.size()) &&
-            ftruncate(fd, static_cast<off_t>(earlierBytes.size())) == 0)
-            fsync(fd);
+        PutBackInPlace();
     } else if (!earlier.empty()) {
         if (rename(earlier.c_str(), target.c_str()) == 0) earlier.clear();
     } else if (!targetExisted) {
@@ -298,6 +337,8 @@ void CStdioFile::State::ForgetEarlier() noexcept
 {
     if (!earlier.empty()) unlink(earlier.c_str());
     earlier.clear();
+    if (!earlierCopy.empty()) unlink(earlierCopy.c_str());
+    earlierCopy.clear();
     earlierBytes.clear();
     if (inPlace && fd >= 0) close(std::exchange(fd, -1));
     settling.reset();
@@ -305,6 +346,10 @@ void CStdioFile::State::ForgetEarlier() noexcept
 
 void CStdioFile::KeepEarlier()
 {
+    // A file written in place is put back from its content, which must be
+    // read before any file of the set changes.
+    if (m->inPlace && !m->earlierRead && !m->ReadEarlier())
+        throw CFileException(CFileException::accessDenied, m->path);
     m->keepEarlier = true;
     // A polite signal waits until every file is settled, so that the
     // targets hold one set or the other.
