@@ -53,6 +53,7 @@ void WriteAll(const std::string& folder, std::string_view extension,
         RemoveFolders(made);
         throw;
     }
+    KeepFolders(made);
 }
 
 std::string Slug(std::string_view label)

@@ -3,10 +3,33 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <list>
 
 #include "platform/CFileException.h"
 #include "platform/posix/PathParts.h"
+#include "platform/posix/SaveSignals.h"
+
+namespace {
+
+// The folders a signal would remove, where the handler may read their names.
+std::list<std::string>& Watched()
+{
+    static std::list<std::string> folders;
+    return folders;
+}
+
+void Forget(const std::string& folder) noexcept
+{
+    auto& watched = Watched();
+    const auto at = std::find(watched.begin(), watched.end(), folder);
+    if (at == watched.end()) return;
+    ForgetFolderOnSignal(at->c_str());
+    watched.erase(at);
+}
+
+}  // namespace
 
 std::vector<std::string> CreateFolders(const std::string& path)
 {
@@ -25,6 +48,7 @@ std::vector<std::string> CreateFolders(const std::string& path)
     for (auto folder = missing.rbegin(); folder != missing.rend(); ++folder) {
         if (mkdir(folder->c_str(), 0777) == 0) {
             made.insert(made.begin(), *folder);
+            RemoveFolderOnSignal(Watched().emplace_back(*folder).c_str());
         } else if (errno != EEXIST) {  // one made meanwhile serves as well
             const int error = errno;
             RemoveFolders(made);
@@ -36,5 +60,13 @@ std::vector<std::string> CreateFolders(const std::string& path)
 
 void RemoveFolders(const std::vector<std::string>& made) noexcept
 {
-    for (const std::string& folder : made) rmdir(folder.c_str());
+    for (const std::string& folder : made) {
+        rmdir(folder.c_str());
+        Forget(folder);
+    }
+}
+
+void KeepFolders(const std::vector<std::string>& made) noexcept
+{
+    for (const std::string& folder : made) Forget(folder);
 }

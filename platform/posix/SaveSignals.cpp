@@ -12,6 +12,8 @@ constexpr int Ending[] = {SIGINT, SIGHUP, SIGTERM};
 
 // Enough for all charts of one batch; a file beyond it only loses this care.
 std::atomic<const char*> g_pending[32];
+// Folders a save made, outermost first, removed innermost first when empty.
+std::atomic<const char*> g_folders[16];
 // Critical sections open in any thread, and a signal that came meanwhile.
 std::atomic<int> g_holding{0};
 std::atomic<int> g_arrived{0};
@@ -26,6 +28,8 @@ void RemovePendingAndEnd(int sig)
 {
     for (auto& slot : g_pending)
         if (const char* path = slot.load()) unlink(path);
+    for (auto slot = std::rbegin(g_folders); slot != std::rend(g_folders); ++slot)
+        if (const char* path = slot->load()) rmdir(path);
     for (std::size_t i = 0; i < std::size(Ending); ++i)
         if (Ending[i] == sig) sigaction(sig, &g_previous[i], nullptr);
     raise(sig);  // as before, once this handler returns or at once outside one
@@ -97,6 +101,30 @@ void ForgetOnSignal(const char* path)
 {
     SignalsHeld held;
     for (auto& slot : g_pending) {
+        const char* expected = path;
+        if (slot.compare_exchange_strong(expected, nullptr)) {
+            Release();
+            return;
+        }
+    }
+}
+
+void RemoveFolderOnSignal(const char* path)
+{
+    SignalsHeld held;
+    for (auto& slot : g_folders) {
+        const char* empty = nullptr;
+        if (slot.compare_exchange_strong(empty, path)) {
+            Use();
+            return;
+        }
+    }
+}
+
+void ForgetFolderOnSignal(const char* path)
+{
+    SignalsHeld held;
+    for (auto& slot : g_folders) {
         const char* expected = path;
         if (slot.compare_exchange_strong(expected, nullptr)) {
             Release();

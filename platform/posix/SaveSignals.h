@@ -18,3 +18,8 @@ public:
 // the program. path must stay valid until it is forgotten.
 void RemoveOnSignal(const char* path);
 void ForgetOnSignal(const char* path);
+
+// A folder a save made, which one of those signals removes, when empty,
+// before it ends the program. path must stay valid until it is forgotten.
+void RemoveFolderOnSignal(const char* path);
+void ForgetFolderOnSignal(const char* path);

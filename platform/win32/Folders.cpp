@@ -38,3 +38,7 @@ void RemoveFolders(const std::vector<std::string>& made) noexcept
 {
     for (const std::string& folder : made) RemoveDirectoryW(Widen(folder).c_str());
 }
+
+// Nothing watches them here: Windows ends a console program at Ctrl-C
+// without telling it.
+void KeepFolders(const std::vector<std::string>&) noexcept {}

@@ -203,6 +203,21 @@ TEST_F(VeskExportTest, ALaterSaveRemovesOnlyItsOwnStaleTemporaryFiles)
     EXPECT_EQ(without(kept, false), dir_.entries());
 }
 
+// Ctrl-C while --all writes its charts, before the first replaces a file:
+// the folders it made go with them. (Once the first is settling, the
+// signal waits until all are in place.)
+TEST_F(VeskExportTest, AnInterruptedAllLeavesNoFolderItMade)
+{
+    if (std::system("strace -V >/dev/null 2>&1") != 0) GTEST_SKIP() << "strace is missing";
+    for (const char* when : {"openat:signal=INT:when=30", "write:signal=TERM:when=5", "fsync:signal=HUP:when=1"}) {
+        SCOPED_TRACE(when);
+        const ExportRun run =
+            Export("--all " + dir_.file("made/charts"), std::string("strace -f -o /dev/null -e inject=") + when + " ");
+        EXPECT_NE(0, run.status);
+        EXPECT_EQ(std::vector<std::string>{}, dir_.entries());
+    }
+}
+
 TEST_F(VeskExportTest, WrongCommandLinesAreUsageErrorsOfOneLine)
 {
     const std::string file = dir_.file("x.tif"), pdf = dir_.file("x.pdf"), folder = dir_.path().string();
