@@ -123,7 +123,7 @@ CStdioFile::CStdioFile(const std::string& path, unsigned flags) : m(std::make_un
     // unknown it can only be written in place.
     if (target.status.st_nlink == 1 && target.located) {
         const int error = m->CreateReplacement();
-        if (error == 0 && TakeOverAttributes(m->fd, target.path, target.status)) {
+        if (error == 0 && TakeOverAttributes(m->fd, target.fd, target.path, target.status)) {
             close(target.fd);
             return;
         }

@@ -1,5 +1,7 @@
 #include "platform/posix/FileAttributes.h"
 
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
@@ -41,9 +43,28 @@ bool CopyAttribute(int fd, const std::string& path, const std::string& name)
     }
 }
 
+// The flags chattr sets that a file may carry to its replacement. Immutable
+// and append-only files are never replaced: they cannot be opened to write.
+constexpr int CarriedFlags = FS_SECRM_FL | FS_UNRM_FL | FS_COMPR_FL | FS_SYNC_FL | FS_NODUMP_FL | FS_NOATIME_FL |
+                             FS_NOCOW_FL | FS_NOCOMP_FL;
+
+// The new file, still empty (some flags are set only on an empty file),
+// gets the existing one's; a filesystem without flags has none to keep.
+bool CopyFlags(int fd, int existingFd)
+{
+    int flags = 0;
+    if (ioctl(existingFd, FS_IOC_GETFLAGS, &flags) != 0) return errno == ENOTTY || errno == EOPNOTSUPP;
+    flags &= CarriedFlags;
+    if (flags == 0) return true;
+    int fresh = 0;
+    if (ioctl(fd, FS_IOC_GETFLAGS, &fresh) != 0) return false;
+    fresh = (fresh & ~CarriedFlags) | flags;
+    return ioctl(fd, FS_IOC_SETFLAGS, &fresh) == 0;
+}
+
 }  // namespace
 
-bool TakeOverAttributes(int fd, const std::string& path, const struct stat& existing)
+bool TakeOverAttributes(int fd, int existingFd, const std::string& path, const struct stat& existing)
 {
     struct stat fresh;
     if (fstat(fd, &fresh) != 0) return false;
@@ -59,6 +80,7 @@ bool TakeOverAttributes(int fd, const std::string& path, const struct stat& exis
             return false;
     for (const std::string& name : kept)
         if (!CopyAttribute(fd, path, name)) return false;
+    if (!CopyFlags(fd, existingFd)) return false;
 
     // Last, as changing the owner clears the set-id bits; with an ACL the
     // group bits are its mask, which then stays as it was.

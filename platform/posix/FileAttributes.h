@@ -6,7 +6,8 @@
 #include <string>
 
 // Gives the new file behind fd the owner, group, extended attributes (the
-// ACL among them) and permission bits of the existing file at path, and
-// drops attributes the existing file does not have. False when any of them
-// cannot be kept, so that replacing the file would lose something.
-bool TakeOverAttributes(int fd, const std::string& path, const struct stat& existing);
+// ACL among them), inode flags (chattr's) and permission bits of the
+// existing file at path, open as existingFd, and drops attributes the
+// existing file does not have. False when any of them cannot be kept, so
+// that replacing the file would lose something.
+bool TakeOverAttributes(int fd, int existingFd, const std::string& path, const struct stat& existing);

@@ -4,7 +4,6 @@
 // state folder.
 
 #include <gtest/gtest.h>
-#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,6 +12,7 @@
 #include <memory>
 
 #include "platform/CStdioFile.h"
+#include "support/LoopExt4.h"
 #include "support/SaveFixture.h"
 
 namespace fs = std::filesystem;
@@ -38,25 +38,13 @@ protected:
     std::string state_ = dir_.file("state");
 };
 
-// An 8 MiB ext4 filesystem, full but for a few blocks, mounted at folder;
-// false where no loop device may be mounted (not root, no loop devices).
-bool MountFullExt4(const std::string& image, const std::string& folder)
-{
-    fs::create_directory(folder);
-    const std::string make = "dd if=/dev/zero of=" + image + " bs=1M count=8 status=none && mkfs.ext4 -q -F " + image +
-                             " && mount -o loop " + image + " " + folder + " 2>/dev/null";
-    if (std::system(make.c_str()) != 0) return false;
-    const std::string fill = "dd if=/dev/zero of=" + folder + "/fill bs=64k status=none 2>/dev/null; sync";
-    [[maybe_unused]] const int filled = std::system(fill.c_str());
-    return true;
-}
-
 // On ext4 a reservation that fails half-way used to leave the file longer,
 // padded with zeros: "Disk full", and a 12-byte file was a megabyte.
 TEST_F(InPlaceSaveTest, AFullExt4LeavesFilesWithSecondNamesAsTheyWere)
 {
     const std::string disk = dir_.file("disk");
-    if (!MountFullExt4(dir_.file("ext4.img"), disk)) GTEST_SKIP() << "no loop-mounted ext4 can be made here";
+    if (!MountLoopExt4(dir_.file("ext4.img"), disk, true)) GTEST_SKIP() << "no loop-mounted ext4 can be made here";
+    const LoopMount mounted{disk};
     const std::vector<unsigned char> twelve = {'h', 'e', 'l', 'l', 'o', ' ', 'w', 'o', 'r', 'l', 'd', '\n'};
     std::vector<std::string> paths;
     for (int i = 0; i < 3; ++i) {
@@ -81,7 +69,6 @@ TEST_F(InPlaceSaveTest, AFullExt4LeavesFilesWithSecondNamesAsTheyWere)
     EXPECT_EQ("Disk full while accessing " + paths[0] + ".", message);
     for (const std::string& path : paths) EXPECT_EQ(twelve, ReadFileBytes(path)) << path;
     EXPECT_EQ(std::vector<std::string>{}, EarlierCopies());
-    umount(disk.c_str());
 }
 
 // A set is put back from the earlier contents of its files written in

@@ -2,6 +2,9 @@
 // permissions, ACL and extended attributes.
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -14,6 +17,7 @@
 
 #include "platform/CStdioFile.h"
 #include "support/HiddenProc.h"
+#include "support/LoopExt4.h"
 #include "support/SaveFixture.h"
 
 namespace {
@@ -136,6 +140,34 @@ TEST_F(SaveKeepsTest, TheModeAclAndExtendedAttributesAreKeptExactly)
     const std::string plain = Acl(target_);
     EXPECT_EQ("", Save(target_, data_));
     EXPECT_EQ(plain, Acl(target_));
+}
+
+// chattr's flags go with the file to its replacement, as its other
+// attributes do: no dump, no atime updates, secure deletion, undeletable,
+// compressed, synchronous (on ext4, which has them).
+TEST_F(SaveKeepsTest, InodeFlagsAreKept)
+{
+    const std::string disk = dir_.file("disk");
+    if (!MountLoopExt4(dir_.file("ext4.img"), disk, false)) GTEST_SKIP() << "no loop-mounted ext4 can be made here";
+    const LoopMount mounted{disk};
+    const auto flagsOf = [](const std::string& path) {
+        const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        int flags = -1;
+        if (fd >= 0) ioctl(fd, FS_IOC_GETFLAGS, &flags);
+        if (fd >= 0) close(fd);
+        return flags;
+    };
+    const std::string path = disk + "/chart.tif";
+    WriteFileBytes(path, earlier_.data(), earlier_.size());
+    ASSERT_EQ(0, std::system(("chattr +dAsuS " + path).c_str()));
+    const int before = flagsOf(path);
+    const ino_t inode = StatOf(path).st_ino;
+    EXPECT_EQ("", Save(path, data_));
+    EXPECT_NE(inode, StatOf(path).st_ino) << "replaced, not written in place";
+    EXPECT_EQ(data_, ReadFileBytes(path));
+    EXPECT_EQ(before, flagsOf(path));
+    const int carried = FS_NODUMP_FL | FS_NOATIME_FL | FS_SECRM_FL | FS_UNRM_FL | FS_SYNC_FL;
+    EXPECT_EQ(carried, flagsOf(path) & carried);
 }
 
 TEST_F(SaveKeepsTest, AFileWithASecondNameIsWrittenInPlaceAndTruncatedToTheChart)
