@@ -120,8 +120,8 @@ CStdioFile::CStdioFile(const std::string& path, unsigned flags) : m(std::make_un
     m->targetExisted = true;
     // Writing in place is what a replacement must be as good as: a file that
     // may not be written is not replaced either. Where the file's name is
-    // unknown it can only be written in place.
-    if (target.status.st_nlink == 1 && target.located) {
+    // unknown, or a file is mounted on it, it can only be written in place.
+    if (target.status.st_nlink == 1 && target.located && !target.mountRoot) {
         const int error = m->CreateReplacement();
         if (error == 0 && TakeOverAttributes(m->fd, target.fd, target.path, target.status)) {
             close(target.fd);

@@ -1,6 +1,7 @@
 #include "platform/posix/SaveTarget.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -55,6 +56,10 @@ SaveTarget OpenSaveTarget(const std::string& path)
         close(target.fd);
         Refuse(error, path);
     }
+    struct statx mount{};
+    target.mountRoot = statx(target.fd, "", AT_EMPTY_PATH, 0, &mount) == 0 &&
+                       (mount.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT) &&
+                       (mount.stx_attributes & STATX_ATTR_MOUNT_ROOT);
     char final[PATH_MAX];
     const ssize_t n = readlink(ProcPath(target.fd).c_str(), final, sizeof final - 1);
     target.located = n > 0 && final[0] == '/';

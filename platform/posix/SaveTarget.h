@@ -13,6 +13,7 @@ struct SaveTarget {
     struct stat status{};    // of the open file
     bool located = true;     // path names the open file (false without /proc)
     bool created = false;    // made empty just now, at the end of a dangling link
+    bool mountRoot = false;  // another file is mounted here, which no rename may replace
 };
 
 // Throws CFileException with the kernel's cause when the lookup fails.

@@ -140,13 +140,12 @@ TEST_F(VeskExportTest, AllIsAllOrNothing)
     EXPECT_FALSE(std::filesystem::exists(dir_.file("made")));
 }
 
-// A target that cannot be replaced (here one that another file is mounted
-// on) fails after eleven charts have replaced theirs: they are put back, and
-// a chart whose target was missing goes again.
+// A target whose replacement fails (here an I/O error injected into the
+// twelfth rename) fails after eleven charts have replaced theirs: they are
+// put back, and a chart whose target was missing goes again.
 TEST_F(VeskExportTest, AllPutsBackWhatItReplacedWhenALaterFileFails)
 {
-    if (geteuid() != 0 || std::system("unshare --mount true 2>/dev/null") != 0)
-        GTEST_SKIP() << "needs root and unshare for a mount of its own";
+    if (std::system("strace -V >/dev/null 2>&1") != 0) GTEST_SKIP() << "strace is missing";
     const std::string folder = dir_.file("charts");
     std::filesystem::create_directory(folder);
     std::vector<std::string> names;
@@ -154,12 +153,9 @@ TEST_F(VeskExportTest, AllPutsBackWhatItReplacedWhenALaterFileFails)
         for (Illuminant code = 1; code <= IlluminantCount; ++code) names.push_back(ChartFileName(space, code, ".tif"));
     for (const std::string& name : names)
         if (name != "cie-rgb-d32.tif") WriteFileBytes(folder + "/" + name, name.data(), name.size());
-    WriteFileBytes(dir_.file("mounted"), "mounted", 7);
     const std::string unmovable = folder + "/srgb-eew.tif";  // the 12th to be committed
 
-    const ExportRun run = Export("--all " + folder, "unshare --mount --propagation private sh -c 'mount --bind " +
-                                                        dir_.file("mounted") + " " + unmovable +
-                                                        " && exec \"$0\" \"$@\"' ");
+    const ExportRun run = Export("--all " + folder, "strace -f -o /dev/null -e inject=rename:error=EIO:when=12 ");
     EXPECT_EQ(1, run.status);
     EXPECT_NE(std::string::npos, run.err.find(unmovable)) << run.err;
     for (const std::string& name : names) {
@@ -171,6 +167,29 @@ TEST_F(VeskExportTest, AllPutsBackWhatItReplacedWhenALaterFileFails)
         EXPECT_EQ(name, std::string(bytes.begin(), bytes.end())) << "the earlier file is back";
     }
     EXPECT_EQ(names.size() - 1, TempDirEntries(folder).size()) << "no temporary or earlier file left";
+}
+
+// A file that another is mounted on cannot be replaced by a rename (which
+// failed, \"An unknown error\"): it is written in place, alone or in a set.
+TEST_F(VeskExportTest, AFileMountedOnATargetIsWrittenInPlace)
+{
+    if (geteuid() != 0 || std::system("unshare --mount true 2>/dev/null") != 0)
+        GTEST_SKIP() << "needs root and unshare for a mount of its own";
+    const std::string folder = dir_.file("charts");
+    std::filesystem::create_directory(folder);
+    ASSERT_EQ(0, Export("--all " + dir_.file("expected")).status);
+    for (const char* name : {"single.tif", "srgb-eew.tif"}) WriteFileBytes(folder + "/" + name, "old", 3);
+    WriteFileBytes(dir_.file("mounted-1"), "mounted", 7);
+    WriteFileBytes(dir_.file("mounted-2"), "mounted", 7);
+    const std::string mount = "unshare --mount --propagation private sh -c 'mount --bind " + dir_.file("mounted-1") +
+                              " " + folder + "/single.tif && mount --bind " + dir_.file("mounted-2") + " " + folder +
+                              "/srgb-eew.tif && \"$0\" \"$@\" && exec \"$0\" --all " + folder + "' ";
+    const ExportRun run = Export("-o " + folder + "/single.tif", mount);
+    EXPECT_EQ(0, run.status) << run.err;
+    const auto d65 = ReadFileBytes(dir_.file("expected/srgb-d65.tif"));
+    EXPECT_EQ(d65, ReadFileBytes(dir_.file("mounted-1"))) << "the mounted file took the chart";
+    EXPECT_EQ(ReadFileBytes(dir_.file("expected/srgb-eew.tif")), ReadFileBytes(dir_.file("mounted-2")));
+    EXPECT_EQ(ReadFileBytes(dir_.file("expected/cie-rgb-eew.tif")), ReadFileBytes(folder + "/cie-rgb-eew.tif"));
 }
 
 // A temporary file that a kill at the rename's instant left behind is removed
