@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <ctime>
 #include <optional>
 #include <random>
@@ -60,23 +61,48 @@ namespace {
     throw CFileException(CFileException::OsErrorToCause(error), path);
 }
 
-// Short and hidden, so that even the longest target name leaves room for it.
+// Short and hidden, so that even the longest target name leaves room for
+// them. A temporary file's name ends in its own inode number, which proves
+// it vesk's: no other file can bear it by chance. The earlier files that
+// --all keeps a second name of while it commits have names of their own,
+// which no clean-up removes: after a kill -9 they may be the only copies.
 constexpr char TempPrefix[] = ".vesk-save-";
+constexpr char EarlierPrefix[] = ".vesk-earlier-";
 constexpr std::size_t TempTail = 6;
 constexpr char TempDigits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
 
-std::string TempName(const std::string& folder)
+std::string RandomName(const std::string& folder, const char* prefix)
 {
     static std::mt19937 random(std::random_device{}());
-    std::string name = folder + "/" + TempPrefix;
+    std::string name = folder + "/" + prefix;
     for (std::size_t i = 0; i < TempTail; ++i) name += TempDigits[random() % 36];
     return name;
+}
+
+std::string InodeTail(int fd)
+{
+    struct stat status;
+    if (fstat(fd, &status) != 0) return {};
+    char tail[32];
+    std::snprintf(tail, sizeof tail, "-%llx", static_cast<unsigned long long>(status.st_ino));
+    return tail;
+}
+
+// The inode number a temporary file's name claims, or none for another name.
+std::optional<ino_t> ClaimedInode(const std::string& name)
+{
+    constexpr std::size_t head = sizeof TempPrefix - 1 + TempTail;
+    if (name.size() < head + 2 || name.rfind(TempPrefix, 0) != 0 || name[head] != '-' ||
+        name.find_first_not_of(TempDigits, sizeof TempPrefix - 1) != head ||
+        name.find_first_not_of("0123456789abcdef", head + 1) != std::string::npos || name.size() > head + 17)
+        return std::nullopt;
+    return static_cast<ino_t>(std::stoull(name.substr(head + 1), nullptr, 16));
 }
 
 // A kill at the rename's instant can leave a whole temporary file behind:
 // a later save into the folder removes those of this user's that no one has
 // touched for a minute (the change time: a second name of an old file made
-// just now is new), and no file of another naming.
+// just now is new), and no file of another naming or another inode.
 void RemoveLeftovers(const std::string& folder)
 {
     DIR* entries = opendir(folder.c_str());
@@ -84,12 +110,11 @@ void RemoveLeftovers(const std::string& folder)
     const time_t now = time(nullptr);
     while (const dirent* entry = readdir(entries)) {
         const std::string name = entry->d_name;
-        if (name.size() != sizeof TempPrefix - 1 + TempTail || name.rfind(TempPrefix, 0) != 0 ||
-            name.find_first_not_of(TempDigits, sizeof TempPrefix - 1) != std::string::npos)
-            continue;
+        const std::optional<ino_t> claimed = ClaimedInode(name);
+        if (!claimed) continue;
         struct stat status;
         if (fstatat(dirfd(entries), name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(status.st_mode) &&
-            status.st_uid == geteuid() && now - status.st_ctime > 60)
+            status.st_ino == *claimed && status.st_uid == geteuid() && now - status.st_ctime > 60)
             unlinkat(dirfd(entries), name.c_str(), 0);
     }
     closedir(entries);
@@ -155,15 +180,21 @@ int CStdioFile::State::CreateReplacement()
     // an interrupted program remove.
     SignalsHeld held;
     for (int attempt = 0; attempt < 100; ++attempt) {
-        std::string name = TempName(folder);
+        const std::string name = RandomName(folder, TempPrefix);
         // Readable by no one else until the file is done.
         fd = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, 0600);
-        if (fd >= 0) {
-            tempPath = std::move(name);
-            RemoveOnSignal(tempPath.c_str());
-            return 0;
+        if (fd < 0 && errno == EEXIST) continue;
+        if (fd < 0) return errno;
+        // Named after its inode at once, which only it can be.
+        std::string proven = name + InodeTail(fd);
+        if (rename(name.c_str(), proven.c_str()) != 0) {
+            const int error = errno;
+            unlink(name.c_str());
+            return error;
         }
-        if (errno != EEXIST) return errno;
+        tempPath = std::move(proven);
+        RemoveOnSignal(tempPath.c_str());
+        return 0;
     }
     return EEXIST;
 }
@@ -235,8 +266,9 @@ void CStdioFile::State::CommitReplacement()
     if (unnamed) {
         const std::string proc = ProcPath(fd);
         const std::string folder = FolderOf(target);
+        const std::string tail = InodeTail(fd);
         for (int attempt = 0; tempPath.empty(); ++attempt) {
-            std::string name = TempName(folder);
+            std::string name = RandomName(folder, TempPrefix) + tail;
             if (linkat(AT_FDCWD, proc.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0)
                 tempPath = std::move(name);
             else if (errno != EEXIST || attempt == 100)
@@ -247,7 +279,7 @@ void CStdioFile::State::CommitReplacement()
     if (keepEarlier && targetExisted) {
         const std::string folder = FolderOf(target);
         for (int attempt = 0; earlier.empty(); ++attempt) {
-            std::string name = TempName(folder);
+            std::string name = RandomName(folder, EarlierPrefix);
             if (link(target.c_str(), name.c_str()) == 0)
                 earlier = std::move(name);
             else if (errno != EEXIST || attempt == 100)

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
@@ -169,6 +170,39 @@ TEST_F(VeskExportTest, AllPutsBackWhatItReplacedWhenALaterFileFails)
     EXPECT_EQ(names.size() - 1, TempDirEntries(folder).size()) << "no temporary or earlier file left";
 }
 
+// A kill -9 in the midst of --all leaves the earlier files' second names,
+// for the charts replaced so far the only copies of what they held: no
+// later save removes them, however old.
+TEST_F(VeskExportTest, AKilledAllLeavesTheEarlierFilesForGood)
+{
+    if (std::system("strace -V >/dev/null 2>&1") != 0) GTEST_SKIP() << "strace is missing";
+    const std::string folder = dir_.file("charts");
+    std::filesystem::create_directory(folder);
+    std::vector<std::string> first12;  // in the order --all commits them
+    for (ColorSpace space : {CieRgb, Srgb})
+        for (Illuminant code = 1; code <= IlluminantCount; ++code) {
+            const std::string name = ChartFileName(space, code, ".tif");
+            WriteFileBytes(folder + "/" + name, name.data(), name.size());
+            if (first12.size() < 12) first12.push_back(name);
+        }
+    std::sort(first12.begin(), first12.end());
+    Export("--all " + folder, "strace -f -o /dev/null -e inject=rename:signal=KILL:when=12 ");
+    const auto earlier = [&] {
+        std::vector<std::string> held;
+        for (const std::string& name : TempDirEntries(folder))
+            if (name.starts_with(".vesk-earlier-")) {
+                const auto bytes = ReadFileBytes(folder + "/" + name);
+                held.emplace_back(bytes.begin(), bytes.end());
+            }
+        std::sort(held.begin(), held.end());
+        return held;
+    };
+    const std::vector<std::string> kept = earlier();
+    EXPECT_EQ(first12, kept);
+    EXPECT_EQ(0, Export("-o " + folder + "/later.tif", "faketime -f +120s ").status);
+    EXPECT_EQ(kept, earlier());
+}
+
 // A file that another is mounted on cannot be replaced by a rename (which
 // failed, \"An unknown error\"): it is written in place, alone or in a set.
 TEST_F(VeskExportTest, AFileMountedOnATargetIsWrittenInPlace)
@@ -193,19 +227,30 @@ TEST_F(VeskExportTest, AFileMountedOnATargetIsWrittenInPlace)
 }
 
 // A temporary file that a kill at the rename's instant left behind is removed
-// by a later save into its folder once no one has touched it for a minute;
-// nothing else is, whatever its name, kind or owner.
+// by a later save into its folder once no one has touched it for a minute:
+// one whose name ends in its own inode number. Nothing else is, whatever its
+// name, kind or owner: not a user's file named like one, not the earlier
+// files --all keeps a second name of.
 TEST_F(VeskExportTest, ALaterSaveRemovesOnlyItsOwnStaleTemporaryFiles)
 {
-    const std::string ours = ".vesk-save-a1b2c3";
-    std::vector<std::string> kept = {".vesk-save-a1b2c", ".vesk-save-A1B2C3", "notes.txt"};
+    // Renamed after its inode, as vesk names its temporary files.
+    const auto inodeName = [this](const std::string& name) {
+        WriteFileBytes(dir_.file(name), "x", 1);
+        struct stat status {};
+        EXPECT_EQ(0, stat(dir_.file(name).c_str(), &status));
+        char tail[32];
+        std::snprintf(tail, sizeof tail, "-%llx", static_cast<unsigned long long>(status.st_ino));
+        std::filesystem::rename(dir_.file(name), dir_.file(name + tail));
+        return name + tail;
+    };
+    const std::string ours = inodeName(".vesk-save-a1b2c3");
+    std::vector<std::string> kept = {".vesk-save-a1b2c3", ".vesk-save-a1b2c", ".vesk-save-A1B2C3", "notes.txt",
+                                     ".vesk-earlier-a1b2c3", ".vesk-save-a1b2c3-1"};
     for (const std::string& name : kept) WriteFileBytes(dir_.file(name), "x", 1);
-    WriteFileBytes(dir_.file(ours), "x", 1);
     kept.push_back(".vesk-save-g7h8i9");
     std::filesystem::create_directory(dir_.file(kept.back()));
     if (geteuid() == 0) {
-        kept.push_back(".vesk-save-d4e5f6");
-        WriteFileBytes(dir_.file(kept.back()), "x", 1);
+        kept.push_back(inodeName(".vesk-save-d4e5f6"));
         ASSERT_EQ(0, chown(dir_.file(kept.back()).c_str(), 65534, 65534)) << "another user's";
     }
     const auto without = [&](std::vector<std::string> names, bool withOurs) {
