@@ -39,6 +39,7 @@ struct CStdioFile::State {
     std::vector<char> earlierBytes;    // in place: the earlier content
     bool earlierRead = false;
     std::string earlierCopy;           // in place: that content kept on disk while the file is neither
+    struct stat committed{};           // replacing: the new file, once in the target's place
     std::optional<SignalsHeld> settling;  // from KeepEarlier until put back or let go
 
     ~State() { Discard(); }
@@ -46,6 +47,7 @@ struct CStdioFile::State {
     void CommitReplacement();
     void CommitInPlace();
     bool ReadEarlier();
+    bool StillOurs() const;
     int WriteHeld();
     void PutBackInPlace() noexcept;
     void Discard() noexcept;
@@ -278,14 +280,17 @@ void CStdioFile::State::CommitReplacement()
     if (!unnamed && newMode != 0 && fchmod(fd, newMode) != 0) Fail(errno);
     if (keepEarlier && targetExisted) {
         const std::string folder = FolderOf(target);
-        for (int attempt = 0; earlier.empty(); ++attempt) {
+        for (int attempt = 0; earlier.empty() && targetExisted; ++attempt) {
             std::string name = RandomName(folder, EarlierPrefix);
             if (link(target.c_str(), name.c_str()) == 0)
                 earlier = std::move(name);
+            else if (errno == ENOENT)
+                targetExisted = false;  // another save took it away meanwhile: nothing to keep
             else if (errno != EEXIST || attempt == 100)
                 Fail(errno);
         }
     }
+    if (fstat(fd, &committed) != 0) Fail(errno);
     const int closing = std::exchange(fd, -1);
     if (close(closing) != 0 || rename(tempPath.c_str(), target.c_str()) != 0) {
         const int error = errno;
@@ -337,6 +342,9 @@ void CStdioFile::State::CommitInPlace()
         PutBackInPlace();
         Fail(error);
     }
+    // Another program replaced the file meanwhile: no name reaches what was written.
+    struct stat written;
+    if (fstat(fd, &written) == 0 && written.st_nlink == 0) Fail(EBUSY);
     if (keepEarlier) return;  // kept open to put the earlier content back
     const int closing = std::exchange(fd, -1);
     ForgetEarlier();
@@ -353,14 +361,22 @@ void CStdioFile::State::PutBackInPlace() noexcept
     if (!back) earlierCopy.clear();  // the user's only copy now: it stays
 }
 
+bool CStdioFile::State::StillOurs() const
+{
+    struct stat now;
+    return lstat(target.c_str(), &now) == 0 && now.st_dev == committed.st_dev && now.st_ino == committed.st_ino;
+}
+
 void CStdioFile::State::PutBackEarlier() noexcept
 {
     if (inPlace) {
         PutBackInPlace();
-    } else if (!earlier.empty()) {
-        if (rename(earlier.c_str(), target.c_str()) == 0) earlier.clear();
-    } else if (!targetExisted) {
-        unlink(target.c_str());
+    } else if (StillOurs()) {
+        // Only over this save's own file: a newer one of another save stays.
+        if (!earlier.empty() && rename(earlier.c_str(), target.c_str()) == 0)
+            earlier.clear();
+        else if (!targetExisted)
+            unlink(target.c_str());
     }
     ForgetEarlier();
 }

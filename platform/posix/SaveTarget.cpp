@@ -25,9 +25,7 @@ int OpenForWriting(const std::string& path)
     return fd >= 0 || errno != EACCES ? fd : open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
 }
 
-}  // namespace
-
-SaveTarget OpenSaveTarget(const std::string& path)
+SaveTarget LookUp(const std::string& path)
 {
     SaveTarget target;
     target.path = path;
@@ -51,6 +49,11 @@ SaveTarget OpenSaveTarget(const std::string& path)
         if (!regular) throw CFileException(CFileException::accessDenied, path);
         if (target.fd < 0) Refuse(error, path);
     }
+    // Where the file lies, then whether a name still reaches it there.
+    char final[PATH_MAX];
+    const ssize_t n = readlink(ProcPath(target.fd).c_str(), final, sizeof final - 1);
+    target.located = n > 0 && final[0] == '/';
+    if (target.located) target.path.assign(final, static_cast<std::size_t>(n));
     if (fstat(target.fd, &target.status) != 0) {
         const int error = errno;
         close(target.fd);
@@ -60,11 +63,21 @@ SaveTarget OpenSaveTarget(const std::string& path)
     target.mountRoot = statx(target.fd, "", AT_EMPTY_PATH, 0, &mount) == 0 &&
                        (mount.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT) &&
                        (mount.stx_attributes & STATX_ATTR_MOUNT_ROOT);
-    char final[PATH_MAX];
-    const ssize_t n = readlink(ProcPath(target.fd).c_str(), final, sizeof final - 1);
-    target.located = n > 0 && final[0] == '/';
-    if (target.located) target.path.assign(final, static_cast<std::size_t>(n));
     return target;
+}
+
+}  // namespace
+
+// Another program may replace the file between the lookup and the look at
+// what it reached: a file no name reaches any more is looked up again.
+SaveTarget OpenSaveTarget(const std::string& path)
+{
+    for (int attempt = 0;; ++attempt) {
+        SaveTarget target = LookUp(path);
+        if (target.fd < 0 || target.status.st_nlink > 0) return target;
+        close(target.fd);
+        if (attempt == 10) throw CFileException(CFileException::sharingViolation, path);
+    }
 }
 
 mode_t NewFileMode()

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <thread>
 
 #include "chart/ChartImage.h"
 #include "colour/ColorSelection.h"
@@ -201,6 +202,54 @@ TEST_F(VeskExportTest, AKilledAllLeavesTheEarlierFilesForGood)
     EXPECT_EQ(first12, kept);
     EXPECT_EQ(0, Export("-o " + folder + "/later.tif", "faketime -f +120s ").status);
     EXPECT_EQ(kept, earlier());
+}
+
+// Saves racing other saves, made to meet at their narrowest with strace's
+// delays: the save that reports success is the one its file's name reaches,
+// a race's lost link is retried, and a --all that rolls back does not put
+// its old files back over another save's newer set.
+TEST_F(VeskExportTest, RacingSavesNeverLoseTheLastChartOrTheNewerSet)
+{
+    if (std::system("strace -V >/dev/null 2>&1") != 0) GTEST_SKIP() << "strace is missing";
+    ASSERT_EQ(0, Export("-o " + dir_.file("expected.tif")).status);
+    const auto chart = ReadFileBytes(dir_.file("expected.tif"));
+
+    // Another program renames its file over the target while the save looks where its file lies.
+    const std::string target = dir_.file("c.tif");
+    WriteFileBytes(target, "old", 3);
+    WriteFileBytes(dir_.file("theirs"), "theirs", 6);
+    std::thread other([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        std::filesystem::rename(dir_.file("theirs"), target);
+    });
+    const ExportRun raced = Export("-o " + target, "strace -f -o /dev/null -e inject=readlink:delay_enter=600000:when=1 ");
+    other.join();
+    EXPECT_EQ(0, raced.status) << raced.err;
+    EXPECT_EQ(chart, ReadFileBytes(target)) << "the save that succeeded is not the file its name reaches";
+    EXPECT_FALSE(std::filesystem::exists(target + " (deleted)"));
+
+    // A target that vanished before --all could keep a second name of it (the link loses the race).
+    const std::string folder = dir_.file("charts");
+    ASSERT_EQ(0, Export("--all " + folder).status);
+    const ExportRun lost = Export("--all " + folder, "strace -f -o /dev/null -e inject=link:error=ENOENT:when=3 ");
+    EXPECT_EQ(0, lost.status) << lost.err;
+    EXPECT_EQ(22u, TempDirEntries(folder).size());
+
+    // A --all whose twelfth rename fails after another save's whole set came in.
+    for (const std::string& name : TempDirEntries(folder)) WriteFileBytes(folder + "/" + name, "old", 3);
+    std::thread newer([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        EXPECT_EQ(0, std::system((std::string(VESK_EXPORT) + " --all " + folder).c_str()));
+    });
+    const ExportRun rolledBack =
+        Export("--all " + folder, "strace -f -o /dev/null -e inject=rename:error=EIO:delay_enter=3000000:when=12 ");
+    newer.join();
+    EXPECT_EQ(1, rolledBack.status);
+    for (const std::string& name : TempDirEntries(folder)) {
+        const auto bytes = ReadFileBytes(folder + "/" + name);
+        EXPECT_NE(std::string("old"), std::string(bytes.begin(), bytes.end())) << name << " was put back over the newer set";
+    }
+    EXPECT_EQ(22u, TempDirEntries(folder).size());
 }
 
 // A file that another is mounted on cannot be replaced by a rename (which
