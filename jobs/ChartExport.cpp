@@ -13,7 +13,7 @@
 #include "colour/ColorByte.h"
 #include "export/ColorProfiles.h"
 #include "export/DescribedTiff.h"
-#include "export/DisplayP3Profile.h"
+#include "export/D65Profiles.h"
 #include "export/PdfCanvas.h"
 #include "export/PngImage.h"
 #include "export/SvgCanvas.h"
@@ -64,11 +64,15 @@ std::string Slug(std::string_view label)
     return slug;
 }
 
-std::string ProfileOf(OutputSpace space)
+// The profile of the space a choice's colours are encoded in: the classic
+// stages keep the classic profiles (sRGB's with its 563/256 power curve);
+// the engine's own stages encode sRGB with the sRGB curve.
+std::string ProfileOf(const EngineSettings& settings)
 {
-    switch (space) {
+    switch (settings.space) {
     case OutputSpace::CieRgb: return {CieRgbProfile.begin(), CieRgbProfile.end()};
-    case OutputSpace::Srgb: return {SrgbProfile.begin(), SrgbProfile.end()};
+    case OutputSpace::Srgb:
+        return ClassicStages(settings) ? std::string(SrgbProfile.begin(), SrgbProfile.end()) : SrgbCurveProfile();
     case OutputSpace::DisplayP3: break;
     }
     return DisplayP3Profile();
@@ -117,7 +121,7 @@ template <typename Draw>
 std::string ChartFile(ChartFormat format, const EngineChoice& choice, const LabChart& lab, Draw draw)
 {
     const PageSize size = SizeOf(lab.paper);
-    const std::string profile = ProfileOf(choice.settings.space);
+    const std::string profile = ProfileOf(choice.settings);
     if (format == ChartFormat::Svg) {
         SvgCanvas canvas(size.width, size.height, profile, SpaceName(choice.settings.space));
         const std::string title = draw(canvas);
@@ -195,8 +199,10 @@ std::string TableFile(const EngineChoice& choice)
                       "retardation_nm,X,Y,Z,r,g,b,R,G,B\n";
     for (const ComputedRow& row : ComputeTable(choice.settings, BuiltInCieData())) {
         csv += ShortestText(row.retardation);
+        // The shortest decimals that read back as the same doubles: a dark
+        // row keeps all its significant digits.
         for (double v : {row.xyz[0], row.xyz[1], row.xyz[2], row.linear[0], row.linear[1], row.linear[2]})
-            csv.append(",").append(FixedText(v, 6));
+            csv.append(",").append(ShortestText(v));
         for (double v : row.value) csv.append(",").append(std::to_string(ColorByte(v)));
         csv += '\n';
     }
@@ -206,14 +212,14 @@ std::string TableFile(const EngineChoice& choice)
 std::string EngineStripFile(const EngineChoice& choice)
 {
     const std::unique_ptr<TiffImage> image = StripImage(choice);
-    return DescribedTiff(*image, "Interference colours: " + DescribeEngineChoice(choice), ProfileOf(choice.settings.space));
+    return DescribedTiff(*image, "Interference colours: " + DescribeEngineChoice(choice), ProfileOf(choice.settings));
 }
 
 std::string StripPngFile(const EngineChoice& choice)
 {
     const std::unique_ptr<TiffImage> image = StripImage(choice);
     return PngFile(TiffImageWidth, TiffImageHeight, image->data() + PixelAreaOffset, SpaceName(choice.settings.space),
-                   ProfileOf(choice.settings.space));
+                   ProfileOf(choice.settings));
 }
 
 void ExportLabChart(ChartKind kind, ChartFormat format, const EngineChoice& choice, const LabChart& lab,

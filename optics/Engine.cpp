@@ -12,9 +12,8 @@ namespace {
 
 Vector3 Scaled(const Vector3& v, double k) { return {v[0] * k, v[1] * k, v[2] * k}; }
 
-// The rows' XYZ, adapted to equal-energy white of the lamp's luminance:
-// the white that CIE RGB, and through the profiles every output space,
-// shows as white.
+// The rows' XYZ, adapted to the output space's own white at the lamp's
+// luminance: an eye adapted to the lamp sees the lamp's white as white.
 struct Adapted {
     std::vector<Vector3> xyz;
     Vector3 white;
@@ -26,7 +25,7 @@ Adapted Adapt(const EngineSettings& s, const CieData& data)
     Adapted a{PlateXyzRows(s.range, s.light, observer, s.analyserDegrees, s.compensator), LightXyz(s.light, observer)};
     if (!(a.white[1] > 0) || !std::isfinite(a.white[1]))
         throw NoLightError("the lamp gives no light the observer sees between 380 and 780 nm");
-    const Matrix3 adapt = AdaptationMatrix(s.adaptation, a.white, {a.white[1], a.white[1], a.white[1]});
+    const Matrix3 adapt = AdaptationMatrix(s.adaptation, a.white, Scaled(SpaceWhite(s.space), a.white[1]));
     for (Vector3& v : a.xyz) v = adapt * v;
     return a;
 }
@@ -68,18 +67,6 @@ std::vector<ComputedRow> ClassicRows(const EngineSettings& s, const std::vector<
     return rows;
 }
 
-// The matrix with each row scaled to sum to 1, so that white stays white:
-// the profiles' colorants are rounded to 1/65536, which would leave it a
-// hair below.
-Matrix3 WhiteKept(Matrix3 m)
-{
-    for (auto& row : m) {
-        const double sum = row[0] + row[1] + row[2];
-        for (double& v : row) v /= sum;
-    }
-    return m;
-}
-
 }  // namespace
 
 bool ClassicStages(const EngineSettings& s)
@@ -100,13 +87,14 @@ std::vector<ComputedRow> ComputeTable(const EngineSettings& s, const CieData& da
     if (ClassicStages(s)) return ClassicRows(s, a.xyz, divisor);
     const double scale = 1 / divisor;
 
-    const Matrix3 toSpace = WhiteKept(FromCieRgb(s.space)) * Inverse(CieRgbToXyz);
+    const Matrix3 toSpace = XyzToSpace(s.space);
     std::vector<ComputedRow> rows;
     for (std::size_t r = 0; r < a.xyz.size(); ++r) {
         const Vector3 scaled = Scaled(a.xyz[r], scale);
         const Vector3 linear = MapIntoGamut(s.gamut, s.space, toSpace * scaled);
-        // Values with 6 decimals, as the tables hold theirs.
-        const auto value = [&](int c) { return Round6(std::clamp(Encode(s.space, linear[c]), 0.0, 1.0)); };
+        // Whole levels, rounded to the nearest: level / 255 is the double
+        // whose ColorByte is that level again.
+        const auto value = [&](int c) { return std::round(std::clamp(Encode(s.space, linear[c]), 0.0, 1.0) * 255) / 255; };
         rows.push_back({s.range.At(static_cast<int>(r)), scaled, linear, {value(0), value(1), value(2)}});
     }
     return rows;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "optics/Adaptation.h"
+#include "optics/ClassicTables.h"
 
 namespace {
 
@@ -14,18 +15,53 @@ XyzNumber Fixed(const Vector3& v)
 
 Vector3 FromChromaticity(double x, double y) { return {x / y, 1.0, (1 - x - y) / y}; }
 
+const Vector3 D65White = FromChromaticity(0.3127, 0.3290);
+
+struct Primaries {
+    double red[2], green[2], blue[2];
+};
+
+// IEC 61966-2-1 (sRGB) and SMPTE EG 432-1 (Display P3, the DCI-P3 primaries).
+constexpr Primaries SrgbPrimaries = {{0.64, 0.33}, {0.30, 0.60}, {0.15, 0.06}};
+constexpr Primaries DisplayP3Primaries = {{0.680, 0.320}, {0.265, 0.690}, {0.150, 0.060}};
+
+// Linear RGB to XYZ for primaries and a white: the columns are the
+// primaries' XYZ, weighted so that RGB (1, 1, 1) is the white.
+Matrix3 RgbToXyz(const Primaries& p, const Vector3& white)
+{
+    const Vector3 r = FromChromaticity(p.red[0], p.red[1]), g = FromChromaticity(p.green[0], p.green[1]),
+                  b = FromChromaticity(p.blue[0], p.blue[1]);
+    const Matrix3 unweighted = {{{r[0], g[0], b[0]}, {r[1], g[1], b[1]}, {r[2], g[2], b[2]}}};
+    const Vector3 w = Inverse(unweighted) * white;
+    return {{{r[0] * w[0], g[0] * w[1], b[0] * w[2]}, {r[1] * w[0], g[1] * w[1], b[1] * w[2]},
+             {r[2] * w[0], g[2] * w[1], b[2] * w[2]}}};
+}
+
+// The primaries' colorants as a profile holds them: adapted from D65 to the
+// connection space's D50 by the Bradford transform, rounded to s15Fixed16Number.
+Colorants D50Colorants(const Primaries& primaries)
+{
+    const Matrix3 toD50 = AdaptationMatrix(Adaptation::Bradford, D65White, {0.9642, 1.0, 0.8249});
+    const Matrix3 pcs = toD50 * RgbToXyz(primaries, D65White);
+    const auto colorant = [&](int c) { return Fixed({pcs[0][c], pcs[1][c], pcs[2][c]}); };
+    return {colorant(0), colorant(1), colorant(2)};
+}
+
 }  // namespace
 
-Colorants DisplayP3Colorants()
+Colorants DisplayP3Colorants() { return D50Colorants(DisplayP3Primaries); }
+Colorants SrgbCurveColorants() { return D50Colorants(SrgbPrimaries); }
+
+Vector3 SpaceWhite(OutputSpace space) { return space == OutputSpace::CieRgb ? Vector3{1, 1, 1} : D65White; }
+
+Matrix3 XyzToSpace(OutputSpace space)
 {
-    const Vector3 r = FromChromaticity(0.680, 0.320), g = FromChromaticity(0.265, 0.690),
-                  b = FromChromaticity(0.150, 0.060), white = FromChromaticity(0.3127, 0.3290);
-    const Matrix3 primaries = {{{r[0], g[0], b[0]}, {r[1], g[1], b[1]}, {r[2], g[2], b[2]}}};
-    const Vector3 weights = Inverse(primaries) * white;
-    const Vector3 d50 = {0.9642, 1.0, 0.8249};
-    const Matrix3 toD50 = AdaptationMatrix(Adaptation::Bradford, white, d50);
-    const auto colorant = [&](const Vector3& p, double w) { return Fixed(toD50 * Vector3{p[0] * w, p[1] * w, p[2] * w}); };
-    return {colorant(r, weights[0]), colorant(g, weights[1]), colorant(b, weights[2])};
+    switch (space) {
+    case OutputSpace::CieRgb: return Inverse(CieRgbToXyz);
+    case OutputSpace::Srgb: return Inverse(RgbToXyz(SrgbPrimaries, D65White));
+    case OutputSpace::DisplayP3: break;
+    }
+    return Inverse(RgbToXyz(DisplayP3Primaries, D65White));
 }
 
 Colorants SpaceColorants(OutputSpace space)
@@ -56,7 +92,7 @@ double Encode(OutputSpace space, double linear)
 {
     switch (space) {
     case OutputSpace::CieRgb: return linear;
-    case OutputSpace::Srgb: return linear > 0 ? std::pow(linear, 256.0 / SrgbToneCurveGamma) : 0.0;
+    case OutputSpace::Srgb:
     case OutputSpace::DisplayP3: break;
     }
     return linear <= 0.0031308 ? 12.92 * linear : 1.055 * std::pow(linear, 1 / 2.4) - 0.055;

@@ -1,8 +1,6 @@
 #pragma once
 // The colour spaces a chart is written in, each with the ICC colorants it is
-// embedded with. Every space is reached from linear CIE 1931 RGB through
-// the D50 connection space of the profiles, as a colour-managed viewer
-// converts the CIE RGB chart: equal-energy white shows as each space's white.
+// embedded with.
 
 #include <array>
 
@@ -20,15 +18,28 @@ struct Colorants {
 // Bradford transform and rounded to s15Fixed16Number.
 Colorants DisplayP3Colorants();
 
+// sRGB's primaries (IEC 61966-2-1) the same way, for the engine's sRGB
+// charts; the classic sRGB profile holds its own.
+Colorants SrgbCurveColorants();
+
 Colorants SpaceColorants(OutputSpace space);
 
 // Colorants as a matrix from linear RGB to D50 XYZ.
 Matrix3 ColorantMatrix(const Colorants& c);
 
-// Linear CIE RGB to the space's linear RGB.
+// Linear CIE RGB to the space's linear RGB through the profiles' D50: how a
+// colour-managed viewer shows the classic CIE RGB chart in the space.
 Matrix3 FromCieRgb(OutputSpace space);
 
+// The white each space shows as white, as XYZ with Y = 1: CIE D65
+// (x 0.3127, y 0.3290) for sRGB and Display P3, equal energy for CIE RGB.
+Vector3 SpaceWhite(OutputSpace space);
+
+// XYZ to the space's linear RGB, colorimetrically: its own primaries and
+// white (for CIE RGB the CIE 1931 matrix), no adaptation on the way.
+Matrix3 XyzToSpace(OutputSpace space);
+
 // Linear values (0..1) to the space's encoded values: CIE RGB stays linear,
-// sRGB takes the inverse of its profile's 563/256 power curve, Display P3
-// the sRGB transfer function.
+// sRGB and Display P3 take the sRGB transfer function (the classic sRGB
+// charts take their profile's 563/256 power curve, SrgbConversion).
 double Encode(OutputSpace space, double linear);

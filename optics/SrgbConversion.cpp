@@ -23,7 +23,8 @@ std::array<int, 3> SrgbLevels(std::array<int, 3> n)
     const Vector3 linear = SrgbLinear(n);
     std::array<int, 3> levels;
     for (int c = 0; c < 3; ++c) {
-        const double e = Encode(OutputSpace::Srgb, linear[c]);
+        // The inverse of the sRGB profile's 563/256 power curve.
+        const double e = linear[c] > 0 ? std::pow(linear[c], 256.0 / SrgbToneCurveGamma) : 0.0;
         levels[c] = static_cast<int>(std::floor(255.0 * e + 0.5));
     }
     return levels;

@@ -16,7 +16,7 @@
 #include "colour/ColorByte.h"
 #include "colour/ColorTable.h"
 #include "export/ColorProfiles.h"
-#include "export/DisplayP3Profile.h"
+#include "export/D65Profiles.h"
 #include "optics/OutputSpace.h"
 #include "support/ExportFixture.h"
 #include "support/TiffReadBack.h"

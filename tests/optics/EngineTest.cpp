@@ -162,7 +162,8 @@ TEST(EngineTest, AsSeenTheHighOrderWhiteOfEachLampIsNeutral)
             const Vector3 seen = Chromaticity(toXyz * mean), white = Chromaticity(toXyz * Vector3{1, 1, 1});
             EXPECT_NEAR(white[0], seen[0], 0.02);
             EXPECT_NEAR(white[1], seen[1], 0.02);
-            // Without adaptation the same lamp's white is far from neutral.
+            // Without adaptation a tungsten lamp's white is far from neutral.
+            if (code != CieA) continue;
             s.adaptation = Adaptation::None;
             Vector3 plain{};
             for (const ComputedRow& row : ComputeTable(s, Data()))
@@ -173,6 +174,84 @@ TEST(EngineTest, AsSeenTheHighOrderWhiteOfEachLampIsNeutral)
         }
 }
 
+// A second, plain implementation of the adapted, colorimetric path, from
+// published constants alone: the lamp's XYZ (the engine's unadapted rows),
+// Bradford or CAT16 from the lamp's white to D65 (x 0.3127, y 0.3290), the
+// space's published XYZ-to-RGB matrix, the sRGB transfer function, rounding
+// to the nearest level. The engine agrees within one level.
+TEST(EngineTest, AdaptedOutputsAgreeWithAPlainCalculationFromPublishedConstants)
+{
+    using M = std::array<std::array<double, 3>, 3>;
+    using V = std::array<double, 3>;
+    const auto times = [](const M& m, const V& v) {
+        V r{};
+        for (int i = 0; i < 3; ++i) r[i] = m[i][0] * v[0] + m[i][1] * v[1] + m[i][2] * v[2];
+        return r;
+    };
+    const auto inverse = [](const M& m) {
+        const double det = m[0][0] * (m[1][1] * m[2][2] - m[1][2] * m[2][1]) -
+                           m[0][1] * (m[1][0] * m[2][2] - m[1][2] * m[2][0]) +
+                           m[0][2] * (m[1][0] * m[2][1] - m[1][1] * m[2][0]);
+        M r{};
+        for (int i = 0; i < 3; ++i)
+            for (int j = 0; j < 3; ++j) {
+                const int a = (j + 1) % 3, b = (j + 2) % 3, c = (i + 1) % 3, d = (i + 2) % 3;
+                r[i][j] = (m[a][c] * m[b][d] - m[a][d] * m[b][c]) / det;
+            }
+        return r;
+    };
+    // Lam (1985) for Bradford; Li et al. (2017) for CAT16.
+    const M bradford = {{{0.8951, 0.2664, -0.1614}, {-0.7502, 1.7135, 0.0367}, {0.0389, -0.0685, 1.0296}}};
+    const M cat16 = {{{0.401288, 0.650173, -0.051461}, {-0.250268, 1.204414, 0.045854}, {-0.002079, 0.048952, 0.953127}}};
+    // IEC 61966-2-1 for sRGB; CSS Color 4's for Display P3.
+    const M toSrgb = {{{3.2406, -1.5372, -0.4986}, {-0.9689, 1.8758, 0.0415}, {0.0557, -0.2040, 1.0570}}};
+    const M toP3 = {{{2.493496911941425, -0.9313836179191239, -0.40271078445071684},
+                     {-0.8294889695615747, 1.7626640603183463, 0.023624685841943577},
+                     {0.03584583024378447, -0.07617238926804182, 0.9568845240076872}}};
+    const V d65 = {0.3127 / 0.3290, 1.0, (1 - 0.3127 - 0.3290) / 0.3290};
+    const auto encode = [](double v) {
+        v = std::clamp(v, 0.0, 1.0);
+        return std::lround(255 * (v <= 0.0031308 ? 12.92 * v : 1.055 * std::pow(v, 1 / 2.4) - 0.055));
+    };
+    int compared = 0;
+    for (Illuminant code : {CieA, D50, D65, D95})
+        for (Adaptation adaptation : {Adaptation::None, Adaptation::Bradford, Adaptation::Cat16})
+            for (OutputSpace space : {OutputSpace::Srgb, OutputSpace::DisplayP3}) {
+                SCOPED_TRACE(testing::Message() << "illuminant " << code << ", adaptation "
+                                                << static_cast<int>(adaptation) << ", space " << static_cast<int>(space));
+                EngineSettings s = Classic(code, space);
+                s.normalisation = Normalisation::LampWhite;
+                EngineSettings plain = s;
+                s.adaptation = adaptation;
+                // Parallel polars at 0 nm pass the whole lamp: its white.
+                plain.analyserDegrees = 0;
+                plain.range = {0, 2.5, 2.5};
+                const Vector3 w = ComputeTable(plain, Data())[0].xyz;
+                const V white = {w[0], w[1], w[2]};
+                plain.analyserDegrees = s.analyserDegrees;
+                plain.range = s.range;
+                const M cones = adaptation == Adaptation::Cat16 ? cat16 : bradford;
+                const V from = times(cones, white), to = times(cones, d65);
+                const auto adapted = [&](const V& xyz) {
+                    if (adaptation == Adaptation::None) return xyz;
+                    V c = times(cones, xyz);
+                    for (int i = 0; i < 3; ++i) c[i] *= to[i] / from[i];
+                    return times(inverse(cones), c);
+                };
+                const auto engine = ComputeTable(s, Data()), unadapted = ComputeTable(plain, Data());
+                for (std::size_t r = 0; r < engine.size(); r += 7) {
+                    const V xyz = adapted({unadapted[r].xyz[0], unadapted[r].xyz[1], unadapted[r].xyz[2]});
+                    const V rgb = times(space == OutputSpace::Srgb ? toSrgb : toP3, xyz);
+                    if (std::ranges::any_of(rgb, [](double c) { return c < 0 || c > 1; })) continue;
+                    for (int c = 0; c < 3; ++c)
+                        EXPECT_NEAR(encode(rgb[c]), std::lround(engine[r].value[c] * 255), 1)
+                            << engine[r].retardation << " nm";
+                    ++compared;
+                }
+            }
+    EXPECT_GT(compared, 1000);
+}
+
 TEST(EngineTest, HueMappingKeepsHueAndStaysInGamut)
 {
     int mapped = 0;
@@ -180,7 +259,7 @@ TEST(EngineTest, HueMappingKeepsHueAndStaysInGamut)
         EngineSettings s = Classic(code, OutputSpace::Srgb);
         s.normalisation = Normalisation::LampWhite;
         s.gamut = GamutMapping::Hue;
-        const Matrix3 toSrgb = FromCieRgb(OutputSpace::Srgb) * Inverse(CieRgbToXyz);
+        const Matrix3 toSrgb = XyzToSpace(OutputSpace::Srgb);
         for (const ComputedRow& row : ComputeTable(s, Data())) {
             for (double c : row.linear) {
                 EXPECT_GE(c, 0.0);

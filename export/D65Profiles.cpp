@@ -1,4 +1,4 @@
-#include "export/DisplayP3Profile.h"
+#include "export/D65Profiles.h"
 
 #include <cmath>
 #include <utility>
@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr std::string_view Description = "Display P3 (vesk)";
 constexpr std::string_view Notice = "Copyright 2026 the vesk developers";
 constexpr int CurvePoints = 1024;
 
@@ -22,9 +21,7 @@ void Xyz(ByteWriter& w, XyzNumber v) { w.bytes("XYZ ").zeros(4).s32(v.x).s32(v.y
 // The sRGB transfer function from encoded to linear values.
 double Decode(double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); }
 
-}  // namespace
-
-std::string DisplayP3Profile()
+std::string D65Profile(std::string_view description, const Colorants& c)
 {
     struct Tag {
         const char* signature;
@@ -39,7 +36,7 @@ std::string DisplayP3Profile()
     };
 
     begin("desc");
-    data.bytes("desc").zeros(4).u32(static_cast<std::uint32_t>(Description.size() + 1)).bytes(Description).u8(0);
+    data.bytes("desc").zeros(4).u32(static_cast<std::uint32_t>(description.size() + 1)).bytes(description).u8(0);
     data.u32(0).u32(0).u16(0).u8(0).zeros(67);  // no Unicode, no ScriptCode text
     end();
     begin("cprt");
@@ -49,7 +46,6 @@ std::string DisplayP3Profile()
     begin("wtpt");
     Xyz(data, {S15(d65[0]), S15(d65[1]), S15(d65[2])});
     end();
-    const Colorants c = DisplayP3Colorants();
     for (auto [signature, colorant] : {std::pair{"rXYZ", c.red}, std::pair{"gXYZ", c.green}, std::pair{"bXYZ", c.blue}}) {
         begin(signature);
         Xyz(data, colorant);
@@ -79,3 +75,8 @@ std::string DisplayP3Profile()
     p.bytes(data.str());
     return p.str();
 }
+
+}  // namespace
+
+std::string DisplayP3Profile() { return D65Profile("Display P3 (vesk)", DisplayP3Colorants()); }
+std::string SrgbCurveProfile() { return D65Profile("sRGB IEC 61966-2-1 (vesk)", SrgbCurveColorants()); }
