@@ -85,15 +85,17 @@ std::string ReadCompensator(const std::string& word, EngineChoice& c)
 
 std::string ReadRange(const std::string& word, EngineChoice& c)
 {
-    const std::string bad = "the range " + QuotedInput(word) + " is not START:STOP:STEP in nm with 0 <= START < STOP, "
-                            "STEP > 0 and at most 100000 steps";
+    const std::string bad = "the range " + QuotedInput(word) + " is not START:STOP:STEP in nm with 0 <= START < STOP <= " +
+                            ShortestText(MaxRetardation) + ", STEP > 0 and at most 100000 steps";
     const std::size_t a = word.find(':'), b = word.find(':', a == std::string::npos ? a : a + 1);
     if (a == std::string::npos || b == std::string::npos) return bad;
     const auto start = ParseNumber(word.substr(0, a)), stop = ParseNumber(word.substr(a + 1, b - a - 1)),
                step = ParseNumber(word.substr(b + 1));
-    if (!start || !stop || !step || *start < 0 || *stop <= *start || *step <= 0 || (*stop - *start) / *step > 100000)
+    if (!start || !stop || !step || *start < 0 || *stop <= *start || *stop > MaxRetardation || *step <= 0 ||
+        (*stop - *start) / *step > 1e6)
         return bad;
     c.settings.range = {*start, *stop, *step};
+    if (c.settings.range.Count() > 100001) return bad;
     return {};
 }
 
@@ -164,6 +166,12 @@ EngineChoiceOrError ReadEngineChoice(const EngineOptionValues& o, const std::str
             "--normalise", value("--normalise"),
             {{"max", Normalisation::TableMaximum}, {"white", Normalisation::LampWhite}}, c.settings.normalisation);
     if (error.empty() && o.count("--range")) error = ReadRange(value("--range"), c);
+    const RetardationRange& range = c.settings.range;
+    const double compensator = c.settings.compensator.subtract ? 0 : c.settings.compensator.retardation;
+    if (error.empty() && range.At(range.Count() - 1) + compensator > MaxRetardation)
+        error = "a plate of " + ShortestText(range.At(range.Count() - 1)) + " nm and a compensator of " +
+                ShortestText(compensator) + " nm reach beyond " + ShortestText(MaxRetardation) +
+                " nm, where the 5 nm sums no longer follow the colours";
     if (!error.empty()) return {std::nullopt, error};
     return {c, {}};
 }

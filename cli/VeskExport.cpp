@@ -72,7 +72,8 @@ const char Usage[] =
     "  --gamut G           clip, or hue: keep lightness and hue, reduce chroma\n"
     "  --normalise N       max (the largest value from 0 to 2497.5 nm is 1, whatever\n"
     "                      --range says) or white (the lamp's)\n"
-    "  --range A:B:S       retardations from A to B nm in steps of S, for --table\n"
+    "  --range A:B:S       retardations from A to B nm (at most 20000) in steps of S,\n"
+    "                      for --table\n"
     "  --as-seen           short for --adapt bradford --gamut hue --normalise white\n"
     "Names are matched without regard to case, spaces or hyphens.\n";
 

@@ -2,10 +2,17 @@
 
 #include <cmath>
 
-int RetardationRange::Count() const
+#include "text/NumberText.h"
+
+int RetardationRange::Count() const { return static_cast<int>(std::floor((stop - start) / step + 1e-9)) + 1; }
+
+double RetardationRange::At(int row) const
 {
-    // A stop that the steps miss by a rounding error still counts.
-    return static_cast<int>(std::floor((stop - start) / step + 1e-9)) + 1;
+    const double exact = start + step * row;
+    for (int decimals = 0; decimals <= 17; ++decimals)
+        if (const auto named = ParseNumber(FixedText(exact, decimals)); named && std::abs(*named - exact) <= step * 1e-9)
+            return *named;
+    return exact;
 }
 
 Vector3 PlateXyz(const Retardation& retardation, const Spectrum& light, const Observer& o, double analyserDegrees,

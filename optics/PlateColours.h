@@ -10,11 +10,19 @@
 #include "optics/Transmission.h"
 
 // Retardations start, start + step, ... up to stop, in nm.
+// The largest retardation, plate and compensator together, that a table
+// may reach: the 5 nm sums follow a plate's colours that far.
+inline constexpr double MaxRetardation = 20000;
+
 struct RetardationRange {
     double start = 0, stop = 2497.5, step = 2.5;
 
+    // Rows from start to stop; a stop that the steps miss by a rounding
+    // error still counts.
     int Count() const;
-    double At(int row) const { return start + step * row; }
+    // The shortest decimal within a billionth of a step of start + row x step:
+    // 0:0.3:0.1 ends at 0.3, not at 0.30000000000000004.
+    double At(int row) const;
 };
 
 // XYZ of one plate, whose retardation may vary with the wavelength.

@@ -233,6 +233,11 @@ TEST_F(EngineExportTest, WrongEngineOptionsAreUsageErrorsThatSayWhy)
         {"--adapt vonkries -o " + tif, "unknown value \"vonkries\" for --adapt; valid: none, bradford, cat16"},
         {"--observer 5 -o " + tif, "unknown value \"5\" for --observer; valid: 2, 10"},
         {"--table --range 10:5:1 -o " + tif, "the range \"10:5:1\" is not START:STOP:STEP"},
+        {"--table --range 1e17:1e17:1 -o " + tif, "the range \"1e17:1e17:1\" is not START:STOP:STEP in nm with 0 <= "
+                                                  "START < STOP <= 20000"},
+        {"--table --range 0:1:0.000001 -o " + tif, "the range \"0:1:0.000001\" is not"},
+        {"--table --range 0:15000:1 --compensator 9000 -o " + tif,
+         "a plate of 15000 nm and a compensator of 9000 nm reach beyond 20000 nm"},
         {"--range 0:100:1 -o " + tif, "option --range is for --table only"},
         {"--table --michel-levy -o " + tif, "give --table or a chart, not both"},
         {"--polars parallel --all " + folder, "option --polars does not go with --all"},
@@ -250,10 +255,18 @@ TEST_F(EngineExportTest, WrongEngineOptionsAreUsageErrorsThatSayWhy)
 
 TEST_F(EngineExportTest, EdgesOfTheInputStayExactAndSound)
 {
-    // The retardations as given, not rounded to six digits.
+    // The retardations as given, not rounded to six digits; each row named
+    // by the shortest decimal, and exactly 100000 steps taken.
     auto lines = Lines(Written("--table --range 10000:10001:0.25", "r.csv"));
     ASSERT_EQ(7u, lines.size());
     EXPECT_EQ("10000.25,", lines[3].substr(0, 9));
+    lines = Lines(Written("--table --range 0:0.3:0.1", "r.csv"));
+    ASSERT_EQ(6u, lines.size());
+    EXPECT_EQ("0.3,", lines[5].substr(0, 4));
+    lines = Lines(Written("--table --range 0:0.1:0.000001", "r.csv"));
+    ASSERT_EQ(100003u, lines.size());
+    EXPECT_EQ("0.1,", lines.back().substr(0, 4));
+    EXPECT_EQ("3e-06,", lines[5].substr(0, 6));
     // The lamp's own white is white, 255 in every channel, in each space.
     for (const char* space : {"srgb", "display-p3", "cie-rgb"}) {
         lines = Lines(Written(std::string("--table --as-seen --polars parallel --range 0:1:1 --illuminant A --color-space ") +
