@@ -5,12 +5,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <numbers>
 
 #include "colour/ColorTable.h"
 #include "optics/ClassicTables.h"
 #include "optics/Engine.h"
 #include "optics/Light.h"
+#include "optics/Transmission.h"
 
 namespace {
 
@@ -250,6 +252,49 @@ TEST(EngineTest, AdaptedOutputsAgreeWithAPlainCalculationFromPublishedConstants)
                 }
             }
     EXPECT_GT(compared, 1000);
+}
+
+// Up to the largest retardation a table may reach, the engine's 5 nm sums
+// stay within a just noticeable difference (CIE L*a*b*, equal-energy light)
+// of a 0.1 nm integral with the lamp and the observer interpolated
+// linearly: the limit is where the 5 nm grid still follows sin^2(pi G / l).
+TEST(EngineTest, TheFiveNanometreSumsFollowAFineIntegralUpToTheLimit)
+{
+    const Observer& o = Data().observer2;
+    const auto at = [](const Spectrum& f, double nm) {
+        const double x = (nm - 380) / 5;
+        const int i = std::min(static_cast<int>(x), WavelengthCount - 2);
+        return f[i] + (f[i + 1] - f[i]) * (x - i);
+    };
+    const auto lab = [](const Vector3& xyz, const Vector3& white) {
+        const auto f = [](double t) { return t > 216.0 / 24389 ? std::cbrt(t) : (24389.0 / 27 * t + 16) / 116; };
+        const double fx = f(xyz[0] / white[0]), fy = f(xyz[1] / white[1]), fz = f(xyz[2] / white[2]);
+        return Vector3{116 * fy - 16, 500 * (fx - fy), 200 * (fy - fz)};
+    };
+    EngineSettings s = Classic(Eew, OutputSpace::CieRgb);
+    s.normalisation = Normalisation::LampWhite;
+    s.gamut = GamutMapping::Hue;  // not the classic stages: XYZ scaled by the lamp's luminance
+    s.range = {MaxRetardation - 1000, MaxRetardation, 25};
+    const auto rows = ComputeTable(s, Data());
+    // The fine integral's white, and each row's XYZ, scaled the same way.
+    Vector3 white{};
+    for (double nm = 380; nm <= 780; nm += 0.1)
+        for (int c = 0; c < 3; ++c) white[c] += at(c == 0 ? o.xbar : c == 1 ? o.ybar : o.zbar, nm);
+    double worst = 0;
+    for (const ComputedRow& row : rows) {
+        Vector3 fine{};
+        for (double nm = 380; nm <= 780; nm += 0.1) {
+            const double t = Transmission(row.retardation, nm, CrossedPolars);
+            for (int c = 0; c < 3; ++c) fine[c] += t * at(c == 0 ? o.xbar : c == 1 ? o.ybar : o.zbar, nm);
+        }
+        for (double& v : fine) v /= white[1];
+        const Vector3 w = {white[0] / white[1], 1, white[2] / white[1]};
+        const Vector3 a = lab(row.xyz, w), b = lab(fine, w);
+        worst = std::max(worst, std::hypot(a[0] - b[0], a[1] - b[1], a[2] - b[2]));
+    }
+    std::printf("5 nm sums against a 0.1 nm integral, %g to %g nm: at most %.3f dE76\n", s.range.start,
+                s.range.stop, worst);
+    EXPECT_LE(worst, 1.0);
 }
 
 TEST(EngineTest, HueMappingKeepsHueAndStaysInGamut)
