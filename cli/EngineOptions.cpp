@@ -3,6 +3,7 @@
 #include "cli/ExportChoice.h"
 #include "colour/ChoiceLabels.h"
 #include "optics/MeasuredSpectrum.h"
+#include "optics/TabulatedIlluminants.h"
 #include "text/InputText.h"
 #include "text/NameText.h"
 #include "text/NumberText.h"
@@ -36,13 +37,21 @@ std::string ReadLight(const std::string& illuminant, const EngineOptionValues& o
     }
     const std::string lower = LowerAscii(illuminant);
     if (lower.starts_with("blackbody:") || lower.starts_with("daylight:")) return ReadTemperatureLight(illuminant, c);
+    if (lower.starts_with("cie:")) {
+        const std::string name = illuminant.substr(4);
+        const std::optional<TabulatedLight> light = TabulatedIlluminant(name);
+        if (!light) return "unknown CIE illuminant " + QuotedInput(name) + "; valid: " + TabulatedIlluminantNames();
+        SetSpectrumLight(c, light->spectrum, "CIE " + light->name + " (tabulated)");
+        return {};
+    }
     Illuminant code = D65;
     if (!illuminant.empty()) {
         const auto parsed = ParseIlluminant(illuminant);
         if (!parsed) {
             std::string valid;
             for (std::string_view label : IlluminantLabels) valid += std::string(label) + ", ";
-            return "unknown illuminant " + QuotedInput(illuminant) + "; valid: " + valid + "blackbody:K, daylight:K";
+            return "unknown illuminant " + QuotedInput(illuminant) + "; valid: " + valid +
+                   "blackbody:K, daylight:K, cie:NAME";
         }
         code = *parsed;
     }

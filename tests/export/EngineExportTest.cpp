@@ -223,6 +223,7 @@ TEST_F(EngineExportTest, WrongEngineOptionsAreUsageErrorsThatSayWhy)
     } cases[] = {
         {"--illuminant blackbody:200 -o " + tif, "the temperature 200 K is out of range: a blackbody takes 1000 to 25000 K"},
         {"--illuminant daylight:warm -o " + tif, "the temperature \"warm\" is not a number of kelvin"},
+        {"--illuminant cie:d60 -o " + tif, "unknown CIE illuminant \"d60\"; valid: A, D50, D55, D65, D75, F1, F2,"},
         {"--spectrum " + spectrum + " -o " + tif, "the spectrum file \"" + spectrum + "\", line 3: expected"},
         {"--spectrum " + dir_.file("none.csv") + " -o " + tif, "cannot read the spectrum file"},
         {"--spectrum " + spectrum + " --illuminant D65 -o " + tif, "give --illuminant or --spectrum, not both"},

@@ -12,6 +12,8 @@
 #include "optics/ClassicTables.h"
 #include "optics/Engine.h"
 #include "optics/Light.h"
+#include "optics/PlateColours.h"
+#include "optics/TabulatedIlluminants.h"
 #include "optics/Transmission.h"
 
 namespace {
@@ -295,6 +297,31 @@ TEST(EngineTest, TheFiveNanometreSumsFollowAFineIntegralUpToTheLimit)
     std::printf("5 nm sums against a 0.1 nm integral, %g to %g nm: at most %.3f dE76\n", s.range.start,
                 s.range.stop, worst);
     EXPECT_LE(worst, 1.0);
+}
+
+// The CIE's own tables, as the data file holds them, give the whites CIE
+// 15:2004 publishes for the 2-degree observer (Tables T.3 and T.8), within
+// what summing 380 to 780 nm instead of the CIE's wider range leaves: the
+// fifth decimal for the lamps of smooth spectra, the fourth for the
+// fluorescent lamps' mercury lines.
+TEST(EngineTest, TheCiesTabulatedIlluminantsGiveTheirPublishedWhites)
+{
+    const struct {
+        const char* name;
+        double x, y, tolerance;
+    } cases[] = {{"A", 0.44757, 0.40745, 5e-5}, {"d50", 0.34567, 0.35850, 5e-5}, {"D55", 0.33242, 0.34743, 5e-5},
+                 {"D65", 0.31272, 0.32903, 5e-5}, {"D75", 0.29902, 0.31485, 5e-5}, {"F2", 0.37208, 0.37529, 3e-4},
+                 {"F7", 0.31292, 0.32933, 3e-4}, {"F11", 0.38052, 0.37713, 3e-4}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto light = TabulatedIlluminant(c.name);
+        ASSERT_TRUE(light);
+        const Vector3 xy = Chromaticity(LightXyz(light->spectrum, Data().observer2));
+        EXPECT_NEAR(c.x, xy[0], c.tolerance);
+        EXPECT_NEAR(c.y, xy[1], c.tolerance);
+    }
+    EXPECT_FALSE(TabulatedIlluminant("D60"));
+    EXPECT_EQ("A, D50, D55, D65, D75, F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12", TabulatedIlluminantNames());
 }
 
 TEST(EngineTest, HueMappingKeepsHueAndStaysInGamut)
