@@ -29,7 +29,7 @@ std::string ReadLight(const std::string& illuminant, const EngineOptionValues& o
         const std::optional<std::string> text = readFile ? readFile(path) : std::nullopt;
         if (!text) return "cannot read the spectrum file " + QuotedInput(path) + ": it must be a readable file of at most 1 MiB";
         try {
-            SetSpectrumLight(c, ParseSpectrumCsv(*text), "spectrum " + path);
+            SetMeasuredLight(c, ParseSpectrumCsv(*text), "spectrum " + path);
         } catch (const SpectrumError& e) {
             return "the spectrum file " + QuotedInput(path) + ", " + e.what();
         }

@@ -22,6 +22,7 @@ add_library(vesk-optics STATIC
     ${VESK_SOURCE_DIR}/optics/CieData.cpp
     ${VESK_SOURCE_DIR}/optics/ClassicTables.cpp
     ${VESK_SOURCE_DIR}/optics/Engine.cpp
+    ${VESK_SOURCE_DIR}/optics/FineSums.cpp
     ${VESK_SOURCE_DIR}/optics/GamutMapping.cpp
     ${VESK_SOURCE_DIR}/optics/Light.cpp
     ${VESK_SOURCE_DIR}/optics/MeasuredSpectrum.cpp

@@ -36,9 +36,16 @@ std::string SetTemperatureLight(EngineChoice& c, bool blackbody, double kelvin)
 void SetSpectrumLight(EngineChoice& c, Spectrum light, const std::string& name)
 {
     c.settings.light = std::move(light);
+    c.settings.measured.clear();
     c.lightName = name;
     c.illuminant = 0;
     c.classic = false;
+}
+
+void SetMeasuredLight(EngineChoice& c, MeasuredLamp lamp, const std::string& name)
+{
+    SetSpectrumLight(c, lamp.grid, name);
+    c.settings.measured = std::move(lamp.bands);
 }
 
 void SetOutputSpace(EngineChoice& c, OutputSpace space)

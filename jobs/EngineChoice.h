@@ -9,6 +9,7 @@
 #include "colour/ColorSpace.h"
 #include "colour/Illuminant.h"
 #include "optics/Engine.h"
+#include "optics/MeasuredSpectrum.h"
 
 struct EngineChoice {
     EngineSettings settings;
@@ -27,6 +28,7 @@ EngineChoice ClassicChoice(ColorSpace space, Illuminant code);
 // the reason when the temperature lies outside what the light takes.
 std::string SetTemperatureLight(EngineChoice& choice, bool blackbody, double kelvin);
 void SetSpectrumLight(EngineChoice& choice, Spectrum light, const std::string& name);
+void SetMeasuredLight(EngineChoice& choice, MeasuredLamp lamp, const std::string& name);
 void SetOutputSpace(EngineChoice& choice, OutputSpace space);
 // The eye adapted to the lamp: Bradford adaptation, hue-keeping gamut
 // mapping, normalised to the lamp's white.

@@ -22,7 +22,11 @@ struct Adapted {
 Adapted Adapt(const EngineSettings& s, const CieData& data)
 {
     const Observer& observer = s.tenDegreeObserver ? data.observer10 : data.observer2;
-    Adapted a{PlateXyzRows(s.range, s.light, observer, s.analyserDegrees, s.compensator), LightXyz(s.light, observer)};
+    Adapted a = s.measured.empty()
+                    ? Adapted{PlateXyzRows(s.range, s.light, observer, s.analyserDegrees, s.compensator),
+                              LightXyz(s.light, observer)}
+                    : Adapted{FinePlateXyzRows(s.range, s.measured, observer, s.analyserDegrees, s.compensator),
+                              FineLightXyz(s.measured, observer)};
     if (!(a.white[1] > 0) || !std::isfinite(a.white[1]))
         throw NoLightError("the lamp gives no light the observer sees between 380 and 780 nm");
     const Matrix3 adapt = AdaptationMatrix(s.adaptation, a.white, Scaled(SpaceWhite(s.space), a.white[1]));

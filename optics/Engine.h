@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "optics/Adaptation.h"
+#include "optics/FineSums.h"
 #include "optics/GamutMapping.h"
 #include "optics/OutputSpace.h"
 #include "optics/PlateColours.h"
@@ -26,6 +27,9 @@ public:
 
 struct EngineSettings {
     Spectrum light{};
+    // A measured lamp's power in each 1 nm band, which the sums then take
+    // every 1 nm; empty for the lamps defined on the 5 nm grid.
+    FineSpectrum measured;
     bool tenDegreeObserver = false;
     double analyserDegrees = CrossedPolars;
     Compensator compensator;

@@ -31,9 +31,33 @@ struct Point {
     double nm, power;
 };
 
+// The mean of the straight lines between the points over each 1 nm band
+// around 380, 381, ..., 780 nm (the bands at the ends as far as the points go).
+FineSpectrum Bands(const std::vector<Point>& points)
+{
+    FineSpectrum bands(FineCount);
+    std::size_t k = 0;
+    for (int n = 0; n < FineCount; ++n) {
+        const double from = std::max(FineWavelength(n) - 0.5, points.front().nm);
+        const double to = std::min(FineWavelength(n) + 0.5, points.back().nm);
+        while (k + 2 < points.size() && points[k + 1].nm <= from) ++k;
+        double area = 0;
+        for (std::size_t j = k; j + 1 < points.size() && points[j].nm < to; ++j) {
+            const Point& a = points[j];
+            const Point& b = points[j + 1];
+            const double x0 = std::max(from, a.nm), x1 = std::min(to, b.nm);
+            if (x1 <= x0) continue;
+            const auto at = [&](double x) { return a.power + (b.power - a.power) * (x - a.nm) / (b.nm - a.nm); };
+            area += (at(x0) + at(x1)) / 2 * (x1 - x0);
+        }
+        bands[n] = area / (to - from);
+    }
+    return bands;
+}
+
 }  // namespace
 
-Spectrum ParseSpectrumCsv(std::string_view text)
+MeasuredLamp ParseSpectrumCsv(std::string_view text)
 {
     std::vector<Point> points;
     int number = 0;
@@ -83,5 +107,5 @@ Spectrum ParseSpectrumCsv(std::string_view text)
     bool light = false;
     for (double p : s) light |= p > 0;
     if (!light) throw SpectrumError(0, "the spectrum has no power between 380 and 780 nm");
-    return s;
+    return {s, Bands(points)};
 }
