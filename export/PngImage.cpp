@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <new>
+
+#include <zlib.h>
 
 #include "export/ByteWriter.h"
 
@@ -23,28 +26,38 @@ std::uint32_t Crc32(std::string_view bytes)
     return c ^ 0xFFFFFFFFu;
 }
 
-// A zlib stream of stored deflate blocks: valid everywhere, compressed nowhere.
-std::string StoredZlib(std::string_view data)
+// The data as a zlib stream, compressed as far as zlib goes: the same
+// bytes for the same data with the same zlib.
+std::string Compressed(std::string_view data)
 {
-    ByteWriter z;
-    z.u8(0x78).u8(0x01);
-    std::size_t at = 0;
-    do {
-        const std::size_t n = std::min<std::size_t>(65535, data.size() - at);
-        const bool last = at + n == data.size();
-        z.u8(last ? 1 : 0);
-        z.u8(static_cast<std::uint8_t>(n)).u8(static_cast<std::uint8_t>(n >> 8));
-        z.u8(static_cast<std::uint8_t>(~n)).u8(static_cast<std::uint8_t>(~n >> 8));
-        z.bytes(data.substr(at, n));
-        at += n;
-    } while (at < data.size());
-    std::uint32_t a = 1, b = 0;
-    for (unsigned char c : data) {
-        a = (a + c) % 65521;
-        b = (b + a) % 65521;
+    uLongf size = compressBound(static_cast<uLong>(data.size()));
+    std::string out(size, '\0');
+    if (compress2(reinterpret_cast<Bytef*>(out.data()), &size, reinterpret_cast<const Bytef*>(data.data()),
+                  static_cast<uLong>(data.size()), Z_BEST_COMPRESSION) != Z_OK)
+        throw std::bad_alloc();
+    out.resize(size);
+    return out;
+}
+
+// tEXt holds Latin-1: the letters beyond it become "?" (vesk's descriptions
+// are ASCII but for a few names).
+std::string Latin1(std::string_view utf8)
+{
+    std::string out;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto c = static_cast<unsigned char>(utf8[i]);
+        if (c < 0x80) {
+            out += static_cast<char>(c == 0 ? '?' : c);
+            ++i;
+        } else if ((c & 0xE0) == 0xC0 && i + 1 < utf8.size() && c <= 0xC3) {
+            out += static_cast<char>((c & 0x1F) << 6 | (static_cast<unsigned char>(utf8[i + 1]) & 0x3F));
+            i += 2;
+        } else {
+            out += '?';
+            for (++i; i < utf8.size() && (static_cast<unsigned char>(utf8[i]) & 0xC0) == 0x80;) ++i;
+        }
     }
-    z.u32(b << 16 | a);
-    return z.str();
+    return out;
 }
 
 void Chunk(ByteWriter& png, std::string_view type, std::string_view data)
@@ -57,7 +70,7 @@ void Chunk(ByteWriter& png, std::string_view type, std::string_view data)
 }  // namespace
 
 std::string PngFile(int width, int height, const std::uint8_t* rgb, std::string_view profileName,
-                    std::string_view iccProfile)
+                    std::string_view iccProfile, std::string_view description)
 {
     ByteWriter png;
     png.bytes("\x89PNG\r\n\x1a\n");
@@ -65,14 +78,15 @@ std::string PngFile(int width, int height, const std::uint8_t* rgb, std::string_
     header.u32(static_cast<std::uint32_t>(width)).u32(static_cast<std::uint32_t>(height));
     header.u8(8).u8(2).u8(0).u8(0).u8(0);  // 8 bits, RGB, deflate, adaptive filters, no interlace
     Chunk(png, "IHDR", header.str());
-    Chunk(png, "iCCP", std::string(profileName) + '\0' + '\0' + StoredZlib(iccProfile));
+    Chunk(png, "iCCP", std::string(profileName) + '\0' + '\0' + Compressed(iccProfile));
+    if (!description.empty()) Chunk(png, "tEXt", "Description" + std::string(1, '\0') + Latin1(description));
     std::string rows;
     rows.reserve(static_cast<std::size_t>(height) * (1 + 3 * width));
     for (int y = 0; y < height; ++y) {
         rows += '\0';  // no filter
         rows.append(reinterpret_cast<const char*>(rgb) + static_cast<std::size_t>(y) * 3 * width, 3 * width);
     }
-    Chunk(png, "IDAT", StoredZlib(rows));
+    Chunk(png, "IDAT", Compressed(rows));
     Chunk(png, "IEND", {});
     return png.str();
 }

@@ -219,7 +219,7 @@ std::string StripPngFile(const EngineChoice& choice)
 {
     const std::unique_ptr<TiffImage> image = StripImage(choice);
     return PngFile(TiffImageWidth, TiffImageHeight, image->data() + PixelAreaOffset, SpaceName(choice.settings.space),
-                   ProfileOf(choice.settings));
+                   ProfileOf(choice.settings), "Interference colours: " + DescribeEngineChoice(choice));
 }
 
 void ExportLabChart(ChartKind kind, ChartFormat format, const EngineChoice& choice, const LabChart& lab,

@@ -397,6 +397,11 @@ TEST_F(LabChartTest, APngStripHoldsTheStripsPixelsAndItsProfile)
         unequal += std::memcmp(row.data(), image.constScanLine(y), row.size()) != 0;
     }
     EXPECT_EQ(0, unequal) << "rows that differ from the TIFF's";
+    // Compressed, and naming its settings as the TIFF's ImageDescription does.
+    EXPECT_LE(std::filesystem::file_size(png), 100u * 1024);
+    EXPECT_EQ("Interference colours: light CIE A, observer CIE 1931 2-degree, polars crossed, compensator none, "
+              "adaptation none, gamut clip, normalise max, colour space CIE RGB",
+              image.text("Description").toStdString());
 }
 
 TEST_F(LabChartTest, TheExtensionSaysTheFormatAndAMissingOneIsAdded)
