@@ -239,6 +239,13 @@ void CMichelLevyDlg::ShowReading(std::optional<double> retardation)
         text = ReadingText(ReadChart(*retardation, m_thickness, BuiltInMinerals()));
     else
         text = "Point at the chart to read it; a click pins a point, and the arrow keys move it.";
+    // The chart's thickness scale ends below such a section: the pin stands at its top edge.
+    if (retardation && m_notice.empty() && m_problem.empty() && m_thickness > ChartThickness)
+        text.append(". The section's ")
+            .append(ShortestText(m_thickness))
+            .append(" \u00B5m lie above the chart, whose thickness scale ends at ")
+            .append(ShortestText(ChartThickness))
+            .append(" \u00B5m: the pin stands at its top edge.");
     SetDlgItemText(IDC_ML_READOUT, text.c_str());
 }
 

@@ -246,6 +246,22 @@ TEST_F(MichelLevyWindowTest, ABadThicknessIsRefusedAndTheLastGoodValueStays)
     ExpectRowColour(EngineTable({}, "blackbody:5000"), 1400, 1, "a blackbody at 5000 K");
 }
 
+// A section thicker than the chart's scale: the read-out says that the pin
+// stands at the top edge, not at the section's thickness.
+TEST_F(MichelLevyWindowTest, AThicknessAboveTheScaleIsNamedInTheReadOut)
+{
+    QLineEdit* field = Field(IDC_ML_THICKNESS);
+    field->setText("80");
+    QTest::keyClick(field, Qt::Key_Return);
+    QTest::mouseClick(Chart(), Qt::LeftButton, {}, At(1000, 30));
+    const std::string text = Readout().toStdString();
+    EXPECT_NE(std::string::npos, text.find("at 80 \u00B5m: \u0394n \u2248 0.013")) << text;
+    EXPECT_NE(std::string::npos, text.find(". The section's 80 \u00B5m lie above the chart")) << text;
+    field->setText("30");
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_EQ(std::string::npos, Readout().toStdString().find("above the chart"));
+}
+
 // What was typed shows escaped in the refusal: a right-to-left override
 // cannot turn the line around, and a very long value is cut so that the
 // line stays in its place under the chart.
