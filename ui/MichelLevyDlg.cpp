@@ -180,7 +180,8 @@ void CMichelLevyDlg::DrawChart()
     const PageSize size = SizeOf(m_page.paper);
     const PageView view = FitPage(size.width, size.height, area);
     {
-        ScreenCanvas canvas(dc, view);
+        const ScreenColours colours(EngineChoiceOf(m_choice).settings);
+        ScreenCanvas canvas(dc, view, colours);
         DrawMichelLevy(canvas, m_page);
     }
     if (!m_pin) return;

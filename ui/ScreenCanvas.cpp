@@ -31,7 +31,8 @@ PageView FitPage(double pageWidth, double pageHeight, const CRect& area)
             pageHeight};
 }
 
-ScreenCanvas::ScreenCanvas(CDC& dc, const PageView& view) : m_dc(dc), m_view(view)
+ScreenCanvas::ScreenCanvas(CDC& dc, const PageView& view, const ScreenColours& colours)
+    : m_dc(dc), m_view(view), m_colours(colours)
 {
     m_dc.SetTextAlign(TA_BASELINE);
     m_dc.SetBkMode(TRANSPARENT);
@@ -117,7 +118,8 @@ void ScreenCanvas::Image(const Samples& samples, double x, double y, double widt
             const int right = m_view.ToScreen(x + width * (column + 1) / samples.width, 0).x;
             if (left == right) continue;
             const std::uint8_t* rgb = &samples.rgb[3 * (static_cast<std::size_t>(row) * samples.width + column)];
-            m_dc.FillSolidRect({left, top, right, bottom}, RGB(rgb[0], rgb[1], rgb[2]));
+            const auto shown = m_colours(rgb[0], rgb[1], rgb[2]);
+            m_dc.FillSolidRect({left, top, right, bottom}, RGB(shown[0], shown[1], shown[2]));
         }
     }
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "export/Canvas.h"
+#include "optics/ScreenColours.h"
 #include "platform/CDC.h"
 
 // Where the page lies in the window: pixels per point and the pixel of the
@@ -28,7 +29,8 @@ PageView FitPage(double pageWidth, double pageHeight, const CRect& area);
 
 class ScreenCanvas : public Canvas {
 public:
-    ScreenCanvas(CDC& dc, const PageView& view);
+    // colours: how the chart's samples show on the screen.
+    ScreenCanvas(CDC& dc, const PageView& view, const ScreenColours& colours);
     ~ScreenCanvas() override;
 
     void Pen(double width, double dashOn = 0, double dashOff = 0, bool scoped = false) override;
@@ -49,6 +51,7 @@ private:
 
     CDC& m_dc;
     PageView m_view;
+    const ScreenColours& m_colours;
     Dash m_dash{0, 0};
     std::vector<Dash> m_scoped;
     std::map<std::pair<int, bool>, std::unique_ptr<CFont>> m_fonts;

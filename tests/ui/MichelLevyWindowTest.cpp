@@ -12,6 +12,7 @@
 
 #include "chart/MichelLevyReading.h"
 #include "cli/EngineOptions.h"
+#include "export/ColorProfiles.h"
 #include "optics/CieData.h"
 #include "res/resource.h"
 #include "support/CommandRun.h"
@@ -20,6 +21,9 @@
 #include "support/ProgramDriver.h"
 #include "support/TempDir.h"
 #include "ui/MichelLevyDlg.h"
+
+// After the layer's headers: its TRUE and FALSE are macros here.
+#include <lcms2.h>
 
 namespace {
 
@@ -244,6 +248,48 @@ TEST_F(MichelLevyWindowTest, ABadThicknessIsRefusedAndTheLastGoodValueStays)
     EXPECT_EQ(5000, dlg_.Choice().kelvin);
     EXPECT_EQ(-1, Readout().indexOf("stays")) << Readout().toStdString();
     ExpectRowColour(EngineTable({}, "blackbody:5000"), 1400, 1, "a blackbody at 5000 K");
+}
+
+// Opened on a CIE RGB chart, the window shows what a colour-managed viewer
+// shows of the file it would save: Little CMS's conversion of the CIE RGB
+// profile's values to sRGB, within one level.
+TEST(MichelLevyWindowColours, ACieRgbChartShowsAsAColourManagedViewerShowsIt)
+{
+    ResetProgramState();
+    CMichelLevyDlg dlg;
+    dlg.Open(nullptr, {CieRgb, CieA});
+    QWidget* window = dlg.GetWidget();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    QWidget* chart = dlg.GetDlgItem(IDC_ML_CHART)->GetWidget();
+    const QImage shown = Rendered(chart);
+    cmsHPROFILE cie = cmsOpenProfileFromMem(CieRgbProfile.data(), static_cast<cmsUInt32Number>(CieRgbProfile.size()));
+    cmsHPROFILE srgb = cmsCreate_sRGBProfile();
+    const cmsHTRANSFORM toScreen =
+        cmsCreateTransform(cie, TYPE_RGB_8, srgb, TYPE_RGB_8, INTENT_RELATIVE_COLORIMETRIC, cmsFLAGS_NOCACHE);
+    const ColorTable& table = ColorTables.cieRgb[CieA - 1];
+    int far = 0;
+    for (double nm : {300.0, 690.0, 1000.0, 1400.0, 2300.0}) {
+        const CPoint p = MichelLevyPixel(dlg.Choice(), chart->width(), chart->height(), nm, 1);
+        const Rgb pixel = PixelOf(shown, p.x, p.y);
+        int best = 256;
+        for (int r = static_cast<int>(nm / 2.5) - 1; r <= static_cast<int>(nm / 2.5) + 1; ++r) {
+            const Rgb bytes = RowColour(table, r);
+            const std::uint8_t in[3] = {static_cast<std::uint8_t>(bytes[0]), static_cast<std::uint8_t>(bytes[1]),
+                                        static_cast<std::uint8_t>(bytes[2])};
+            std::uint8_t out[3];
+            cmsDoTransform(toScreen, in, out, 1);
+            int worst = 0;
+            for (int c = 0; c < 3; ++c) worst = std::max(worst, std::abs(out[c] - pixel[c]));
+            best = std::min(best, worst);
+        }
+        EXPECT_LE(best, 1) << nm << " nm shows " << pixel[0] << " " << pixel[1] << " " << pixel[2];
+        far += pixel != RowColour(table, static_cast<int>(nm / 2.5));
+    }
+    EXPECT_GT(far, 0) << "the linear bytes themselves are not what a viewer shows";
+    cmsDeleteTransform(toScreen);
+    cmsCloseProfile(cie);
+    cmsCloseProfile(srgb);
+    window->close();
 }
 
 // A section thicker than the chart's scale: the read-out says that the pin
