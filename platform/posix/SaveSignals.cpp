@@ -85,10 +85,15 @@ SignalsHeld::~SignalsHeld()
     Release();
 }
 
-void RemoveOnSignal(const char* path)
+namespace {
+
+// Puts path into a free slot, or takes it out of its own: the handlers stay
+// in place while any slot holds a path.
+template <std::size_t N>
+void Watch(std::atomic<const char*> (&slots)[N], const char* path)
 {
     SignalsHeld held;
-    for (auto& slot : g_pending) {
+    for (auto& slot : slots) {
         const char* empty = nullptr;
         if (slot.compare_exchange_strong(empty, path)) {
             Use();
@@ -97,10 +102,11 @@ void RemoveOnSignal(const char* path)
     }
 }
 
-void ForgetOnSignal(const char* path)
+template <std::size_t N>
+void Unwatch(std::atomic<const char*> (&slots)[N], const char* path)
 {
     SignalsHeld held;
-    for (auto& slot : g_pending) {
+    for (auto& slot : slots) {
         const char* expected = path;
         if (slot.compare_exchange_strong(expected, nullptr)) {
             Release();
@@ -109,26 +115,9 @@ void ForgetOnSignal(const char* path)
     }
 }
 
-void RemoveFolderOnSignal(const char* path)
-{
-    SignalsHeld held;
-    for (auto& slot : g_folders) {
-        const char* empty = nullptr;
-        if (slot.compare_exchange_strong(empty, path)) {
-            Use();
-            return;
-        }
-    }
-}
+}  // namespace
 
-void ForgetFolderOnSignal(const char* path)
-{
-    SignalsHeld held;
-    for (auto& slot : g_folders) {
-        const char* expected = path;
-        if (slot.compare_exchange_strong(expected, nullptr)) {
-            Release();
-            return;
-        }
-    }
-}
+void RemoveOnSignal(const char* path) { Watch(g_pending, path); }
+void ForgetOnSignal(const char* path) { Unwatch(g_pending, path); }
+void RemoveFolderOnSignal(const char* path) { Watch(g_folders, path); }
+void ForgetFolderOnSignal(const char* path) { Unwatch(g_folders, path); }

@@ -38,6 +38,23 @@ protected:
     std::string state_ = dir_.file("state");
 };
 
+// Saves data to each path as one set, as --all does: "" or the failure's message.
+template <typename Bytes>
+std::string SaveSet(const std::vector<std::string>& paths, const Bytes& data)
+{
+    std::vector<std::unique_ptr<CStdioFile>> files;
+    try {
+        for (const std::string& path : paths) {
+            files.push_back(std::make_unique<CStdioFile>(path, SaveFlags));
+            files.back()->Write(data.data(), data.size());
+        }
+        CStdioFile::CommitAll(files);
+    } catch (const CFileException& e) {
+        return e.GetErrorMessage();
+    }
+    return "";
+}
+
 // On ext4 a reservation that fails half-way used to leave the file longer,
 // padded with zeros: "Disk full", and a 12-byte file was a megabyte.
 TEST_F(InPlaceSaveTest, AFullExt4LeavesFilesWithSecondNamesAsTheyWere)
@@ -53,20 +70,7 @@ TEST_F(InPlaceSaveTest, AFullExt4LeavesFilesWithSecondNamesAsTheyWere)
         fs::create_hard_link(paths.back(), paths.back() + ".link");
     }
     EXPECT_EQ("Disk full while accessing " + paths[0] + ".", Save(paths[0], data_));
-    // A set, as --all writes it.
-    std::vector<std::unique_ptr<CStdioFile>> files;
-    std::string message;
-    try {
-        for (const std::string& path : paths) {
-            files.push_back(std::make_unique<CStdioFile>(path, SaveFlags));
-            files.back()->Write(data_.data(), data_.size());
-        }
-        CStdioFile::CommitAll(files);
-    } catch (const CFileException& e) {
-        message = e.GetErrorMessage();
-    }
-    files.clear();
-    EXPECT_EQ("Disk full while accessing " + paths[0] + ".", message);
+    EXPECT_EQ("Disk full while accessing " + paths[0] + ".", SaveSet(paths, data_)) << "a set, as --all writes it";
     for (const std::string& path : paths) EXPECT_EQ(twelve, ReadFileBytes(path)) << path;
     EXPECT_EQ(std::vector<std::string>{}, EarlierCopies());
 }
@@ -85,19 +89,7 @@ TEST_F(InPlaceSaveTest, ASetWithAFileThatCannotBeReadBackChangesNothing)
     }
     fs::create_hard_link(paths[1], dir_.file("b-link.tif"));
     chmod(paths[1].c_str(), 0200);
-    const std::string said = RunInChild({.unprivileged = true}, [&]() -> std::string {
-        std::vector<std::unique_ptr<CStdioFile>> files;
-        try {
-            for (const std::string& path : paths) {
-                files.push_back(std::make_unique<CStdioFile>(path, SaveFlags));
-                files.back()->Write(data_.data(), data_.size());
-            }
-            CStdioFile::CommitAll(files);
-        } catch (const CFileException& e) {
-            return e.GetErrorMessage();
-        }
-        return "saved";
-    });
+    const std::string said = RunInChild({.unprivileged = true}, [&] { return SaveSet(paths, data_); });
     EXPECT_EQ("Access to " + paths[1] + " was denied.", said);
     chmod(paths[1].c_str(), 0600);
     for (const std::string& path : paths) EXPECT_EQ(earlier_, ReadFileBytes(path)) << path;

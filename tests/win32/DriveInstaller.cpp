@@ -12,20 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "Poll.h"
+
 namespace {
 
 constexpr int NextButton = 1, BrandingLine = 1028;
-
-// Polls for up to 30 s.
-template <typename F>
-auto WaitFor(F found) -> decltype(found())
-{
-    for (int i = 0; i < 600; ++i) {
-        if (auto result = found()) return result;
-        Sleep(50);
-    }
-    return {};
-}
 
 std::wstring Text(HWND hwnd)
 {

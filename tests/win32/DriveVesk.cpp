@@ -21,20 +21,11 @@
 #include <string>
 #include <vector>
 
+#include "Poll.h"
+
 namespace {
 
 constexpr int IdcShow = 1014, IdcSave = 1015, IdcChart = 1017, SaveNameBox = 1148;
-
-// Polls for up to 20 s.
-template <typename F>
-auto WaitFor(F found) -> decltype(found())
-{
-    for (int i = 0; i < 400; ++i) {
-        if (auto result = found()) return result;
-        Sleep(50);
-    }
-    return {};
-}
 
 // Presses and releases keys as the keyboard does, into the active window.
 void Keys(std::initializer_list<WORD> down)
