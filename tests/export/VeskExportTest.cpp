@@ -14,6 +14,7 @@
 #include "export/ColorProfiles.h"
 #include "jobs/ChartExport.h"
 #include "export/TiffImage.h"
+#include "support/FaultInjection.h"
 #include "support/FreshOk.h"
 #include "support/TempDir.h"
 #include "support/TiffReadBack.h"
@@ -147,7 +148,7 @@ TEST_F(VeskExportTest, AllIsAllOrNothing)
 // put back, and a chart whose target was missing goes again.
 TEST_F(VeskExportTest, AllPutsBackWhatItReplacedWhenALaterFileFails)
 {
-    if (std::system("strace -V >/dev/null 2>&1") != 0) GTEST_SKIP() << "strace is missing";
+    if (!CanInjectFaults()) GTEST_SKIP() << "strace is missing or may not trace here";
     const std::string folder = dir_.file("charts");
     std::filesystem::create_directory(folder);
     std::vector<std::string> names;
@@ -176,7 +177,7 @@ TEST_F(VeskExportTest, AllPutsBackWhatItReplacedWhenALaterFileFails)
 // later save removes them, however old.
 TEST_F(VeskExportTest, AKilledAllLeavesTheEarlierFilesForGood)
 {
-    if (std::system("strace -V >/dev/null 2>&1") != 0) GTEST_SKIP() << "strace is missing";
+    if (!CanInjectFaults()) GTEST_SKIP() << "strace is missing or may not trace here";
     const std::string folder = dir_.file("charts");
     std::filesystem::create_directory(folder);
     std::vector<std::string> first12;  // in the order --all commits them
@@ -210,7 +211,7 @@ TEST_F(VeskExportTest, AKilledAllLeavesTheEarlierFilesForGood)
 // its old files back over another save's newer set.
 TEST_F(VeskExportTest, RacingSavesNeverLoseTheLastChartOrTheNewerSet)
 {
-    if (std::system("strace -V >/dev/null 2>&1") != 0) GTEST_SKIP() << "strace is missing";
+    if (!CanInjectFaults()) GTEST_SKIP() << "strace is missing or may not trace here";
     ASSERT_EQ(0, Export("-o " + dir_.file("expected.tif")).status);
     const auto chart = ReadFileBytes(dir_.file("expected.tif"));
 
@@ -321,7 +322,7 @@ TEST_F(VeskExportTest, ALaterSaveRemovesOnlyItsOwnStaleTemporaryFiles)
 // signal waits until all are in place.)
 TEST_F(VeskExportTest, AnInterruptedAllLeavesNoFolderItMade)
 {
-    if (std::system("strace -V >/dev/null 2>&1") != 0) GTEST_SKIP() << "strace is missing";
+    if (!CanInjectFaults()) GTEST_SKIP() << "strace is missing or may not trace here";
     for (const char* when : {"openat:signal=INT:when=30", "write:signal=TERM:when=5", "fsync:signal=HUP:when=1"}) {
         SCOPED_TRACE(when);
         const ExportRun run =

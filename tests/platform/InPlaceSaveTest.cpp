@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "platform/CStdioFile.h"
+#include "support/FaultInjection.h"
 #include "support/LoopExt4.h"
 #include "support/SaveFixture.h"
 
@@ -100,7 +101,7 @@ TEST_F(InPlaceSaveTest, ASetWithAFileThatCannotBeReadBackChangesNothing)
 // A save that ends leaves no copy behind.
 TEST_F(InPlaceSaveTest, AKillInTheMiddleLeavesTheEarlierContentInTheStateFolder)
 {
-    if (std::system("strace -V >/dev/null 2>&1") != 0) GTEST_SKIP() << "strace is missing";
+    if (!CanInjectFaults()) GTEST_SKIP() << "strace is missing or may not trace here";
     const std::vector<unsigned char> longer = Bytes(3'000'000, 9);
     WriteFileBytes(target_, longer.data(), longer.size());
     fs::create_hard_link(target_, dir_.file("other.tif"));
