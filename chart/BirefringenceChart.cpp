@@ -69,8 +69,8 @@ MineralScale Scale(const std::vector<Mineral>& minerals)
 Field FieldFor(const MineralScale& scale, bool named, Paper paper)
 {
     const PageSize size = SizeOf(paper);
-    const double beside = named ? ScaleStart + ScaleDepth(scale) + 10 : 40;
-    return {80, 70, size.width - beside, size.height - 70};
+    const double beside = named ? ScaleStart + ScaleDepth(scale) + PageMargin + NameSlack : 40;
+    return {80, 70, size.width - beside, size.height - PageMargin - 42};
 }
 
 }  // namespace

@@ -120,8 +120,8 @@ MichelLevyField FieldOf(const MichelLevyPage& page)
     const bool named = !page.minerals.empty();
     const double strips = page.strips ? 2 * (StripGap + StripHeight) : 0;
     // Room above and to the right for the lines' labels and the names.
-    const double above = named ? 68 + ScaleStart + ScaleDepth(Scale(page.minerals, true)) : 80;
-    const double beside = named ? ScaleStart + ScaleDepth(Scale(page.minerals, false)) + 8 : 55;
+    const double above = PageMargin + (named ? 40 + ScaleStart + ScaleDepth(Scale(page.minerals, true)) : 52);
+    const double beside = named ? ScaleStart + ScaleDepth(Scale(page.minerals, false)) + PageMargin + NameSlack : 55;
     return {70, 95 + strips, size.width - beside, size.height - above, 95};
 }
 
@@ -156,5 +156,5 @@ void DrawMichelLevy(Canvas& c, const MichelLevyPage& page)
     if (page.strips)
         legend += std::string(named ? " " : "") + "Strips below the field: the " + page.strips->plate +
                   " added (+) and subtracted (\u2013).";
-    if (!legend.empty()) c.Text(legend, 7, f.left, size.height - 57);
+    if (!legend.empty()) c.Text(legend, 7, f.left, size.height - PageMargin - 37);
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-
 namespace {
 
 void DrawPageText(Canvas& c, const PageSize& size, double left, const std::string& title,
@@ -13,9 +12,10 @@ void DrawPageText(Canvas& c, const PageSize& size, double left, const std::strin
     const auto fitting = [room, &c](std::string_view text, double points) {
         return std::min(points, points * room / std::max(c.TextWidth(text, points), 1.0));
     };
-    c.Text(title, fitting(title, 13), left, size.height - 30);
-    c.Text(explanation, 8, left, size.height - 45);
-    if (!settings.empty()) c.Text(settings, fitting(settings, 6.5), left, 18);
+    // Baselines placed so that ascents and descents keep the margin.
+    c.Text(title, fitting(title, 13), left, size.height - PageMargin - 10);
+    c.Text(explanation, 8, left, size.height - PageMargin - 25);
+    if (!settings.empty()) c.Text(settings, fitting(settings, 6.5), left, PageMargin + 2);
 }
 
 }  // namespace

@@ -12,6 +12,12 @@
 #include "chart/MineralScale.h"
 #include "export/Canvas.h"
 
+// No ink nearer than 10 mm to an edge: printers lose 4 to 5 mm there.
+inline constexpr double PageMargin = 72 / 25.4 * 10;  // points
+// Room for names measured in Helvetica's widths that a reader sets in a
+// font a little wider.
+inline constexpr double NameSlack = 2;
+
 // A chart's field on the page, in points.
 struct FieldEdges {
     double left, bottom, right, top;

@@ -88,6 +88,27 @@ std::vector<std::array<int, 3>> TableBytes(const std::string& csv)
 
 using LabChartTest = ExportFixture;
 
+// Printers lose 4 to 5 mm at each edge: no word of a chart comes nearer
+// than 10 mm to one, on A4 and on Letter, with names, strips or neither.
+TEST_F(LabChartTest, EveryWordStaysTenMillimetresInsideThePage)
+{
+    const double margin = 72 / 25.4 * 10;
+    for (const char* paper : {"a4", "letter"})
+        for (const char* chart : {"--michel-levy", "--michel-levy --compensator red", "--michel-levy --minerals none",
+                                  "--birefringence-chart", "--birefringence-chart --minerals none"}) {
+            const std::string args = std::string(chart) + " --paper " + paper;
+            SCOPED_TRACE(args);
+            const double width = std::string(paper) == "a4" ? 842 : 792, height = std::string(paper) == "a4" ? 595 : 612;
+            int words = 0;
+            for (const auto& [word, boxes] : Words(Written(args, "page.pdf")))
+                for (const Box& b : boxes) {
+                    ++words;
+                    EXPECT_GE(std::min({b.x0, b.y0, width - b.x1, height - b.y1}), margin) << word;
+                }
+            EXPECT_GT(words, 50);
+        }
+}
+
 TEST_F(LabChartTest, EveryMineralIsNamedOnceWithoutOverlapsBesideItsLeader)
 {
     for (const char* paper : {"a4", "letter"}) {
