@@ -125,6 +125,17 @@ MichelLevyField FieldOf(const MichelLevyPage& page)
     return {70, 95 + strips, size.width - beside, size.height - above, 95};
 }
 
+ChartPart PartAt(const MichelLevyPage& page, double y)
+{
+    const MichelLevyField f = FieldOf(page);
+    if (y >= f.bottom && y <= f.top) return ChartPart::Field;
+    if (!page.strips) return ChartPart::Elsewhere;
+    const double added = f.bottom - StripGap - StripHeight, subtracted = added - StripGap - StripHeight;
+    if (y >= added && y <= added + StripHeight) return ChartPart::AddedStrip;
+    if (y >= subtracted && y <= subtracted + StripHeight) return ChartPart::SubtractedStrip;
+    return ChartPart::Elsewhere;
+}
+
 void DrawMichelLevy(Canvas& c, const MichelLevyPage& page)
 {
     const PageSize size = SizeOf(page.paper);

@@ -62,3 +62,7 @@ struct MichelLevyField {
     double Retardation(double x) const { return (x - left) / (right - left) * ChartRetardation; }
 };
 MichelLevyField FieldOf(const MichelLevyPage& page);
+
+// What lies at a height on the page, between the field's sides.
+enum class ChartPart { Field, AddedStrip, SubtractedStrip, Elsewhere };
+ChartPart PartAt(const MichelLevyPage& page, double y);

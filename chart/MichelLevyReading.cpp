@@ -1,5 +1,6 @@
 #include "chart/MichelLevyReading.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "chart/OrderMarks.h"
@@ -29,4 +30,16 @@ std::string ReadingText(const MichelLevyReading& r)
                        " \u00B5m: \u0394n \u2248 " + BirefringenceText(r.birefringence);
     for (std::size_t i = 0; i < r.minerals.size(); ++i) text.append(i ? ", " : ": ").append(r.minerals[i]);
     return text;
+}
+
+std::string StripReadingText(double retardation, double plate, const std::string& plateName, bool added)
+{
+    // Subtracted, the smaller retardation goes from the larger.
+    const double first = added ? retardation : std::max(retardation, plate);
+    const double second = added ? plate : std::min(retardation, plate);
+    const double shown = added ? first + second : first - second;
+    return std::string("The ") + (added ? "+" : "\u2013") + " plate strip, " + plateName +
+           (added ? " added: " : " subtracted: ") + GeneralText(first) + " nm " + (added ? "+ " : "\u2013 ") +
+           GeneralText(second) + " nm = " + GeneralText(shown) + " nm, " + Ordinal(ReadChart(shown, 1, {}).order) +
+           " order";
 }

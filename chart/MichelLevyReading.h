@@ -26,3 +26,9 @@ std::string BirefringenceText(double birefringence);
 // "690 nm, 2nd order, at 30 µm: Δn ≈ 0.023: augite, hornblende"; the
 // minerals are left out when there are none to name.
 std::string ReadingText(const MichelLevyReading& reading);
+
+// A compensator strip's colour at a retardation of the field: the plate's
+// retardation added, or the smaller of the two taken from the larger, e.g.
+// "The + plate strip, red plate (551 nm) added: 1000 nm + 551 nm = 1551 nm,
+// 3rd order".
+std::string StripReadingText(double retardation, double plate, const std::string& plateName, bool added);

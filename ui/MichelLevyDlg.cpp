@@ -216,13 +216,19 @@ void CMichelLevyDlg::DrawChart()
     dc.SelectObject(previousFont);
 }
 
+std::pair<double, double> CMichelLevyDlg::PagePoint(CPoint point)
+{
+    CWnd* frame = GetDlgItem(IDC_ML_CHART);
+    MapWindowPoints(frame, &point, 1);
+    const PageSize size = SizeOf(m_page.paper);
+    return FitPage(size.width, size.height, PageArea(*frame)).ToPage(point);
+}
+
 std::optional<double> CMichelLevyDlg::RetardationAt(CPoint point)
 {
     CWnd* frame = GetDlgItem(IDC_ML_CHART);
     if (!frame || !frame->GetWidget()) return std::nullopt;
-    MapWindowPoints(frame, &point, 1);
-    const PageSize size = SizeOf(m_page.paper);
-    const auto [x, y] = FitPage(size.width, size.height, PageArea(*frame)).ToPage(point);
+    const auto [x, y] = PagePoint(point);
     const MichelLevyField field = FieldOf(m_page);
     if (x < field.left || x >= field.right || y < field.stripsBottom || y > field.top) return std::nullopt;
     // The colour of a column is that of the table's row at its left edge.
@@ -255,6 +261,14 @@ void CMichelLevyDlg::OnMouseMove(UINT, CPoint point)
     const auto at = RetardationAt(point);
     // A notice stays until the pointer reaches the chart.
     if (at) m_notice.clear();
+    // On a compensator strip the plate's retardation goes with the field's.
+    const ChartPart part = at ? PartAt(m_page, PagePoint(point).second) : ChartPart::Elsewhere;
+    if (part == ChartPart::AddedStrip || part == ChartPart::SubtractedStrip) {
+        SetDlgItemText(IDC_ML_READOUT, StripReadingText(*at, m_choice.plate, m_page.strips->plate,
+                                                        part == ChartPart::AddedStrip)
+                                           .c_str());
+        return;
+    }
     ShowReading(at ? at : m_pin);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <utility>
 
 #include "chart/MichelLevyChart.h"
 #include "platform/CDialog.h"
@@ -59,6 +60,8 @@ private:
     // The retardation of the chart's column at point (the dialog's
     // coordinates), when the point lies on the field or its strips.
     std::optional<double> RetardationAt(CPoint point);
+    // A point of the window on the chart's page, in points.
+    std::pair<double, double> PagePoint(CPoint point);
     void ShowReading(std::optional<double> retardation);
     void MovePin(double retardation);
     void SetThickness(double thickness);

@@ -50,4 +50,16 @@ TEST(MichelLevyReading, TheMineralsAreThoseOfTheBirefringenceAsPrinted)
     EXPECT_NE(quartz.minerals.end(), std::find(quartz.minerals.begin(), quartz.minerals.end(), "quartz"));
 }
 
+// A strip's read-out names the plate and the retardation it shows: the sum,
+// or the smaller of the two taken from the larger.
+TEST(MichelLevyReadingTest, AStripReadsThePlateAndTheRetardationItShows)
+{
+    EXPECT_EQ("The + plate strip, red plate (551 nm) added: 1000 nm + 551 nm = 1551 nm, 3rd order",
+              StripReadingText(1000, 551, "red plate (551 nm)", true));
+    EXPECT_EQ("The \u2013 plate strip, red plate (551 nm) subtracted: 1000 nm \u2013 551 nm = 449 nm, 1st order",
+              StripReadingText(1000, 551, "red plate (551 nm)", false));
+    EXPECT_EQ("The \u2013 plate strip, quarter-wave plate (147 nm) subtracted: 147 nm \u2013 100 nm = 47 nm, 1st order",
+              StripReadingText(100, 147, "quarter-wave plate (147 nm)", false));
+}
+
 }  // namespace

@@ -8,7 +8,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <cmath>
+#include <regex>
 #include <set>
+#include <tuple>
 
 #include "chart/MichelLevyReading.h"
 #include "cli/EngineOptions.h"
@@ -132,6 +134,32 @@ TEST_F(MichelLevyWindowTest, EachChoiceShowsTheEnginesColours)
         // Back to sRGB D65, classic, crossed, with names.
         for (const char* b : {"D65", "classic tables", "crossed"}) ClickButton(b);
         if (!dlg_.Choice().minerals) ClickButton("mineral names");
+    }
+}
+
+// Pointing at a compensator strip reads the strip: which plate, added or
+// subtracted, and the retardation whose colour it shows.
+TEST_F(MichelLevyWindowTest, PointingAtAStripReadsThePlateAndTheShiftedRetardation)
+{
+    ClickButton("red plate, 551 nm");
+    const MichelLevyField f = Field();
+    const PageView view = View();
+    // The strips' middles: 3 points below the field, 10 high, 3 apart.
+    for (const auto& [middle, sign, shift] :
+         {std::tuple{f.bottom - 3 - 5, "\\+", 551.0}, std::tuple{f.bottom - 16 - 5, "\u2013", -551.0}}) {
+        const CPoint p = view.ToScreen(f.X(1001.25), middle);
+        QTest::mouseMove(Chart(), QPoint(p.x, p.y));
+        const std::string text = Readout().toStdString();
+        SCOPED_TRACE(text);
+        std::smatch m;
+        ASSERT_TRUE(std::regex_search(
+            text, m,
+            std::regex(std::string("^The ") + sign + R"( plate strip, red plate \(551 nm\) (added|subtracted): ([\d.]+) nm )" +
+                       sign + R"( 551 nm = ([\d.]+) nm, (\d)\w\w order$)")));
+        const double field = std::stod(m[2]), shown = std::stod(m[3]);
+        EXPECT_NEAR(1000, field, 2.5);
+        EXPECT_DOUBLE_EQ(std::abs(field + shift), shown);
+        EXPECT_EQ(shift > 0 ? "3" : "1", m[4].str());
     }
 }
 
