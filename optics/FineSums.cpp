@@ -1,8 +1,7 @@
 #include "optics/FineSums.h"
 
+#include <algorithm>
 #include <array>
-
-#include "optics/Transmission.h"
 
 namespace {
 
@@ -23,6 +22,14 @@ FineObserver AtOneNanometre(const Observer& o)
 {
     return {SpragueOneNanometre(o.xbar), SpragueOneNanometre(o.ybar), SpragueOneNanometre(o.zbar)};
 }
+
+SpectralGrid FineGrid(const FineSpectrum& light, const FineObserver& o)
+{
+    return {FineCount, FineWavelength(0), 1, light.data(), o.xbar.data(), o.ybar.data(), o.zbar.data()};
+}
+
+// A sum every 1 nm on the scale of the 5 nm grid's, which takes a point for every 5 nm.
+Vector3 OnFiveNanometreScale(const Vector3& xyz) { return {xyz[0] / 5, xyz[1] / 5, xyz[2] / 5}; }
 
 }  // namespace
 
@@ -55,33 +62,14 @@ FineSpectrum SpragueOneNanometre(const Spectrum& f)
 Vector3 FineLightXyz(const FineSpectrum& light, const Observer& observer)
 {
     const FineObserver o = AtOneNanometre(observer);
-    Vector3 xyz{};
-    for (int n = 0; n < FineCount; ++n) {
-        xyz[0] += light[n] * o.xbar[n];
-        xyz[1] += light[n] * o.ybar[n];
-        xyz[2] += light[n] * o.zbar[n];
-    }
-    // On the 5 nm grid's scale, which sums a point for every 5 nm.
-    return {xyz[0] / 5, xyz[1] / 5, xyz[2] / 5};
+    return OnFiveNanometreScale(LightXyz(FineGrid(light, o)));
 }
 
 std::vector<Vector3> FinePlateXyzRows(const RetardationRange& range, const FineSpectrum& light, const Observer& observer,
                                       double analyserDegrees, const Compensator& compensator)
 {
     const FineObserver o = AtOneNanometre(observer);
-    const Polars polars = PolarsAt(analyserDegrees);
-    std::vector<Vector3> rows;
-    rows.reserve(range.Count());
-    for (int r = 0; r < range.Count(); ++r) {
-        Vector3 xyz{};
-        for (int n = 0; n < FineCount; ++n) {
-            const double nm = FineWavelength(n);
-            const double power = light[n] * Transmission(WithCompensator(range.At(r), compensator), nm, polars);
-            xyz[0] += power * o.xbar[n];
-            xyz[1] += power * o.ybar[n];
-            xyz[2] += power * o.zbar[n];
-        }
-        rows.push_back({xyz[0] / 5, xyz[1] / 5, xyz[2] / 5});
-    }
+    std::vector<Vector3> rows = PlateXyzRows(range, FineGrid(light, o), analyserDegrees, compensator);
+    for (Vector3& row : rows) row = OnFiveNanometreScale(row);
     return rows;
 }

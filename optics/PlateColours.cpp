@@ -15,40 +15,60 @@ double RetardationRange::At(int row) const
     return exact;
 }
 
-Vector3 PlateXyz(const Retardation& retardation, const Spectrum& light, const Observer& o, double analyserDegrees,
+SpectralGrid GridOf(const Spectrum& light, const Observer& o)
+{
+    return {WavelengthCount, Wavelength(0), Wavelength(1) - Wavelength(0), light.data(), o.xbar.data(), o.ybar.data(),
+            o.zbar.data()};
+}
+
+Vector3 PlateXyz(const Retardation& retardation, const SpectralGrid& g, double analyserDegrees,
                  const Compensator& compensator)
 {
     const Polars polars = PolarsAt(analyserDegrees);
     Vector3 xyz{};
-    for (int i = 0; i < WavelengthCount; ++i) {
-        const double gamma = WithCompensator(retardation(Wavelength(i)), compensator);
-        const double power = light[i] * Transmission(gamma, Wavelength(i), polars);
-        xyz[0] += power * o.xbar[i];
-        xyz[1] += power * o.ybar[i];
-        xyz[2] += power * o.zbar[i];
+    for (int i = 0; i < g.count; ++i) {
+        const double gamma = WithCompensator(retardation(g.Wavelength(i)), compensator);
+        const double power = g.light[i] * Transmission(gamma, g.Wavelength(i), polars);
+        xyz[0] += power * g.xbar[i];
+        xyz[1] += power * g.ybar[i];
+        xyz[2] += power * g.zbar[i];
     }
     return xyz;
 }
 
-Vector3 LightXyz(const Spectrum& light, const Observer& o)
+Vector3 PlateXyz(const Retardation& retardation, const Spectrum& light, const Observer& o, double analyserDegrees,
+                 const Compensator& compensator)
+{
+    return PlateXyz(retardation, GridOf(light, o), analyserDegrees, compensator);
+}
+
+Vector3 LightXyz(const SpectralGrid& g)
 {
     Vector3 xyz{};
-    for (int i = 0; i < WavelengthCount; ++i) {
-        xyz[0] += light[i] * o.xbar[i];
-        xyz[1] += light[i] * o.ybar[i];
-        xyz[2] += light[i] * o.zbar[i];
+    for (int i = 0; i < g.count; ++i) {
+        xyz[0] += g.light[i] * g.xbar[i];
+        xyz[1] += g.light[i] * g.ybar[i];
+        xyz[2] += g.light[i] * g.zbar[i];
     }
     return xyz;
 }
 
-std::vector<Vector3> PlateXyzRows(const RetardationRange& range, const Spectrum& light, const Observer& observer,
-                                  double analyserDegrees, const Compensator& compensator)
+Vector3 LightXyz(const Spectrum& light, const Observer& o) { return LightXyz(GridOf(light, o)); }
+
+std::vector<Vector3> PlateXyzRows(const RetardationRange& range, const SpectralGrid& grid, double analyserDegrees,
+                                  const Compensator& compensator)
 {
     std::vector<Vector3> rows;
     rows.reserve(range.Count());
     for (int r = 0; r < range.Count(); ++r) {
         const double gamma = range.At(r);
-        rows.push_back(PlateXyz([gamma](double) { return gamma; }, light, observer, analyserDegrees, compensator));
+        rows.push_back(PlateXyz([gamma](double) { return gamma; }, grid, analyserDegrees, compensator));
     }
     return rows;
+}
+
+std::vector<Vector3> PlateXyzRows(const RetardationRange& range, const Spectrum& light, const Observer& observer,
+                                  double analyserDegrees, const Compensator& compensator)
+{
+    return PlateXyzRows(range, GridOf(light, observer), analyserDegrees, compensator);
 }

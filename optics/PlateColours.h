@@ -25,13 +25,31 @@ struct RetardationRange {
     double At(int row) const;
 };
 
+// The wavelengths a sum takes, and the lamp and the observer at each: the
+// 5 nm grid of Spectrum, or a finer one.
+struct SpectralGrid {
+    int count;
+    double first, step;  // nm
+    const double *light, *xbar, *ybar, *zbar;
+
+    double Wavelength(int i) const { return first + step * i; }
+};
+
+// The 5 nm grid of a lamp and an observer.
+SpectralGrid GridOf(const Spectrum& light, const Observer& observer);
+
 // XYZ of one plate, whose retardation may vary with the wavelength.
+Vector3 PlateXyz(const Retardation& retardation, const SpectralGrid& grid, double analyserDegrees,
+                 const Compensator& compensator);
 Vector3 PlateXyz(const Retardation& retardation, const Spectrum& light, const Observer& observer,
                  double analyserDegrees, const Compensator& compensator);
 
 // XYZ of the light itself, as open polars without a plate pass it.
+Vector3 LightXyz(const SpectralGrid& grid);
 Vector3 LightXyz(const Spectrum& light, const Observer& observer);
 
 // XYZ of plates without dispersion, one per retardation of the range.
+std::vector<Vector3> PlateXyzRows(const RetardationRange& range, const SpectralGrid& grid, double analyserDegrees,
+                                  const Compensator& compensator);
 std::vector<Vector3> PlateXyzRows(const RetardationRange& range, const Spectrum& light, const Observer& observer,
                                   double analyserDegrees, const Compensator& compensator);
