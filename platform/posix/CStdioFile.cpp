@@ -10,7 +10,6 @@
 #include <cstdio>
 #include <ctime>
 #include <optional>
-#include <random>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -70,16 +69,6 @@ namespace {
 // which no clean-up removes: after a kill -9 they may be the only copies.
 constexpr char TempPrefix[] = ".vesk-save-";
 constexpr char EarlierPrefix[] = ".vesk-earlier-";
-constexpr std::size_t TempTail = 6;
-constexpr char TempDigits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
-
-std::string RandomName(const std::string& folder, const char* prefix)
-{
-    static std::mt19937 random(std::random_device{}());
-    std::string name = folder + "/" + prefix;
-    for (std::size_t i = 0; i < TempTail; ++i) name += TempDigits[random() % 36];
-    return name;
-}
 
 std::string InodeTail(int fd)
 {
@@ -93,9 +82,9 @@ std::string InodeTail(int fd)
 // The inode number a temporary file's name claims, or none for another name.
 std::optional<ino_t> ClaimedInode(const std::string& name)
 {
-    constexpr std::size_t head = sizeof TempPrefix - 1 + TempTail;
+    constexpr std::size_t head = sizeof TempPrefix - 1 + RandomTail;
     if (name.size() < head + 2 || name.rfind(TempPrefix, 0) != 0 || name[head] != '-' ||
-        name.find_first_not_of(TempDigits, sizeof TempPrefix - 1) != head ||
+        name.find_first_not_of(RandomDigits, sizeof TempPrefix - 1) != head ||
         name.find_first_not_of("0123456789abcdef", head + 1) != std::string::npos || name.size() > head + 17)
         return std::nullopt;
     return static_cast<ino_t>(std::stoull(name.substr(head + 1), nullptr, 16));

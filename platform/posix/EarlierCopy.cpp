@@ -7,7 +7,8 @@
 
 #include <cerrno>
 #include <cstdlib>
-#include <random>
+
+#include "platform/posix/PathParts.h"
 
 namespace {
 
@@ -51,12 +52,10 @@ std::string KeepEarlierCopy(const std::string& target, const std::vector<char>& 
     if (state.empty()) return {};
     const std::string folder = state + "/vesk/earlier";
     if (!MakeFolders(folder)) return {};
-    static std::mt19937 random(std::random_device{}());
     // Room in the name for the suffix.
     const std::string name = target.substr(target.rfind('/') + 1).substr(0, 200);
     for (int attempt = 0; attempt < 100; ++attempt) {
-        std::string path = folder + "/" + name + ".earlier-";
-        for (int i = 0; i < 6; ++i) path += "0123456789abcdefghijklmnopqrstuvwxyz"[random() % 36];
+        const std::string path = RandomName(folder, name + ".earlier-");
         const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, 0600);
         if (fd < 0 && errno == EEXIST) continue;
         if (fd < 0) return {};
