@@ -6,12 +6,11 @@
 
 enum class GamutMapping {
     Clip,  // each channel to 0..1 on its own: hue and lightness may shift
-    Hue,   // CIELAB L* (at most 100) and hue kept, chroma reduced to the boundary
+    Hue,   // Oklab lightness (at most white's) and hue kept, chroma reduced
 };
 
-// CIELAB of linear RGB of the space, relative to the space's white in the
-// profiles' D50 connection space.
-Vector3 SpaceLab(OutputSpace space, const Vector3& linear);
+// Oklab of linear RGB of the space, with the space's white at L 1, a 0, b 0.
+Vector3 SpaceOklab(OutputSpace space, const Vector3& linear);
 
 // Linear RGB of the space, each channel within 0..1.
 Vector3 MapIntoGamut(GamutMapping mapping, OutputSpace space, const Vector3& linear);

@@ -324,30 +324,88 @@ TEST(EngineTest, TheCiesTabulatedIlluminantsGiveTheirPublishedWhites)
     EXPECT_EQ("A, D50, D55, D65, D75, F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12", TabulatedIlluminantNames());
 }
 
-TEST(EngineTest, HueMappingKeepsHueAndStaysInGamut)
+// A mapped colour lies within the mapping's just-noticeable difference (0.02
+// in Oklab) of a colour of the input's lightness and hue.
+TEST(EngineTest, HueMappingKeepsLightnessAndHueAndStaysInGamut)
 {
     int mapped = 0;
-    for (Illuminant code : {D65, CieA, Eew}) {
-        EngineSettings s = Classic(code, OutputSpace::Srgb);
-        s.normalisation = Normalisation::LampWhite;
-        s.gamut = GamutMapping::Hue;
-        const Matrix3 toSrgb = XyzToSpace(OutputSpace::Srgb);
-        for (const ComputedRow& row : ComputeTable(s, Data())) {
-            for (double c : row.linear) {
-                EXPECT_GE(c, 0.0);
-                EXPECT_LE(c, 1.0);
+    for (Illuminant code : {D65, CieA, Eew})
+        for (OutputSpace space : {OutputSpace::CieRgb, OutputSpace::Srgb, OutputSpace::DisplayP3}) {
+            EngineSettings s = Classic(code, space);
+            s.normalisation = Normalisation::LampWhite;
+            s.gamut = GamutMapping::Hue;
+            const Matrix3 toSpace = XyzToSpace(space);
+            for (const ComputedRow& row : ComputeTable(s, Data())) {
+                for (double c : row.linear) {
+                    EXPECT_GE(c, 0.0);
+                    EXPECT_LE(c, 1.0);
+                }
+                const Vector3 wanted = toSpace * row.xyz;
+                if (std::ranges::all_of(wanted, [](double c) { return c >= 0 && c <= 1; })) continue;
+                ++mapped;
+                const Vector3 before = SpaceOklab(space, wanted), after = SpaceOklab(space, row.linear);
+                // The distance from the line of the input's lightness and hue.
+                const double chroma = std::hypot(before[1], before[2]);
+                const double along = (after[1] * before[1] + after[2] * before[2]) / chroma;
+                const double across = (after[2] * before[1] - after[1] * before[2]) / chroma;
+                EXPECT_LE(std::hypot(after[0] - std::min(before[0], 1.0), across), 0.0201)
+                    << row.retardation << " nm, lamp " << code;
+                EXPECT_GE(along, -1e-9) << row.retardation << " nm, lamp " << code;
             }
-            const Vector3 wanted = toSrgb * row.xyz;
-            const bool outside = std::ranges::any_of(wanted, [](double c) { return c < 0 || c > 1; });
-            const Vector3 before = SpaceLab(OutputSpace::Srgb, wanted), after = SpaceLab(OutputSpace::Srgb, row.linear);
-            if (!outside || std::hypot(after[1], after[2]) < 1) continue;
-            ++mapped;
-            const double turn = std::remainder(std::atan2(after[2], after[1]) - std::atan2(before[2], before[1]),
-                                               2 * std::numbers::pi);
-            EXPECT_LE(std::abs(turn) * 180 / std::numbers::pi, 1.0) << row.retardation << " nm, lamp " << code;
         }
+    EXPECT_GT(mapped, 1000) << "the charts have out-of-gamut colours to map";
+}
+
+// Along a line of constant lightness and hue the gamut can end, begin again
+// and end once more (second-order yellow near the cusp); a mapping that took
+// the nearest or the first end there jumped by up to 60 CIELAB units between
+// rows 0.5 nm apart. The mapped colours change by little more than the
+// colours themselves.
+TEST(EngineTest, HueMappingChangesContinuouslyWithTheColour)
+{
+    const auto cielab = [](OutputSpace space, const Vector3& xyz) {
+        const Vector3 white = Inverse(XyzToSpace(space)) * Vector3{1, 1, 1};
+        const auto f = [](double t) { return t > 216.0 / 24389 ? std::cbrt(t) : (24389.0 / 27 * t + 16) / 116; };
+        const double fx = f(xyz[0] / white[0]), fy = f(xyz[1] / white[1]), fz = f(xyz[2] / white[2]);
+        return Vector3{116 * fy - 16, 500 * (fx - fy), 200 * (fy - fz)};
+    };
+    struct Case {
+        const char* lamp;
+        OutputSpace space;
+        Adaptation adaptation;
+        double analyser;
+    };
+    const Case cases[] = {
+        {"F2", OutputSpace::DisplayP3, Adaptation::None, CrossedPolars},
+        {"A", OutputSpace::Srgb, Adaptation::Bradford, CrossedPolars},
+        {"F2", OutputSpace::CieRgb, Adaptation::None, ParallelPolars},
+        {"F11", OutputSpace::Srgb, Adaptation::Bradford, CrossedPolars},
+        {"D65", OutputSpace::DisplayP3, Adaptation::Cat16, ParallelPolars},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.lamp << ", space " << static_cast<int>(c.space) << ", polars " << c.analyser);
+        EngineSettings s;
+        s.light = TabulatedIlluminant(c.lamp)->spectrum;
+        s.space = c.space;
+        s.adaptation = c.adaptation;
+        s.analyserDegrees = c.analyser;
+        s.gamut = GamutMapping::Hue;
+        s.normalisation = Normalisation::LampWhite;
+        s.range = {700, 1300, 0.5};
+        const Matrix3 toXyz = Inverse(XyzToSpace(c.space));
+        Vector3 lastColour{}, lastMapped{};
+        double worst = 0;
+        for (const ComputedRow& row : ComputeTable(s, Data())) {
+            const Vector3 colour = cielab(c.space, row.xyz), mapped = cielab(c.space, toXyz * row.linear);
+            if (row.retardation > s.range.start) {
+                const auto step = [](const Vector3& a, const Vector3& b) { return std::hypot(a[0] - b[0], a[1] - b[1], a[2] - b[2]); };
+                worst = std::max(worst, step(mapped, lastMapped) - step(colour, lastColour));
+            }
+            lastColour = colour;
+            lastMapped = mapped;
+        }
+        EXPECT_LE(worst, 2.0);
     }
-    EXPECT_GT(mapped, 100) << "the charts have out-of-gamut colours to map";
 }
 
 TEST(EngineTest, DisplayP3ColorantsAreThePublishedPrimariesAdaptedToD50)
