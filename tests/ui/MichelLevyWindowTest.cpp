@@ -425,14 +425,18 @@ TEST(MichelLevyWindowOpening, OpensFromTheSystemMenuAndCtrlMAndEscapeClosesIt)
         Click(Button(main, "CIE A"));
         Click(Button(main, "OK"));
         QStringList items;
+        QKeySequence shortcut;
         WhenMenuOpens([&](QMenu* menu) {
             items = MenuItems(menu);
+            for (QAction* a : menu->actions())
+                if (a->text() == QString::fromUtf8("Michel-L\u00E9vy chart...")) shortcut = a->shortcut();
             ChooseMenuItem(menu, QString::fromUtf8("Michel-L\u00E9vy chart..."));
         });
         QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 1000), main->mapToGlobal(QPoint(5, 1000)));
         QApplication::sendEvent(main, &event);
         ASSERT_GE(items.size(), 3);
         EXPECT_EQ(QString::fromUtf8("Michel-L\u00E9vy chart..."), items[items.size() - 2]);
+        EXPECT_EQ(QKeySequence(Qt::CTRL | Qt::Key_M), shortcut) << "the entry shows its shortcut";
         EXPECT_EQ("&About vesk...", items.back());
         window = windowOpen();
         ASSERT_NE(nullptr, window) << "the menu opens the window";

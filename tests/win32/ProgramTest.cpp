@@ -948,7 +948,7 @@ TEST(ProgramTest, TheMichelLevyWindowOpensFromCtrlMAndTheMenuDrawsReadsAndPins)
     EXPECT_EQ(0u, readoutAfterEscape.find("Point at the chart")) << readoutAfterEscape;
     EXPECT_TRUE(closedByEscape);
     ASSERT_GE(menu.size(), 2u);
-    EXPECT_EQ("Michel-L\xE9vy chart...", menu[menu.size() - 2]);
+    EXPECT_EQ("Michel-L\xE9vy chart...\tCtrl+M", menu[menu.size() - 2]);
     EXPECT_EQ("&About vesk...", menu.back());
     EXPECT_EQ(nullptr, MichelLevyWindow()) << "the window goes with the main dialog";
 }
