@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "chart/MineralScale.h"
+#include "chart/NameColumns.h"
 #include "chart/PageText.h"
 #include "colour/ColorByte.h"
 #include "text/NumberText.h"
@@ -56,36 +56,35 @@ void DrawAxes(Canvas& c, const Field& f)
 }
 
 
-// The minerals on the scale beside the field: one beyond the axis stands at its end, and says so.
-MineralScale Scale(const std::vector<Mineral>& minerals)
+// The field's height is the page's; its width leaves room for the names.
+Field FieldFor(const std::vector<Mineral>& minerals, Paper paper, const TextMeasure& measure, NameColumns& names)
 {
+    const PageSize size = SizeOf(paper);
+    Field f{80, 70, 0, size.height - PageMargin - 42};
+    // The minerals on the scale beside the field: one beyond the axis stands at its end, and says so.
     std::vector<ScaleMark> marks;
     for (const Mineral& m : minerals)
         marks.push_back({m.max > ChartBirefringence ? m.name + " (above 0.2)" : m.name,
-                         std::min(m.max, ChartBirefringence), std::min(m.min, ChartBirefringence)});
-    return MakeScale(std::move(marks), 0.002);
-}
-
-Field FieldFor(const MineralScale& scale, bool named, Paper paper)
-{
-    const PageSize size = SizeOf(paper);
-    const double beside = named ? ScaleStart + ScaleDepth(scale) + PageMargin + NameSlack : 40;
-    return {80, 70, size.width - beside, size.height - PageMargin - 42};
+                         std::min(m.max, ChartBirefringence), std::min(m.min, ChartBirefringence), m.common});
+    names = MakeNameColumns(std::move(marks), 0.002, [&f](double dn) { return f.Y(dn); }, measure);
+    f.right = size.width - (minerals.empty() ? 40 : ScaleStart + names.depth + GlyphOverhang + PageMargin);
+    return f;
 }
 
 }  // namespace
 
-double BirefringenceFieldWidth(const std::vector<Mineral>& minerals, Paper paper)
+double BirefringenceFieldWidth(const std::vector<Mineral>& minerals, Paper paper, const TextMeasure& measure)
 {
-    const Field f = FieldFor(Scale(minerals), !minerals.empty(), paper);
+    NameColumns names;
+    const Field f = FieldFor(minerals, paper, measure, names);
     return f.right - f.left;
 }
 
 void DrawBirefringenceChart(Canvas& c, const BirefringencePage& page)
 {
     const PageSize size = SizeOf(page.paper);
-    const MineralScale scale = Scale(page.minerals);
-    const Field f = FieldFor(scale, !page.minerals.empty(), page.paper);
+    NameColumns names;
+    const Field f = FieldFor(page.minerals, page.paper, c.Measure(), names);
 
     c.Image(FieldSamples(f, page), f.left, f.bottom, f.right - f.left, f.top - f.bottom);
     c.Pen(0.8, 5, 3, true);
@@ -94,10 +93,13 @@ void DrawBirefringenceChart(Canvas& c, const BirefringencePage& page)
     const FieldEdges edges{f.left, f.bottom, f.right, f.top};
     DrawFieldFrame(c, edges);
     DrawAxes(c, f);
+    if (!page.minerals.empty())
+        DrawNameColumns(c, names, f.right, f.right + ScaleStart, [&f](double dn) { return f.Y(dn); });
     DrawPageEnd(c, size, edges,
-                {page.minerals.empty() ? nullptr : &scale, ScaleStart, [&f](double dn) { return f.Y(dn); },
-                 "Birefringence and thickness \u2014 " + page.title,
+                {"Birefringence and thickness \u2014 " + page.title,
                  "Each point has the colour of the retardation (nm) = thickness (\u00B5m) \u00D7 \u0394n \u00D7 1000. "
                  "Dashed: the standard 30 \u00B5m section. Made by vesk.",
-                 page.settings});
+                 page.settings,
+                 page.minerals.empty() ? "" : "Minerals: each name at the largest \u0394n, a bar over the range beside the "
+                                              "field; larger: common rock-forming minerals."});
 }

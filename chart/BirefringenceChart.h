@@ -29,5 +29,6 @@ inline constexpr double SamplesPerPoint = 1;
 
 void DrawBirefringenceChart(Canvas& canvas, const BirefringencePage& page);
 
-// The width of the field beside the scale of these minerals, in points.
-double BirefringenceFieldWidth(const std::vector<Mineral>& minerals, Paper paper);
+// The width of the field beside the names of these minerals, in points,
+// with text measured by measure.
+double BirefringenceFieldWidth(const std::vector<Mineral>& minerals, Paper paper, const TextMeasure& measure);

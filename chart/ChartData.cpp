@@ -1,6 +1,8 @@
 #include "chart/ChartData.h"
 
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 #include "text/InputText.h"
 #include "text/Lines.h"
@@ -49,32 +51,39 @@ bool Number(const std::string& text, double& value)
     return number.has_value();
 }
 
-// Calls row(fields, line number) for each data line after the header.
+// Calls row(fields, line number) for each data line after the header,
+// which is one of headers; the fields are as many as the header names.
 template <typename Row>
-void ForEachRow(std::string_view csv, std::size_t columns, const char* expected, Row row)
+void ForEachRow(std::string_view csv, std::initializer_list<std::string_view> headers, Row row)
 {
     int number = 0;
-    bool header = true;
+    std::string_view header;
     while (!csv.empty()) {
         const std::string_view line = TakeLine(csv);
         ++number;
         if (line.empty() || line.front() == '#') continue;
         const std::vector<std::string> fields = Fields(line);
-        if (header) {
+        if (header.empty()) {
             // The header says the columns; a file without one would lose its first row.
             std::string names;
             for (const std::string& f : fields) {
                 names += names.empty() ? "" : ",";
                 names += LowerAscii(f);
             }
-            if (names != expected)
-                throw DataError(number, "line " + std::to_string(number) + ": expected the header \"" + expected +
-                                            "\", got " + QuotedInput(line));
-            header = false;
+            for (std::string_view h : headers)
+                if (names == h) header = h;
+            if (header.empty()) {
+                std::string expected;
+                for (std::string_view h : headers)
+                    expected.append(expected.empty() ? "\"" : " or \"").append(h).append("\"");
+                throw DataError(number, "line " + std::to_string(number) + ": expected the header " + expected +
+                                            ", got " + QuotedInput(line));
+            }
             continue;
         }
-        if (fields.size() != columns)
-            throw DataError(number, "line " + std::to_string(number) + ": expected \"" + expected + "\", got " + QuotedInput(line));
+        if (fields.size() != static_cast<std::size_t>(std::ranges::count(header, ',') + 1))
+            throw DataError(number, "line " + std::to_string(number) + ": expected \"" + std::string(header) +
+                                        "\", got " + QuotedInput(line));
         row(fields, number);
     }
 }
@@ -84,8 +93,11 @@ void ForEachRow(std::string_view csv, std::size_t columns, const char* expected,
 std::vector<Mineral> ParseMinerals(std::string_view csv)
 {
     std::vector<Mineral> minerals;
-    ForEachRow(csv, 4, "name,min,max,source", [&](const std::vector<std::string>& f, int line) {
-        Mineral m{f[0], 0, 0};
+    ForEachRow(csv, {"name,min,max,source", "name,min,max,source,common"}, [&](const std::vector<std::string>& f, int line) {
+        Mineral m{f[0], 0, 0, f.size() > 4 && LowerAscii(f[4]) == "yes"};
+        if (f.size() > 4 && !m.common && !f[4].empty())
+            throw DataError(line, "line " + std::to_string(line) + ": the column common holds yes or nothing, got " +
+                                      QuotedInput(f[4]));
         if (!PrintableName(m.name))
             throw DataError(line, "line " + std::to_string(line) + ": a mineral's name must be 1 to " +
                                       std::to_string(MineralNameLimit) + " letters of UTF-8 text");

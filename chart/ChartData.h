@@ -14,6 +14,7 @@ inline constexpr std::size_t MineralNameLimit = 40;
 struct Mineral {
     std::string name;
     double min, max;  // birefringence
+    bool common = false;  // a common rock-forming mineral, which charts set larger
 };
 
 // A fault in a data file, with the number of its line.
@@ -26,8 +27,9 @@ private:
     int m_line;
 };
 
-// "name,min,max,source" lines after a header line; '#' lines and blank
-// lines are skipped, a field may be in double quotes.
+// "name,min,max,source" lines after a header line, or
+// "name,min,max,source,common" lines, common being "yes" or empty; '#'
+// lines and blank lines are skipped, a field may be in double quotes.
 std::vector<Mineral> ParseMinerals(std::string_view csv);
 
 const std::vector<Mineral>& BuiltInMinerals();

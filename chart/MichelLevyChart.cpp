@@ -12,8 +12,10 @@ namespace {
 
 using Field = MichelLevyField;
 
-// The scales of minerals begin beyond the lines' labels.
-constexpr double ScaleStart = 24, StripHeight = 10, StripGap = 3;
+constexpr double StripHeight = 10, StripGap = 3;
+// The lines' labels stand this far from the field, the scales of minerals
+// this far beyond the labels.
+constexpr double LabelGap = 3, ScaleGap = 5, LabelSize = 7;
 
 Samples Bands(const ColorTable& table)
 {
@@ -29,15 +31,69 @@ constexpr double TurningBirefringence = ChartRetardation / (1000 * ChartThicknes
 double TopNm(double d) { return ChartThickness * 1000 * d; }
 double RightUm(double d) { return ChartRetardation / (1000 * std::max(d, TurningBirefringence)); }
 
+bool LeavesTop(double d) { return TopNm(d) <= ChartRetardation + 1e-9; }
+
 // The minerals whose lines leave at the top, in nm along it, or at the right, in um up it.
-MineralScale Scale(const std::vector<Mineral>& all, bool top)
+std::vector<ScaleMark> Marks(const std::vector<Mineral>& all, bool top)
 {
     std::vector<ScaleMark> marks;
     for (const Mineral& m : all)
         if ((m.max <= TurningBirefringence) == top)
-            marks.push_back(top ? ScaleMark{m.name, TopNm(m.max), TopNm(m.min)}
-                                : ScaleMark{m.name, RightUm(m.max), RightUm(m.min)});
-    return MakeScale(std::move(marks), top ? 20 : 0.4);
+            marks.push_back(top ? ScaleMark{m.name, TopNm(m.max), TopNm(m.min), m.common}
+                                : ScaleMark{m.name, RightUm(m.max), RightUm(m.min), m.common});
+    return marks;
+}
+
+// The longest label of the lines that leave at the top, or at the right.
+double LongestLabel(bool top, const TextMeasure& measure)
+{
+    double longest = 0;
+    for (double dn : BirefringenceLines)
+        if (LeavesTop(dn) == top) longest = std::max(longest, measure(GeneralText(dn), LabelSize));
+    return longest;
+}
+
+// The page's text above the field: the title, the line below it and the
+// legend, when there is one, down to the legend's descenders.
+double HeaderDepth(const MichelLevyPage& page) { return !page.minerals.empty() || page.strips ? 40 : 28; }
+
+struct Layout {
+    Field field;
+    MineralScale top, right;
+    double topStart, rightStart;  // where the scales' lanes begin
+};
+
+// The field takes what the text, the labels and the scales leave; the
+// scales' lanes depend on the field's size, so the two are settled in turn
+// until the lanes stay as they are.
+Layout LayoutOf(const MichelLevyPage& page, const TextMeasure& measure)
+{
+    const PageSize size = SizeOf(page.paper);
+    const bool named = !page.minerals.empty();
+    const double strips = page.strips ? 2 * (StripGap + StripHeight) : 0;
+    const double topLabels = LabelGap + LongestLabel(true, measure), rightLabels = LabelGap + LongestLabel(false, measure);
+    // Below the field: the retardation axis, its numbers, the orders and the
+    // axis's title, clear of the footer.
+    constexpr double axis = 88;
+    Layout l{{70, axis + strips, 0, 0, axis}, {}, {}, 0, 0};
+    // The lanes taken so far only grow, up to one a mineral, so this ends.
+    int topLanes = 0, rightLanes = 0;
+    while (true) {
+        Field& f = l.field;
+        f.right = size.width - PageMargin - GlyphOverhang - rightLabels - (named ? ScaleGap + ScaleDepth(rightLanes) : 0);
+        f.top = size.height - PageMargin - HeaderDepth(page) - 4 - topLabels - (named ? ScaleGap + ScaleDepth(topLanes) : 0);
+        l.topStart = f.top + topLabels + ScaleGap;
+        l.rightStart = f.right + rightLabels + ScaleGap;
+        if (!named) break;
+        l.top = MakeScale(Marks(page.minerals, true), ScaleSide::Top, [f](double nm) { return f.X(nm); },
+                          PageMargin + GlyphOverhang, size.width - PageMargin - GlyphOverhang, measure);
+        l.right = MakeScale(Marks(page.minerals, false), ScaleSide::Right, [f](double um) { return f.Y(um); },
+                            PageMargin + 10, f.top, measure);
+        if (l.top.lanes <= topLanes && l.right.lanes <= rightLanes) break;
+        topLanes = std::max(topLanes, l.top.lanes);
+        rightLanes = std::max(rightLanes, l.right.lanes);
+    }
+    return l;
 }
 
 void DrawAxes(Canvas& c, const Field& f, double axis)
@@ -79,16 +135,16 @@ void DrawBirefringence(Canvas& c, const Field& f)
 {
     c.Pen(0.45, 0, 0, true);
     for (double dn : BirefringenceLines) {
-        const double topNm = ChartThickness * 1000 * dn;
-        const bool leavesTop = topNm <= ChartRetardation + 1e-9;
+        const double topNm = TopNm(dn);
+        const bool leavesTop = LeavesTop(dn);
         const double nm = leavesTop ? topNm : ChartRetardation;
         const double um = leavesTop ? ChartThickness : ChartRetardation / (1000 * dn);
         c.Line(f.X(0), f.Y(0), f.X(nm), f.Y(um));
         const std::string label = GeneralText(dn);
         if (leavesTop)
-            c.Text(label, 7, f.X(nm) + 2.5, f.top + 3, true);
+            c.Text(label, LabelSize, f.X(nm) + 2.5, f.top + LabelGap, true);
         else
-            c.Text(label, 7, f.right + 3, f.Y(um) - 2.5);
+            c.Text(label, LabelSize, f.right + LabelGap, f.Y(um) - 2.5);
     }
     c.EndPen();
     // The standard section.
@@ -114,20 +170,10 @@ void DrawStrips(Canvas& c, const Field& f, const CompensatorStrips& s)
 
 PageSize SizeOf(Paper paper) { return paper == Paper::Letter ? PageSize{792, 612} : PageSize{842, 595}; }
 
-MichelLevyField FieldOf(const MichelLevyPage& page)
-{
-    const PageSize size = SizeOf(page.paper);
-    const bool named = !page.minerals.empty();
-    const double strips = page.strips ? 2 * (StripGap + StripHeight) : 0;
-    // Room above and to the right for the lines' labels and the names.
-    const double above = PageMargin + (named ? 40 + ScaleStart + ScaleDepth(Scale(page.minerals, true)) : 52);
-    const double beside = named ? ScaleStart + ScaleDepth(Scale(page.minerals, false)) + PageMargin + NameSlack : 55;
-    return {70, 95 + strips, size.width - beside, size.height - above, 95};
-}
+MichelLevyField FieldOf(const MichelLevyPage& page, const TextMeasure& measure) { return LayoutOf(page, measure).field; }
 
-ChartPart PartAt(const MichelLevyPage& page, double y)
+ChartPart PartAt(const MichelLevyPage& page, const MichelLevyField& f, double y)
 {
-    const MichelLevyField f = FieldOf(page);
     if (y >= f.bottom && y <= f.top) return ChartPart::Field;
     if (!page.strips) return ChartPart::Elsewhere;
     const double added = f.bottom - StripGap - StripHeight, subtracted = added - StripGap - StripHeight;
@@ -139,9 +185,9 @@ ChartPart PartAt(const MichelLevyPage& page, double y)
 void DrawMichelLevy(Canvas& c, const MichelLevyPage& page)
 {
     const PageSize size = SizeOf(page.paper);
-    const MineralScale top = Scale(page.minerals, true), right = Scale(page.minerals, false);
+    const Layout l = LayoutOf(page, c.Measure());
     const bool named = !page.minerals.empty();
-    const Field f = FieldOf(page);
+    const Field& f = l.field;
     const double axis = f.stripsBottom;
 
     c.Image(Bands(page.table), f.left, f.bottom, f.right - f.left, f.top - f.bottom);
@@ -151,21 +197,20 @@ void DrawMichelLevy(Canvas& c, const MichelLevyPage& page)
     const FieldEdges edges{f.left, f.bottom, f.right, f.top};
     DrawFieldFrame(c, edges);
     DrawAxes(c, f, axis);
-    if (named)
-        DrawScale(c, top, ScaleSide::Top, f.top, f.top + ScaleStart, [&f](double nm) { return f.X(nm); }, f.left,
-                  f.right);
-    DrawPageEnd(c, size, edges,
-                {named ? &right : nullptr, ScaleStart, [&f](double um) { return f.Y(um); },
-                 "Michel-L\u00E9vy interference colour chart \u2014 " + page.title,
-                 "Lines from the origin: birefringence \u0394n, where retardation (nm) = thickness (\u00B5m) \u00D7 "
-                 "\u0394n \u00D7 1000. Dashed: the standard 30 \u00B5m section. Made by vesk.",
-                 page.settings});
+    if (named) {
+        DrawScale(c, l.top, ScaleSide::Top, f.top, l.topStart, [&f](double nm) { return f.X(nm); });
+        DrawScale(c, l.right, ScaleSide::Right, f.right, l.rightStart, [&f](double um) { return f.Y(um); });
+    }
     std::string legend;
     if (named)
-        legend = "Minerals: a tick where the line of the largest birefringence leaves the field, a bar over the "
-                 "range on the scale beyond the labels.";
+        legend = "Minerals: a bar over each one's range of \u0394n on the scale of the lines' labels, the name at its "
+                 "end; larger: common rock-forming minerals.";
     if (page.strips)
         legend += std::string(named ? " " : "") + "Strips below the field: the " + page.strips->plate +
                   " added (+) and subtracted (\u2013).";
-    if (!legend.empty()) c.Text(legend, 7, f.left, size.height - PageMargin - 37);
+    DrawPageEnd(c, size, edges,
+                {"Michel-L\u00E9vy interference colour chart \u2014 " + page.title,
+                 "Lines from the origin: birefringence \u0394n, where retardation (nm) = thickness (\u00B5m) \u00D7 "
+                 "\u0394n \u00D7 1000. Dashed: the standard 30 \u00B5m section. Made by vesk.",
+                 page.settings, legend});
 }

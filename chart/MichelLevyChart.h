@@ -50,7 +50,7 @@ inline constexpr double SectionThickness = 30;                                //
 // The least share of the page's width and of its height a chart's field
 // keeps: a list of minerals whose names and bars would need more room is
 // refused, since its chart could not be read.
-inline constexpr double FieldShareLeast = 0.5;
+inline constexpr double FieldShareLeast = 0.45;
 
 // Where the colour field lies on the page, in points from its bottom-left
 // corner, and how nm and um map onto it; the strips, when there are any,
@@ -61,8 +61,9 @@ struct MichelLevyField {
     double Y(double um) const { return bottom + (top - bottom) * um / ChartThickness; }
     double Retardation(double x) const { return (x - left) / (right - left) * ChartRetardation; }
 };
-MichelLevyField FieldOf(const MichelLevyPage& page);
+// measure: the width of text in the font the page is drawn in.
+MichelLevyField FieldOf(const MichelLevyPage& page, const TextMeasure& measure);
 
-// What lies at a height on the page, between the field's sides.
+// What lies at a height on the page, between the sides of its field f.
 enum class ChartPart { Field, AddedStrip, SubtractedStrip, Elsewhere };
-ChartPart PartAt(const MichelLevyPage& page, double y);
+ChartPart PartAt(const MichelLevyPage& page, const MichelLevyField& f, double y);

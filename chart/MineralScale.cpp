@@ -2,49 +2,75 @@
 
 #include <algorithm>
 
-#include "chart/LabelPlacement.h"
-#include "export/PdfText.h"
-
 namespace {
 
-constexpr double NameSize = 6.5, NameSpacing = 7.5, LaneWidth = 1.8, Leader = 10;
+// Lanes one name high; a name this far from its bar's end; entries in a
+// lane this far apart.
+constexpr double LanePitch = 8, NameGap = 2.5, EntryGap = 4;
+
+struct Span {
+    double low, high;  // points along the edge
+};
+
+Span BarSpan(const ScaleMark& m, const std::function<double(double)>& toPage)
+{
+    const double a = toPage(m.at), b = toPage(m.other);
+    return {std::min(a, b), std::max(a, b)};
+}
+
+Span NameSpan(const Span& bar, double width, bool after)
+{
+    return after ? Span{bar.high + NameGap, bar.high + NameGap + width} : Span{bar.low - NameGap - width, bar.low - NameGap};
+}
 
 }  // namespace
 
-MineralScale MakeScale(std::vector<ScaleMark> marks, double gap)
+double NameSize(const ScaleMark& mark) { return mark.common ? 7.5 : 6.5; }
+
+MineralScale MakeScale(std::vector<ScaleMark> marks, ScaleSide side, const std::function<double(double)>& toPage,
+                       double low, double high, const TextMeasure& measure)
 {
-    std::ranges::stable_sort(marks, {}, &ScaleMark::at);
+    std::ranges::stable_sort(marks, {}, [&toPage](const ScaleMark& m) { return BarSpan(m, toPage).low; });
     MineralScale s;
-    // The bars by where they start, each into the first lane free there.
-    std::vector<ScaleMark*> bars;
+    std::vector<std::vector<Span>> lanes;
+    const auto fits = [&lanes](std::size_t lane, const Span& span) {
+        return std::ranges::none_of(lanes[lane], [&span](const Span& taken) {
+            return span.low < taken.high + EntryGap && taken.low < span.high + EntryGap;
+        });
+    };
     for (ScaleMark& m : marks) {
-        s.longest = std::max(s.longest, TextWidth(m.name, NameSize));
-        if (m.at != m.other) bars.push_back(&m);
+        const Span bar = BarSpan(m, toPage);
+        const double width = measure(m.name, NameSize(m));
+        // The name stands beyond the tick's end of the bar (right of it along
+        // the top, below it along the right), or at the other end where that
+        // leaves the room or a lane nearer the field has room for it there.
+        const bool tickEnd = side == ScaleSide::Top;
+        std::vector<std::pair<bool, Span>> ways;
+        for (bool after : {tickEnd, !tickEnd}) {
+            const Span name = NameSpan(bar, width, after);
+            if (name.low >= low && name.high <= high)
+                ways.push_back({after, {std::min(bar.low, name.low), std::max(bar.high, name.high)}});
+        }
+        if (ways.empty()) ways.push_back({tickEnd, {bar.low, bar.high}});
+        for (std::size_t k = 0;; ++k) {
+            if (k == lanes.size()) lanes.emplace_back();
+            const auto way = std::ranges::find_if(ways, [&](const auto& w) { return fits(k, w.second); });
+            if (way == ways.end()) continue;
+            lanes[k].push_back(way->second);
+            s.entries.push_back({std::move(m), static_cast<int>(k), !way->first});
+            break;
+        }
     }
-    std::ranges::stable_sort(bars, {}, [](const ScaleMark* m) { return std::min(m->at, m->other); });
-    std::vector<double> laneEnds;
-    for (ScaleMark* m : bars) {
-        std::size_t k = 0;
-        while (k < laneEnds.size() && laneEnds[k] + gap > std::min(m->at, m->other)) ++k;
-        if (k == laneEnds.size()) laneEnds.push_back(0);
-        laneEnds[k] = std::max(m->at, m->other);
-        m->lane = static_cast<int>(k);
-    }
-    s.marks = std::move(marks);
-    s.lanes = static_cast<int>(laneEnds.size());
+    s.lanes = static_cast<int>(lanes.size());
     return s;
 }
 
-double ScaleDepth(const MineralScale& s) { return s.lanes * LaneWidth + Leader + s.longest; }
+double ScaleDepth(int lanes) { return lanes * LanePitch; }
 
 void DrawScale(Canvas& c, const MineralScale& s, ScaleSide side, double edge, double start,
-               const std::function<double(double)>& toPage, double low, double high)
+               const std::function<double(double)>& toPage)
 {
     const bool top = side == ScaleSide::Top;
-    std::vector<double> wanted;
-    for (const ScaleMark& m : s.marks) wanted.push_back(toPage(m.at));
-    const std::vector<double> at = SpreadLabels(wanted, NameSpacing, low, high);
-    const double end = start + s.lanes * LaneWidth, names = end + Leader;
     // (along, across) to page coordinates: along the edge, away from the field.
     const auto line = [&](double a0, double d0, double a1, double d1) {
         if (top)
@@ -53,22 +79,25 @@ void DrawScale(Canvas& c, const MineralScale& s, ScaleSide side, double edge, do
             c.Line(d0, a0, d1, a1);
     };
     c.Pen(0.3, 0, 0, true);
-    for (std::size_t i = 0; i < s.marks.size(); ++i) {
-        line(wanted[i], edge, wanted[i], edge - 4);
-        // From its own bar on, so that it crosses no bar nearer the field.
-        line(wanted[i], start + std::max(s.marks[i].lane, 0) * LaneWidth, wanted[i], end);
-        line(wanted[i], end, at[i], names - 2);
-        if (top)
-            c.Text(s.marks[i].name, NameSize, at[i] + 2.3, names, true);
+    for (const auto& e : s.entries) line(toPage(e.mark.at), edge, toPage(e.mark.at), edge - 4);
+    c.EndPen();
+    for (const auto& e : s.entries) {
+        const double size = NameSize(e.mark), width = c.TextWidth(e.mark.name, size);
+        const Span bar = BarSpan(e.mark, toPage);
+        const Span name = NameSpan(bar, width, !e.nameBefore);
+        // The baseline a little inside the lane, the bar at the letters' middle.
+        const double lane = start + e.lane * LanePitch;
+        const double baseline = top ? lane + 2 : lane + 1.8 + 0.72 * size;
+        const double across = top ? baseline + 0.27 * size : baseline - 0.27 * size;
+        c.Pen(e.mark.common ? 2.2 : 1.3, 0, 0, true);
+        if (bar.high - bar.low < 1.5)
+            line((bar.low + bar.high) / 2, across - 2.5, (bar.low + bar.high) / 2, across + 2.5);
         else
-            c.Text(s.marks[i].name, NameSize, names, at[i] - 2.2);
+            line(bar.low, across, bar.high, across);
+        c.EndPen();
+        if (top)
+            c.Text(e.mark.name, size, name.low, baseline);
+        else
+            c.Text(e.mark.name, size, baseline, name.low, true);
     }
-    c.EndPen();
-    c.Pen(1.2, 0, 0, true);
-    for (std::size_t i = 0; i < s.marks.size(); ++i)
-        if (s.marks[i].lane >= 0) {
-            const double across = start + (s.marks[i].lane + 0.5) * LaneWidth;
-            line(toPage(s.marks[i].other), across, wanted[i], across);
-        }
-    c.EndPen();
 }

@@ -1,8 +1,10 @@
 #pragma once
-// The minerals beside a chart's field: a tick at the field's edge where each
-// mineral's largest value lies, the same on a scale a little beyond with a
-// bar over the mineral's range, and its name led out to where names do not
-// crowd.
+// The minerals beyond a chart's field, on the scale of its lines' labels: a
+// tick at the field's edge where the line of each mineral's largest value
+// leaves it, and in lanes out from the field each mineral's bar over its
+// range with its name at the bar's end. A name is found beside its own bar,
+// no line runs across another mineral's bar or name, and the common
+// rock-forming minerals stand out in larger type and bolder bars.
 
 #include <functional>
 #include <string>
@@ -12,32 +14,37 @@
 
 struct ScaleMark {
     std::string name;
-    double at;      // the largest value, in the scale's unit: the tick
-    double other;   // the smallest, the range bar's other end
-    int lane = -1;  // the bar's lane; -1: no bar
+    double at;     // the largest value, in the scale's unit: the tick
+    double other;  // the smallest, the bar's other end
+    bool common = false;
 };
-
-struct MineralScale {
-    std::vector<ScaleMark> marks;  // rising
-    int lanes = 0;
-    // The longest name, in points, in Helvetica's widths: the page's layout
-    // is the same on every canvas.
-    double longest = 0;
-};
-
-// The marks rising by their ticks, their bars in lanes where no two bars
-// come within gap (in the scale's unit) of each other.
-MineralScale MakeScale(std::vector<ScaleMark> marks, double gap);
-
-// How far the scale reaches beyond its start: bars, leaders and names.
-double ScaleDepth(const MineralScale& scale);
 
 enum class ScaleSide {
-    Top,    // names above, reading upwards
-    Right,  // names to the right
+    Top,    // along the top edge, lanes rising above it, names across
+    Right,  // along the right edge, lanes beyond it, names reading upwards
 };
 
-// edge: the field's border; start: where the scale begins beyond it;
-// toPage: the scale's unit to points along the edge; names stay within low..high.
+// The size of a mark's name, in points.
+double NameSize(const ScaleMark& mark);
+
+struct MineralScale {
+    struct Entry {
+        ScaleMark mark;
+        int lane;
+        bool nameBefore;  // the name ends at the bar's low end, where there is no room beyond its high end
+    };
+    std::vector<Entry> entries;
+    int lanes = 0;
+};
+
+// toPage: the scale's unit to points along the edge; names stay within
+// low..high along it; measure: the width of text in the canvas's font.
+MineralScale MakeScale(std::vector<ScaleMark> marks, ScaleSide side, const std::function<double(double)>& toPage,
+                       double low, double high, const TextMeasure& measure);
+
+// How far so many lanes reach out from where they start, in points.
+double ScaleDepth(int lanes);
+
+// edge: the field's border; start: where the lanes begin beyond it.
 void DrawScale(Canvas& c, const MineralScale& scale, ScaleSide side, double edge, double start,
-               const std::function<double(double)>& toPage, double low, double high);
+               const std::function<double(double)>& toPage);

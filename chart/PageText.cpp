@@ -4,8 +4,7 @@
 
 namespace {
 
-void DrawPageText(Canvas& c, const PageSize& size, double left, const std::string& title,
-                  std::string_view explanation, const std::string& settings)
+void DrawPageText(Canvas& c, const PageSize& size, double left, const PageEnd& end)
 {
     // Text that would run off the page is set smaller.
     const double room = size.width - 2 * left;
@@ -13,9 +12,10 @@ void DrawPageText(Canvas& c, const PageSize& size, double left, const std::strin
         return std::min(points, points * room / std::max(c.TextWidth(text, points), 1.0));
     };
     // Baselines placed so that ascents and descents keep the margin.
-    c.Text(title, fitting(title, 13), left, size.height - PageMargin - 10);
-    c.Text(explanation, 8, left, size.height - PageMargin - 25);
-    if (!settings.empty()) c.Text(settings, fitting(settings, 6.5), left, PageMargin + 2);
+    c.Text(end.title, fitting(end.title, 13), left, size.height - PageMargin - 10);
+    c.Text(end.explanation, fitting(end.explanation, 8), left, size.height - PageMargin - 25);
+    if (!end.legend.empty()) c.Text(end.legend, fitting(end.legend, 7), left, size.height - PageMargin - 37);
+    if (!end.settings.empty()) c.Text(end.settings, fitting(end.settings, 6.5), left, PageMargin + 2);
 }
 
 }  // namespace
@@ -28,7 +28,5 @@ void DrawFieldFrame(Canvas& c, const FieldEdges& f)
 
 void DrawPageEnd(Canvas& c, const PageSize& size, const FieldEdges& f, const PageEnd& end)
 {
-    if (end.rightScale)
-        DrawScale(c, *end.rightScale, ScaleSide::Right, f.right, f.right + end.scaleStart, end.toPage, f.bottom, f.top);
-    DrawPageText(c, size, f.left, end.title, end.explanation, end.settings);
+    DrawPageText(c, size, f.left, end);
 }

@@ -4,6 +4,7 @@
 // space. The PDF and the SVG of a chart are the same drawing on two canvases.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,9 @@ struct Samples {
     int width, height;
     std::vector<std::uint8_t> rgb;  // rows from the top, 3 bytes a sample
 };
+
+// The width in points of text at a size, in some font.
+using TextMeasure = std::function<double(std::string_view text, double size)>;
 
 class Canvas {
 public:
@@ -30,6 +34,8 @@ public:
     // The text's width in points, in the font the canvas sets it in:
     // Helvetica's widths, which the PDF and the SVG set it with.
     virtual double TextWidth(std::string_view text, double size);
+    // TextWidth, for laying a page out before drawing it.
+    TextMeasure Measure();
 
     void Centred(std::string_view text, double size, double x, double y);
 };

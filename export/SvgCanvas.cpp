@@ -92,6 +92,9 @@ void SvgCanvas::Text(std::string_view text, double size, double x, double y, boo
     const std::string px = PdfNumber(x), py = PdfNumber(Flip(y));
     m_body.append("<text x=\"").append(px).append("\" y=\"").append(py);
     m_body.append("\" font-size=\"").append(PdfNumber(size)).append("\"");
+    // The page is laid out with Helvetica's widths; a reader that sets the
+    // text in another font fits it to the same width, so nothing collides.
+    m_body.append(" textLength=\"").append(PdfNumber(TextWidth(text, size))).append("\" lengthAdjust=\"spacingAndGlyphs\"");
     if (upwards) m_body.append(" transform=\"rotate(-90 ").append(px).append(" ").append(py).append(")\"");
     m_body.append(">").append(Escaped(text)).append("</text>\n");
 }

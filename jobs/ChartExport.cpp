@@ -15,6 +15,7 @@
 #include "export/DescribedTiff.h"
 #include "export/D65Profiles.h"
 #include "export/PdfCanvas.h"
+#include "export/PdfText.h"
 #include "export/PngImage.h"
 #include "export/SvgCanvas.h"
 #include "export/TiffImage.h"
@@ -153,12 +154,12 @@ std::string CheckMineralRoom(ChartKind kind, const LabChart& lab)
     const PageSize size = SizeOf(lab.paper);
     double width = 0, height = 0;
     if (kind == ChartKind::Birefringence) {
-        width = BirefringenceFieldWidth(lab.minerals, lab.paper);
+        width = BirefringenceFieldWidth(lab.minerals, lab.paper, TextWidth);
         height = size.height;
     } else {
         MichelLevyPage page{{}, {}, {}, lab.paper, lab.minerals, {}};
         if (lab.stripPlate > 0) page.strips = CompensatorStrips{};
-        const MichelLevyField f = FieldOf(page);
+        const MichelLevyField f = FieldOf(page, TextWidth);
         width = f.right - f.left;
         height = f.top - f.stripsBottom;
     }

@@ -182,11 +182,12 @@ void CMichelLevyDlg::DrawChart()
     {
         const ScreenColours colours(EngineChoiceOf(m_choice).settings);
         ScreenCanvas canvas(dc, view, colours);
+        m_field = FieldOf(m_page, canvas.Measure());
         DrawMichelLevy(canvas, m_page);
     }
     if (!m_pin) return;
     // The pin: a cross where the section's thickness meets the retardation, its values beside it.
-    const MichelLevyField field = FieldOf(m_page);
+    const MichelLevyField& field = m_field;
     const CPoint at = view.ToScreen(field.X(*m_pin + RowStep / 2), field.Y(std::min(m_thickness, ChartThickness)));
     CPen pen(PS_SOLID, 1, RGB(0, 0, 0));
     CPen* previous = dc.SelectObject(&pen);
@@ -229,7 +230,7 @@ std::optional<double> CMichelLevyDlg::RetardationAt(CPoint point)
     CWnd* frame = GetDlgItem(IDC_ML_CHART);
     if (!frame || !frame->GetWidget()) return std::nullopt;
     const auto [x, y] = PagePoint(point);
-    const MichelLevyField field = FieldOf(m_page);
+    const MichelLevyField& field = m_field;
     if (x < field.left || x >= field.right || y < field.stripsBottom || y > field.top) return std::nullopt;
     // The colour of a column is that of the table's row at its left edge.
     return std::floor(field.Retardation(x) / RowStep) * RowStep;
@@ -262,7 +263,7 @@ void CMichelLevyDlg::OnMouseMove(UINT, CPoint point)
     // A notice stays until the pointer reaches the chart.
     if (at) m_notice.clear();
     // On a compensator strip the plate's retardation goes with the field's.
-    const ChartPart part = at ? PartAt(m_page, PagePoint(point).second) : ChartPart::Elsewhere;
+    const ChartPart part = at ? PartAt(m_page, m_field, PagePoint(point).second) : ChartPart::Elsewhere;
     if (part == ChartPart::AddedStrip || part == ChartPart::SubtractedStrip) {
         SetDlgItemText(IDC_ML_READOUT, StripReadingText(*at, m_choice.plate, m_page.strips->plate,
                                                         part == ChartPart::AddedStrip)

@@ -28,6 +28,8 @@ public:
     const MichelLevyChoice& Choice() const { return m_choice; }
     double Thickness() const { return m_thickness; }
     std::optional<double> Pin() const { return m_pin; }
+    // The chart's field as the window last laid it out, in the screen's font.
+    const MichelLevyField& Field() const { return m_field; }
 
 protected:
     BOOL OnInitDialog() override;
@@ -70,6 +72,7 @@ private:
     MichelLevyChoice m_choice;
     double m_thickness = 30;
     MichelLevyPage m_page;
+    MichelLevyField m_field{};
     std::optional<double> m_pin;
     std::string m_problem;  // why the chart cannot be shown, or empty
     std::string m_notice;   // why a field's text was refused, until the pointer reads the chart

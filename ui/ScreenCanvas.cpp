@@ -12,6 +12,12 @@ constexpr const char* Face = "Arial";
 
 int Round(double v) { return static_cast<int>(std::lround(v)); }
 
+// A page drawn small sets its text larger than the page's scale, so that
+// the lines' 7-point labels keep 9 pixels, up to a third larger than the
+// page's own: the layout, measured on this canvas, makes room across, and
+// the page's lines of text leave that much room between them.
+double TextMagnification(double scale) { return std::clamp(9 / (7 * scale), 1.0, 1.35); }
+
 }  // namespace
 
 CPoint PageView::ToScreen(double x, double y) const
@@ -92,7 +98,10 @@ CFont& ScreenCanvas::FontFor(int pixels, bool upwards)
     return *font;
 }
 
-int ScreenCanvas::Pixels(double size) const { return std::max(1, Round(size * m_view.scale)); }
+int ScreenCanvas::Pixels(double size) const
+{
+    return std::max(1, Round(size * m_view.scale * TextMagnification(m_view.scale)));
+}
 
 double ScreenCanvas::TextWidth(std::string_view text, double size)
 {

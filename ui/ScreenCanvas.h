@@ -39,7 +39,8 @@ public:
     void Rectangle(double x, double y, double width, double height) override;
     void Text(std::string_view text, double size, double x, double y, bool upwards = false) override;
     void Image(const Samples& samples, double x, double y, double width, double height) override;
-    // In the screen's font, at the size the page's scale gives it.
+    // In the screen's font, at the size the page's scale gives it, and no
+    // smaller than legible.
     double TextWidth(std::string_view text, double size) override;
 
 private:

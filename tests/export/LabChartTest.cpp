@@ -109,21 +109,76 @@ TEST_F(LabChartTest, EveryWordStaysTenMillimetresInsideThePage)
         }
 }
 
-TEST_F(LabChartTest, EveryMineralIsNamedOnceWithoutOverlapsBesideItsLeader)
+// The page's content stream.
+std::string Content(const std::string& pdf)
+{
+    std::smatch m;
+    const std::string pages = Command("qpdf --show-pages " + pdf).out;
+    return std::regex_search(pages, m, std::regex(R"(content:\s+(\d+) 0 R)")) ? StreamOf(pdf, std::stoi(m[1])) : "";
+}
+
+// Every straight line the page strokes, from the top left, with its pen's width.
+struct Segment {
+    double x0, y0, x1, y1, width;
+};
+std::vector<Segment> Segments(const std::string& pdf, double pageHeight)
+{
+    std::vector<Segment> segments;
+    std::vector<double> widths{1};
+    std::istringstream content(Content(pdf));
+    for (std::string line; std::getline(content, line);) {
+        std::smatch m;
+        if (line.rfind("q ", 0) == 0 || line == "q") widths.push_back(widths.back());
+        if (std::regex_search(line, m, std::regex(R"(([\d.]+) w)"))) widths.back() = std::stod(m[1]);
+        if (line == "Q" && widths.size() > 1) widths.pop_back();
+        if (std::regex_match(line, m, std::regex(R"(([\d.-]+) ([\d.-]+) m ([\d.-]+) ([\d.-]+) l S)")))
+            segments.push_back({std::stod(m[1]), pageHeight - std::stod(m[2]), std::stod(m[3]), pageHeight - std::stod(m[4]),
+                                widths.back()});
+    }
+    return segments;
+}
+
+// Whether a segment passes through a box shrunk by inset on each side.
+bool Crosses(const Segment& s, const Box& b, double inset = 0.3)
+{
+    const double x0 = b.x0 + inset, x1 = b.x1 - inset, y0 = b.y0 + inset, y1 = b.y1 - inset;
+    // Clipped to the box's slab across x, then across y (Liang-Barsky).
+    double t0 = 0, t1 = 1;
+    const double dx = s.x1 - s.x0, dy = s.y1 - s.y0;
+    for (const auto& [p, q] : {std::pair{-dx, s.x0 - x0}, {dx, x1 - s.x0}, {-dy, s.y0 - y0}, {dy, y1 - s.y0}}) {
+        if (p == 0) {
+            if (q < 0) return false;
+            continue;
+        }
+        const double t = q / p;
+        if (p < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+    }
+    return t0 <= t1;
+}
+
+bool Overlap(const Box& a, const Box& b) { return !(a.x1 <= b.x0 || b.x1 <= a.x0 || a.y1 <= b.y0 || b.y1 <= a.y0); }
+
+// The range bars are the page's widest strokes.
+constexpr double BarWidth = 1.2;
+
+// Each name stands at an end of its own bar (a point's bar is a short
+// stroke across its lane), in line with it; no line runs through a name or
+// across a bar, and no two names overlap.
+TEST_F(LabChartTest, MichelLevyNamesStandBesideTheirOwnBarsAndNothingCrossesThem)
 {
     for (const char* paper : {"a4", "letter"}) {
         SCOPED_TRACE(paper);
-        const std::string pdf = Written(std::string("--michel-levy --paper ") + paper, "ml.pdf");
-        const auto words = Words(pdf);
         const double pageHeight = std::string(paper) == "a4" ? 595 : 612;
-        std::smatch m;
-        const std::string pages = Command("qpdf --show-pages " + pdf).out;
-        ASSERT_TRUE(std::regex_search(pages, m, std::regex(R"(content:\s+(\d+) 0 R)")));
-        const std::string content = StreamOf(pdf, std::stoi(m[1]));
-        std::vector<std::pair<double, double>> ends;  // every segment's end, from the top left
-        const std::regex segment(R"(([\d.-]+) ([\d.-]+) m ([\d.-]+) ([\d.-]+) l S)");
-        for (auto it = std::sregex_iterator(content.begin(), content.end(), segment); it != std::sregex_iterator(); ++it)
-            ends.emplace_back(std::stod((*it)[3]), pageHeight - std::stod((*it)[4]));
+        const std::string pdf = Written(std::string("--michel-levy --compensator red --paper ") + paper, "ml.pdf");
+        const auto words = Words(pdf);
+        const std::vector<Segment> segments = Segments(pdf, pageHeight);
+        std::vector<Segment> bars;
+        for (const Segment& s : segments)
+            if (s.width >= BarWidth) bars.push_back(s);
+        ASSERT_GE(bars.size(), BuiltInMinerals().size());
 
         std::vector<Box> names;
         for (const Mineral& mineral : BuiltInMinerals()) {
@@ -132,18 +187,59 @@ TEST_F(LabChartTest, EveryMineralIsNamedOnceWithoutOverlapsBesideItsLeader)
             ASSERT_EQ(1u, found->second.size()) << mineral.name;
             const Box& b = found->second.front();
             names.push_back(b);
-            double nearest = 1e9;
-            for (const auto& [x, y] : ends)
-                nearest = std::min(nearest, std::max({0.0, b.x0 - x, x - b.x1, b.y0 - y, y - b.y1}));
-            EXPECT_LT(nearest, 72 / 25.4) << mineral.name << ": no leader ends within a millimetre";
+            const bool across = b.x1 - b.x0 > b.y1 - b.y0;  // set across the page, or reading upwards
+            const bool beside = std::ranges::any_of(bars, [&](const Segment& s) {
+                const double mid = across ? (b.y0 + b.y1) / 2 : (b.x0 + b.x1) / 2;
+                const double from = across ? std::min(s.x0, s.x1) : std::min(s.y0, s.y1);
+                const double to = across ? std::max(s.x0, s.x1) : std::max(s.y0, s.y1);
+                const double level = across ? (s.y0 + s.y1) / 2 : (s.x0 + s.x1) / 2;
+                const double low = across ? b.x0 : b.y0, high = across ? b.x1 : b.y1;
+                return std::abs(level - mid) < 2.5 && (std::abs(low - to) < 4 || std::abs(from - high) < 4);
+            });
+            EXPECT_TRUE(beside) << mineral.name << " stands at the end of no bar";
+            for (const Segment& s : segments)
+                EXPECT_FALSE(Crosses(s, b)) << "a line crosses " << mineral.name;
+        }
+        for (const Segment& s : segments) {
+            if (s.width >= BarWidth) continue;
+            for (const Segment& bar : bars)
+                EXPECT_FALSE(Crosses(s, {std::min(bar.x0, bar.x1), std::min(bar.y0, bar.y1), std::max(bar.x0, bar.x1),
+                                         std::max(bar.y0, bar.y1)}, -0.1))
+                    << "a line crosses the bar at " << bar.x0 << ", " << bar.y0;
         }
         for (std::size_t i = 0; i < names.size(); ++i)
-            for (std::size_t j = i + 1; j < names.size(); ++j) {
-                const Box& a = names[i];
-                const Box& b = names[j];
-                EXPECT_TRUE(a.x1 <= b.x0 || b.x1 <= a.x0 || a.y1 <= b.y0 || b.y1 <= a.y0)
+            for (std::size_t j = i + 1; j < names.size(); ++j)
+                EXPECT_FALSE(Overlap(names[i], names[j]))
                     << BuiltInMinerals()[i].name << " overlaps " << BuiltInMinerals()[j].name;
-            }
+    }
+}
+
+// On the birefringence chart the names are on their own scale: each
+// stands within 1.5 mm of its largest value, and no two overlap.
+TEST_F(LabChartTest, BirefringenceNamesStandAtTheirValues)
+{
+    for (const char* paper : {"a4", "letter"}) {
+        SCOPED_TRACE(paper);
+        const double pageHeight = std::string(paper) == "a4" ? 595 : 612;
+        const std::string pdf = Written(std::string("--birefringence-chart --paper ") + paper, "bc.pdf");
+        const auto words = Words(pdf);
+        const std::vector<Placed> images = Images(pdf);
+        ASSERT_EQ(1u, images.size());
+        const Placed& field = images.front();
+        std::vector<Box> names;
+        for (const Mineral& mineral : BuiltInMinerals()) {
+            const auto found = words.find(mineral.name);
+            ASSERT_NE(words.end(), found) << mineral.name;
+            ASSERT_EQ(1u, found->second.size()) << mineral.name;
+            const Box& b = found->second.front();
+            names.push_back(b);
+            const double value = field.bottom + field.height * std::min(mineral.max, 0.2) / 0.2;
+            EXPECT_NEAR(value, pageHeight - (b.y0 + b.y1) / 2, 72 / 25.4 * 1.5) << mineral.name;
+        }
+        for (std::size_t i = 0; i < names.size(); ++i)
+            for (std::size_t j = i + 1; j < names.size(); ++j)
+                EXPECT_FALSE(Overlap(names[i], names[j]))
+                    << BuiltInMinerals()[i].name << " overlaps " << BuiltInMinerals()[j].name;
     }
 }
 
@@ -218,12 +314,12 @@ TEST_F(LabChartTest, HostileInputIsAUsageErrorNotACrashOrABrokenFile)
         }
     }
     EXPECT_EQ(std::vector<std::string>{"hostile.csv"}, dir_.entries());
-    // 100 such minerals still fit, with the field at least half the page.
+    // 30 such minerals, each bar in a lane of its own with its name, still fit.
     std::ofstream out(list);
     out << "name,min,max,source\n";
-    for (int i = 0; i < 100; ++i) out << "mineral " << i << ",0.010,0.090,x\n";
+    for (int i = 0; i < 30; ++i) out << "mineral " << i << ",0.010,0.090,x\n";
     out.close();
-    EXPECT_EQ(0, Export("--michel-levy --minerals " + list + " -o " + dir_.file("100.pdf")).status);
+    EXPECT_EQ(0, Export("--michel-levy --minerals " + list + " -o " + dir_.file("30.pdf")).status);
     // Lines ended by CR alone read as lines.
     std::ofstream(list) << "name,min,max,source\rmarble,0.17,0.17,x\rquartz,0.009,0.009,x\r";
     EXPECT_EQ(1u, Words(Written("--michel-levy --minerals " + list, "cr.pdf")).count("marble"));
@@ -351,15 +447,21 @@ TEST_F(LabChartTest, TheSvgIsTheSameDrawingAndRendersInTheChartsColours)
     std::ifstream in(svg);
     const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     QXmlStreamReader xml(QString::fromStdString(text));
-    int elements = 0, images = 0;
+    std::map<std::string, int> elements;
     while (!xml.atEnd())
-        if (xml.readNext() == QXmlStreamReader::StartElement) {
-            ++elements;
-            images += xml.name() == QLatin1String("image");
-        }
+        if (xml.readNext() == QXmlStreamReader::StartElement) ++elements[xml.name().toString().toStdString()];
     EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
-    EXPECT_EQ(3, images);
-    EXPECT_GT(elements, 300);
+    EXPECT_EQ(3, elements["image"]);
+    // Each line, rectangle and text of the PDF is one element of the SVG.
+    const std::string content = Content(pdf);
+    const auto count = [&content](const char* pattern) {
+        const std::regex r(pattern);
+        return static_cast<int>(std::distance(std::sregex_iterator(content.begin(), content.end(), r), std::sregex_iterator()));
+    };
+    EXPECT_GT(count(" l S\n"), 100);
+    EXPECT_EQ(count(" l S\n"), elements["line"]);
+    EXPECT_EQ(count(" re S\n"), elements["rect"]);
+    EXPECT_EQ(count(" Tj ET\n"), elements["text"]);
     for (const char* words : {"Michel-L\u00E9vy interference colour chart", "quartz", "+ plate", "0.05"})
         EXPECT_NE(std::string::npos, text.find(words)) << words;
 

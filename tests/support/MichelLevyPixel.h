@@ -3,8 +3,11 @@
 // size, as the window lays it out: the tests of both backends look there.
 
 #include "chart/MichelLevyChart.h"
-#include "ui/ScreenCanvas.h"
+#include "jobs/ChartExport.h"
+#include "optics/ScreenColours.h"
+#include "platform/CDC.h"
 #include "ui/MichelLevyChoice.h"
+#include "ui/ScreenCanvas.h"
 
 // The page inside the frame's one-pixel outline.
 inline PageView MichelLevyView(int width, int height)
@@ -13,14 +16,18 @@ inline PageView MichelLevyView(int width, int height)
     return FitPage(size.width, size.height, {1, 1, width - 1, height - 1});
 }
 
-inline MichelLevyField MichelLevyFieldOf(const MichelLevyChoice& choice)
+// The field of the choice's chart in a frame of that size, its text
+// measured in the screen's font on dc, as the window measures it.
+inline MichelLevyField MichelLevyFieldOn(CDC& dc, const MichelLevyChoice& choice, int width, int height)
 {
-    return FieldOf(LabPage(EngineChoiceOf(choice), LabChartOf(choice)));
+    const EngineChoice engine = EngineChoiceOf(choice);
+    const ScreenColours colours(engine.settings);
+    ScreenCanvas canvas(dc, MichelLevyView(width, height), colours);
+    return FieldOf(LabPage(engine, LabChartOf(choice)), canvas.Measure());
 }
 
 // The frame's pixel in the middle of the table's row for retardation nm, at thickness um.
-inline CPoint MichelLevyPixel(const MichelLevyChoice& choice, int width, int height, double nm, double um)
+inline CPoint MichelLevyPixel(const MichelLevyField& f, int width, int height, double nm, double um)
 {
-    const MichelLevyField f = MichelLevyFieldOf(choice);
     return MichelLevyView(width, height).ToScreen(f.X(nm + RetardationStep / 2), f.Y(um));
 }

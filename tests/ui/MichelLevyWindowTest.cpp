@@ -60,10 +60,10 @@ protected:
 
     // Where the page lies in the chart frame, and its field, for the window's choice now.
     PageView View() { return MichelLevyView(Chart()->width(), Chart()->height()); }
-    MichelLevyField Field() { return MichelLevyFieldOf(dlg_.Choice()); }
+    MichelLevyField Field() { return dlg_.Field(); }
     QPoint At(double nm, double um)
     {
-        const CPoint p = MichelLevyPixel(dlg_.Choice(), Chart()->width(), Chart()->height(), nm, um);
+        const CPoint p = MichelLevyPixel(dlg_.Field(), Chart()->width(), Chart()->height(), nm, um);
         return {p.x, p.y};
     }
 
@@ -297,7 +297,7 @@ TEST(MichelLevyWindowColours, ACieRgbChartShowsAsAColourManagedViewerShowsIt)
     const ColorTable& table = ColorTables.cieRgb[CieA - 1];
     int far = 0;
     for (double nm : {300.0, 690.0, 1000.0, 1400.0, 2300.0}) {
-        const CPoint p = MichelLevyPixel(dlg.Choice(), chart->width(), chart->height(), nm, 1);
+        const CPoint p = MichelLevyPixel(dlg.Field(), chart->width(), chart->height(), nm, 1);
         const Rgb pixel = PixelOf(shown, p.x, p.y);
         int best = 256;
         for (int r = static_cast<int>(nm / 2.5) - 1; r <= static_cast<int>(nm / 2.5) + 1; ++r) {

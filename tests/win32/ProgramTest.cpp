@@ -822,6 +822,12 @@ HWND MichelLevyWindow()
     return found && IsWindowVisible(found) ? found : nullptr;
 }
 
+// A window of the program's, held to draw on or measure with.
+struct HeldWindow : CWnd {
+    explicit HeldWindow(HWND window) { Attach(window, 0); }
+    ~HeldWindow() override { Detach(); }
+};
+
 // Where retardation nm and thickness um lie in the window's chart, in the
 // window's client coordinates, for its opening choice (sRGB D65).
 POINT MichelLevyPoint(HWND window, double nm, double um)
@@ -829,7 +835,10 @@ POINT MichelLevyPoint(HWND window, double nm, double um)
     const HWND chart = GetDlgItem(window, IDC_ML_CHART);
     RECT client{};
     GetClientRect(chart, &client);
-    const CPoint p = MichelLevyPixel({}, client.right, client.bottom, nm, um);
+    HeldWindow held(chart);
+    CClientDC dc(&held);
+    const MichelLevyField field = MichelLevyFieldOn(dc, {}, client.right, client.bottom);
+    const CPoint p = MichelLevyPixel(field, client.right, client.bottom, nm, um);
     POINT at{p.x, p.y};
     MapWindowPoints(chart, window, &at, 1);
     return at;
