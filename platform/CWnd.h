@@ -34,6 +34,13 @@ public:
     CWnd* GetDlgItem(int id) const;
     int GetDlgCtrlID() const { return m_id; }
     void GetClientRect(CRect* rect) const;
+    // The window's outer edges, title bar and border included, on the screen.
+    void GetWindowRect(CRect* rect) const;
+    // A control's place in its dialog's client area.
+    void MoveWindow(const CRect& rect, BOOL repaint = TRUE);
+    // The window's outer size (cx, cy) and place; SWP_NOMOVE keeps the
+    // place, and the order among windows is kept.
+    BOOL SetWindowPos(const CWnd* insertAfter, int x, int y, int cx, int cy, UINT flags);
     BOOL IsIconic() const;
     void SetWindowText(const char* text);
     // The text of a control: an edit field's, a static's or a button's.

@@ -68,6 +68,17 @@ MessageEntry OnWmPaint(void (T::*handler)())
             }};
 }
 
+// The window's client area took a new size.
+template <class T>
+MessageEntry OnWmSize(void (T::*handler)(UINT, int, int))
+{
+    return {WM_SIZE, 0, 0, [handler](CCmdTarget* t, WPARAM w, LPARAM l) -> LRESULT {
+                (static_cast<T*>(t)->*handler)(static_cast<UINT>(w), static_cast<int>(l & 0xFFFF),
+                                               static_cast<int>((l >> 16) & 0xFFFF));
+                return 0;
+            }};
+}
+
 template <class T>
 MessageEntry OnWmSysCommand(void (T::*handler)(UINT, LPARAM))
 {

@@ -46,6 +46,7 @@ struct CRect {
 };
 
 // Messages
+inline constexpr UINT WM_SIZE = 0x0005;
 inline constexpr UINT WM_PAINT = 0x000F;
 inline constexpr UINT WM_CLOSE = 0x0010;
 inline constexpr UINT WM_QUERYDRAGICON = 0x0037;
@@ -56,6 +57,10 @@ inline constexpr UINT WM_NOTIFY = 0x004E;
 inline constexpr UINT WM_KEYDOWN = 0x0100;
 inline constexpr UINT WM_MOUSEMOVE = 0x0200;
 inline constexpr UINT WM_LBUTTONDOWN = 0x0201;
+
+// SetWindowPos: keep the window where it is, and its place among windows
+inline constexpr UINT SWP_NOMOVE = 0x0002;
+inline constexpr UINT SWP_NOZORDER = 0x0004;
 
 // Keys as WM_KEYDOWN carries them
 inline constexpr UINT VK_ESCAPE = 0x1B;

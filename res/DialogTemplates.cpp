@@ -96,8 +96,9 @@ const DialogTemplate Templates[] = {
      WS_EX_APPWINDOW, 0, 0, 314, 507, "MS Sans Serif", 12, ChartDialogItems},
     {IDD_ABOUTBOX, "About vesk", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT, 0, 0, 0, 235, 55,
      "MS Sans Serif", 12, AboutBoxItems},
-    {IDD_MICHEL_LEVY, "vesk - Michel-L\u00E9vy chart", WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX |
-     DS_SETFONT, 0, 0, 0, 526, 372, "MS Sans Serif", 12, MichelLevyItems},
+    {IDD_MICHEL_LEVY, "vesk - Michel-L\u00E9vy chart",
+     WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_THICKFRAME | DS_SETFONT, 0,
+     0, 0, 526, 372, "MS Sans Serif", 12, MichelLevyItems},
 };
 
 static_assert((WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | DS_MODALFRAME | DS_SETFONT) ==

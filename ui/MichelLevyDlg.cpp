@@ -65,6 +65,7 @@ const MessageMap* CMichelLevyDlg::GetMessageMap() const
         MessageMap m{nullptr,
                      {
                          OnWmPaint(&CMichelLevyDlg::OnPaint),
+                         OnWmSize(&CMichelLevyDlg::OnSize),
                          OnWmMouseMove(&CMichelLevyDlg::OnMouseMove),
                          OnWmLButtonDown(&CMichelLevyDlg::OnLButtonDown),
                          OnControlNotify(EN_KILLFOCUS, IDC_ML_THICKNESS, &CMichelLevyDlg::OnFieldDone),
@@ -96,7 +97,58 @@ BOOL CMichelLevyDlg::OnInitDialog()
     CheckDlgButton(IDC_ML_CROSSED, BST_CHECKED);
     CheckDlgButton(IDC_ML_MINERALS, BST_CHECKED);
     Recompute();
+    StartSize();
     return TRUE;
+}
+
+// The window opens as large as the chart needs for its labels to be read
+// (about a pixel a point), or its template's size when that is larger, or
+// as the screen's free area allows, which the window then keeps to.
+void CMichelLevyDlg::StartSize()
+{
+    CWnd* frame = GetDlgItem(IDC_ML_CHART);
+    CWnd* readout = GetDlgItem(IDC_ML_READOUT);
+    CRect client, chart, text, outer;
+    GetClientRect(&client);
+    GetWindowRect(&outer);
+    frame->GetClientRect(&chart);
+    readout->GetClientRect(&text);
+    CPoint corners[] = {{chart.left, chart.top}, {chart.right, chart.bottom}, {text.left, text.top}, {text.right, text.bottom}};
+    frame->MapWindowPoints(this, &corners[0], 2);
+    readout->MapWindowPoints(this, &corners[2], 2);
+    // The system may have made the window smaller than its template already:
+    // the chart's margin at the top stands for those at the right and bottom.
+    m_margins = Margins{corners[0].y, corners[2].y - corners[1].y, corners[3].y - corners[2].y, corners[0].y};
+    const PageSize page = SizeOf(Paper::A4);
+    const int width = corners[0].x + static_cast<int>(page.width) + 2 + m_margins->right;
+    const int height = corners[0].y + static_cast<int>(page.height) + 2 + m_margins->gap + m_margins->readout +
+                       m_margins->bottom;
+    SetWindowPos(nullptr, 0, 0, std::max(width, client.right) + outer.Width() - client.Width(),
+                 std::max(height, client.bottom) + outer.Height() - client.Height(), SWP_NOMOVE | SWP_NOZORDER);
+    GetClientRect(&client);
+    LayOut(client.right, client.bottom);
+}
+
+void CMichelLevyDlg::OnSize(UINT, int cx, int cy)
+{
+    LayOut(cx, cy);
+    DrawChart();
+}
+
+void CMichelLevyDlg::LayOut(int cx, int cy)
+{
+    CWnd* frame = GetDlgItem(IDC_ML_CHART);
+    CWnd* readout = GetDlgItem(IDC_ML_READOUT);
+    if (!m_margins || !frame || !readout) return;
+    CRect chart;
+    frame->GetClientRect(&chart);
+    CPoint corner{0, 0};
+    frame->MapWindowPoints(this, &corner, 1);
+    const Margins& m = *m_margins;
+    const int right = std::max(corner.x + 50, cx - m.right);
+    const int bottom = std::max(corner.y + 50, cy - m.bottom - m.readout - m.gap);
+    frame->MoveWindow({corner.x, corner.y, right, bottom});
+    readout->MoveWindow({corner.x, bottom + m.gap, right, bottom + m.gap + m.readout});
 }
 
 void CMichelLevyDlg::OnOK() { OnFieldDone(); }

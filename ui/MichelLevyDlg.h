@@ -39,6 +39,7 @@ protected:
     const MessageMap* GetMessageMap() const override;
 
     void OnPaint();
+    void OnSize(UINT type, int cx, int cy);
     void OnMouseMove(UINT flags, CPoint point);
     void OnLButtonDown(UINT flags, CPoint point);
     void OnChoice();
@@ -56,6 +57,15 @@ private:
     static const FieldRule ThicknessField, KelvinField;
     // The field's value when it holds one within rule.
     std::optional<double> TakeField(int id, const FieldRule& rule, double current);
+
+    // The chart frame and the read-out fill what the controls leave, with
+    // the template's margins round them.
+    struct Margins {
+        int right, gap, readout, bottom;  // pixels
+    };
+    std::optional<Margins> m_margins;
+    void StartSize();
+    void LayOut(int cx, int cy);
 
     void Recompute();
     void DrawChart();

@@ -22,6 +22,32 @@ void CWnd::GetClientRect(CRect* rect) const
     *rect = m_widget ? CRect{0, 0, m_widget->width(), m_widget->height()} : CRect{};
 }
 
+void CWnd::GetWindowRect(CRect* rect) const
+{
+    const QRect r = m_widget ? m_widget->frameGeometry() : QRect();
+    *rect = {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+}
+
+void CWnd::MoveWindow(const CRect& rect, BOOL repaint)
+{
+    if (!m_widget) return;
+    // Controls are made at a fixed size; a moved one keeps its new one.
+    m_widget->setFixedSize(rect.Width(), rect.Height());
+    m_widget->move(rect.left, rect.top);
+    if (repaint) m_widget->update();
+}
+
+BOOL CWnd::SetWindowPos(const CWnd*, int x, int y, int cx, int cy, UINT flags)
+{
+    if (!m_widget) return FALSE;
+    // Qt sizes the client area: the frame, once the window manager has
+    // made one, comes off the outer size.
+    const QSize frame = m_widget->frameGeometry().size() - m_widget->geometry().size();
+    m_widget->resize(cx - frame.width(), cy - frame.height());
+    if (!(flags & SWP_NOMOVE)) m_widget->move(x, y);
+    return TRUE;
+}
+
 BOOL CWnd::IsIconic() const { return m_widget && m_widget->isMinimized(); }
 
 void CWnd::EnableToolTips(BOOL enable)

@@ -11,6 +11,10 @@
 
 #include "platform/qt/DialogWidget.h"
 
+#include "platform/CDialog.h"
+#include "platform/MessageMap.h"
+#include "platform/WindowStyles.h"
+
 void DialogWidget::FitToScreen()
 {
     const QScreen* screen = this->screen();
@@ -21,6 +25,12 @@ void DialogWidget::FitToScreen()
     const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
     const QSize room(available.width() - frame.left() - frame.right(),
                      available.height() - frame.top() - frame.bottom());
+    // A window the user can size is made smaller instead: its content follows.
+    if (Resizable()) {
+        if (width() > room.width() || height() > room.height()) resize(size().boundedTo(room));
+        if (!available.contains(QRect(pos(), size().grownBy(frame)))) Centre();
+        return;
+    }
     if (!m_scroll && m_fullSize.width() <= room.width() && m_fullSize.height() <= room.height()) return;
 
     if (!m_scroll) {
@@ -93,4 +103,7 @@ void DialogWidget::resizeEvent(QResizeEvent* event)
 {
     QDialog::resizeEvent(event);
     if (m_scroll) m_scroll->setGeometry(rect());
+    if (Resizable()) m_owner.DispatchFromPlatform(WM_SIZE, 0, PointParam(width(), height()));
 }
+
+bool DialogWidget::Resizable() const { return m_owner.Template().style & WS_THICKFRAME; }

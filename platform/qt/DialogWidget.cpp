@@ -40,7 +40,14 @@ DialogWidget::DialogWidget(CDialog& owner, QWidget* parent)
     setWindowTitle(QString::fromUtf8(t.caption));
     setFont(ControlTextFont(t));
     m_fullSize = QSize(m_units.X(t.cx), m_units.Y(t.cy));
-    setFixedSize(m_fullSize);
+    // A sizing border lets the user size the window; its controls then
+    // follow the size the dialog gives them.
+    if (Resizable()) {
+        resize(m_fullSize);
+        setMinimumSize(m_fullSize / 2);
+    } else {
+        setFixedSize(m_fullSize);
+    }
     for (std::size_t i = 0; i < t.items.size(); ++i) m_controls.push_back(CreateControl(t.items[i], static_cast<int>(i)));
     FollowPointer();
 }

@@ -26,6 +26,7 @@ public:
     void MarkPaintedByHandler() { m_paintedByHandler = true; }
     void ShowSystemMenu(const QPoint& globalPos);
     void EnableToolTips(bool enable);
+    bool Resizable() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -34,6 +34,13 @@ QImage& FrameWidget::Backing()
     return m_backing;
 }
 
+// What was drawn at the old size goes; the owner draws again at the new one.
+void FrameWidget::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    m_backing = QImage();
+}
+
 void FrameWidget::paintEvent(QPaintEvent* event)
 {
     QPainter p(this);

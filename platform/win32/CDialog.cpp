@@ -144,6 +144,7 @@ INT_PTR CALLBACK DialogProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM 
     case WM_COMMAND:
     case WM_SYSCOMMAND:
     case WM_QUERYDRAGICON:
+    case WM_SIZE:
         break;
     default:
         return FALSE;

@@ -18,6 +18,23 @@ void CWnd::GetClientRect(CRect* rect) const
     *rect = {r.left, r.top, r.right, r.bottom};
 }
 
+void CWnd::GetWindowRect(CRect* rect) const
+{
+    RECT r{};
+    if (m_widget) ::GetWindowRect(m_widget, &r);
+    *rect = {r.left, r.top, r.right, r.bottom};
+}
+
+void CWnd::MoveWindow(const CRect& rect, BOOL repaint)
+{
+    if (m_widget) ::MoveWindow(m_widget, rect.left, rect.top, rect.Width(), rect.Height(), repaint);
+}
+
+BOOL CWnd::SetWindowPos(const CWnd* insertAfter, int x, int y, int cx, int cy, UINT flags)
+{
+    return m_widget && ::SetWindowPos(m_widget, insertAfter ? insertAfter->GetWidget() : nullptr, x, y, cx, cy, flags);
+}
+
 BOOL CWnd::IsIconic() const { return m_widget && ::IsIconic(m_widget); }
 
 void CWnd::SetWindowText(const char* text)

@@ -71,6 +71,11 @@ void FitToWorkArea(HWND dialog)
         place(outer.right - outer.left, outer.bottom - outer.top, SWP_NOSIZE);
         return;
     }
+    // A window the user can size is made smaller instead: its content follows.
+    if (GetWindowLongPtrW(dialog, GWL_STYLE) & WS_THICKFRAME) {
+        place(std::min<int>(outer.right - outer.left, workWidth), std::min<int>(outer.bottom - outer.top, workHeight), 0);
+        return;
+    }
 
     const int bar = GetSystemMetrics(SM_CXVSCROLL);
     bool vertical = client.bottom + frameHeight > workHeight;

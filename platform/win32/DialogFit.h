@@ -6,7 +6,8 @@
 struct HWND__;
 
 // Centres a dialog that fits over its owner (or on the work area); limits
-// one that does not.
+// one that does not, which then scrolls, or, with a sizing border, is made
+// smaller.
 void FitToWorkArea(HWND__* dialog);
 
 // Scrolls a fitted dialog so that control comes into view.

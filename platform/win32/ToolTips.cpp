@@ -49,7 +49,7 @@ void CWnd::EnableToolTips(BOOL enable)
         tool.uFlags = TTF_SUBCLASS;
         tool.hwnd = m_widget;
         tool.uId = static_cast<UINT_PTR>(child->m_id);
-        GetWindowRect(child->m_widget, &tool.rect);
+        ::GetWindowRect(child->m_widget, &tool.rect);
         ::MapWindowPoints(nullptr, m_widget, reinterpret_cast<POINT*>(&tool.rect), 2);
         tool.lpszText = LPSTR_TEXTCALLBACKW;
         SendMessageW(tips, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));

@@ -13,6 +13,7 @@
 #include "res/resource.h"
 #include "support/Pixels.h"
 #include "support/ProgramDriver.h"
+#include "support/MichelLevyPixel.h"
 #include "ui/MichelLevyDlg.h"
 
 namespace {
@@ -96,32 +97,63 @@ TEST_F(FitTest, TheDialogFitsTheScreensFreeAreaAndScrollsToEveryPart)
     });
 }
 
-// The Michel-Levy window follows the same rule: where it does not fit, it
-// lies in the free area and scrolls to its chart and read-out.
-TEST_F(FitTest, TheMichelLevyWindowFitsTheScreensFreeAreaAndScrolls)
+// The Michel-Levy window lies in the screen's free area with its chart and
+// read-out both in view and the chart's labels legible (the axis's
+// numbers at least 9 pixels high as a 9-pixel font sets them); resized to
+// twice its area, its chart grows with it.
+TEST_F(FitTest, TheMichelLevyWindowShowsChartAndReadOutTogetherAndGrowsWithTheWindow)
 {
     CMichelLevyDlg dlg;
     ASSERT_TRUE(dlg.Create(IDD_MICHEL_LEVY));
     auto* d = static_cast<QDialog*>(dlg.GetWidget());
     ASSERT_TRUE(QTest::qWaitForWindowExposed(d));
+    QApplication::processEvents();
     const QRect available = d->screen()->availableGeometry();
-    auto* scroll = d->findChild<QScrollArea*>();
     QWidget* readout = dlg.GetDlgItem(IDC_ML_READOUT)->GetWidget();
     QWidget* chart = dlg.GetDlgItem(IDC_ML_CHART)->GetWidget();
+    EXPECT_EQ(nullptr, d->findChild<QScrollArea*>()) << "the window is sized, not scrolled";
     EXPECT_TRUE(available.contains(d->frameGeometry()))
         << "window " << d->frameGeometry().width() << "x" << d->frameGeometry().height();
-    if (!scroll) {
-        EXPECT_TRUE(InView(d, chart) && InView(d, readout)) << "a window that fits shows all of itself";
-        return;
-    }
-    scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
-    scroll->horizontalScrollBar()->setValue(scroll->horizontalScrollBar()->maximum());
-    EXPECT_TRUE(InView(d, readout)) << "the read-out scrolls into view";
-    // The thickness field, the first tab stop, scrolls back into view with the focus.
-    QWidget* thickness = dlg.GetDlgItem(IDC_ML_THICKNESS)->GetWidget();
-    thickness->setFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(InView(d, chart) && InView(d, readout));
+    EXPECT_TRUE(InView(d, dlg.GetDlgItem(IDC_ML_THICKNESS)->GetWidget()));
+
+    // The ink of the thickness axis's "50", left of the field's top corner.
+    const auto digitsHigh = [&] {
+        const QImage shown = chart->grab().toImage();
+        const double dpr = shown.devicePixelRatio();
+        const MichelLevyField f = dlg.Field();
+        const CPoint corner = MichelLevyView(chart->width(), chart->height()).ToScreen(f.left, f.Y(ChartThickness));
+        int top = 1 << 20, bottom = -1;
+        for (int y = std::max(0, static_cast<int>((corner.y - 20) * dpr)); y < std::min(shown.height(), static_cast<int>((corner.y + 20) * dpr)); ++y)
+            for (int x = std::max(0, static_cast<int>((corner.x - 40) * dpr)); x < static_cast<int>((corner.x - 8) * dpr); ++x)
+                if (qGray(shown.pixel(x, y)) < 128) {
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+        return bottom - top + 1;
+    };
+    // Digits stand about 0.7 of a font's pixel size high.
+    EXPECT_GE(digitsHigh(), 0.7 * 9);
+
+    // From a size that leaves room on any screen, to twice its area.
+    d->resize(d->size() * 0.65);
     QApplication::processEvents();
-    EXPECT_TRUE(InView(d, thickness));
+    const QSize before = chart->size();
+    const double scaleBefore = MichelLevyView(before.width(), before.height()).scale;
+    d->resize(d->size() * std::sqrt(2.0));
+    QApplication::processEvents();
+    const QSize after = chart->size();
+    EXPECT_GT(after.width(), before.width() * 1.3);
+    EXPECT_GT(after.height(), before.height() * 1.3);
+    EXPECT_TRUE(InView(d, chart) && InView(d, readout));
+    // The field is drawn at the new scale: a point of it moves out with it.
+    const MichelLevyField f = dlg.Field();
+    const double scaleAfter = MichelLevyView(after.width(), after.height()).scale;
+    EXPECT_GT(scaleAfter, scaleBefore * 1.3);
+    const CPoint far = MichelLevyPixel(f, after.width(), after.height(), 2400, 45);
+    const QImage shown = chart->grab().toImage().scaled(after);
+    const Rgb pixel = PixelOf(shown, far.x, far.y);
+    EXPECT_NE(pixel, White) << "the field reaches its new far corner";
 }
 
 }  // namespace

@@ -7,8 +7,11 @@
 //          checks that the window lies in the screen's work area, that the
 //          first focus starts in view, "OK" leaves the view as it is, Tab
 //          scrolls no more than it needs, scrolling reaches the chart's last
-//          row and a focus moved by the program comes into view; writes
-//          "fits" or what failed to RESULT_FILE, then Escape
+//          row and a focus moved by the program comes into view; then that
+//          the Michel-Levy window (Ctrl+M) lies in the work area with its
+//          chart and read-out in view, and its chart grows when the window
+//          is sized to twice its area; writes "fits" or what failed to
+//          RESULT_FILE, then Escape
 //        drive-vesk.exe michel-levy RESULT_FILE
 //          opens the Michel-Levy window with Ctrl+M, closes it with Escape,
 //          opens it again from the window menu (Shift+F10, Up, Up, Enter);
@@ -26,6 +29,7 @@
 namespace {
 
 constexpr int IdcShow = 1014, IdcSave = 1015, IdcChart = 1017, SaveNameBox = 1148;
+constexpr int IdcMichelLevyChart = 1123, IdcMichelLevyReadout = 1124;
 
 // Presses and releases keys as the keyboard does, into the active window.
 void Keys(std::initializer_list<WORD> down)
@@ -75,6 +79,55 @@ bool InView(HWND dialog, HWND child)
     MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&r), 2);
     GetClientRect(dialog, &client);
     return r.left >= 0 && r.top >= 0 && r.right <= client.right && r.bottom <= client.bottom;
+}
+
+// The Michel-Levy window is sized to the work area, never scrolled: its
+// chart and read-out show together, and the chart follows the window's size.
+std::string MichelLevyFits(HWND main)
+{
+    SetForegroundWindow(main);
+    Keys({VK_CONTROL, 'M'});
+    const HWND window = WaitFor(MichelLevyWindow);
+    if (!window) return "Ctrl+M opened no Michel-Levy window";
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &monitor);
+    RECT outer{};
+    GetWindowRect(window, &outer);
+    const RECT& work = monitor.rcWork;
+    if (outer.left < work.left || outer.top < work.top || outer.right > work.right || outer.bottom > work.bottom)
+        return "the Michel-Levy window does not lie in the work area";
+    if (GetWindowLongPtrW(window, GWL_STYLE) & (WS_VSCROLL | WS_HSCROLL)) return "the Michel-Levy window scrolls";
+    const HWND chart = GetDlgItem(window, IdcMichelLevyChart), readout = GetDlgItem(window, IdcMichelLevyReadout);
+    const auto where = [window](HWND child) {
+        RECT r{}, client{};
+        GetWindowRect(child, &r);
+        MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&r), 2);
+        GetClientRect(window, &client);
+        return std::to_string(r.left) + "," + std::to_string(r.top) + ".." + std::to_string(r.right) + "," +
+               std::to_string(r.bottom) + " in " + std::to_string(client.right) + "x" + std::to_string(client.bottom);
+    };
+    if (!InView(window, chart) || !InView(window, readout))
+        return "the Michel-Levy chart (" + where(chart) + ") and read-out (" + where(readout) + ") do not both show";
+    const auto size = [chart] {
+        RECT r{};
+        GetClientRect(chart, &r);
+        return r;
+    };
+    // From a size that leaves room on any screen, to twice its area.
+    SetWindowPos(window, nullptr, 0, 0, (outer.right - outer.left) * 13 / 20, (outer.bottom - outer.top) * 13 / 20,
+                 SWP_NOMOVE | SWP_NOZORDER);
+    const RECT before = size();
+    GetWindowRect(window, &outer);
+    SetWindowPos(window, nullptr, 0, 0, (outer.right - outer.left) * 141 / 100, (outer.bottom - outer.top) * 141 / 100,
+                 SWP_NOMOVE | SWP_NOZORDER);
+    if (!WaitFor([&] { return size().right > before.right * 13 / 10 && size().bottom > before.bottom * 13 / 10; }))
+        return "the Michel-Levy chart did not grow with its window: " + std::to_string(before.right) + "x" +
+               std::to_string(before.bottom) + " to " + std::to_string(size().right) + "x" + std::to_string(size().bottom);
+    if (!InView(window, chart) || !InView(window, readout)) return "the grown chart and read-out do not both show";
+    PostMessageW(window, WM_CLOSE, 0, 0);
+    WaitFor([window] { return !IsWindow(window); });
+    return "fits";
 }
 
 std::string Fits(HWND main)
@@ -140,7 +193,7 @@ std::string Fits(HWND main)
     // The focus moved by the program, from far down the chart, comes into view too.
     SendMessageW(main, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(GetDlgItem(main, IdcShow)), TRUE);
     if (!InView(main, GetDlgItem(main, IdcShow))) return "the focus on OK is not in view";
-    return "fits";
+    return MichelLevyFits(main);
 }
 
 int wmain(int argc, wchar_t** argv)
