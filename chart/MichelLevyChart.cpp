@@ -55,7 +55,31 @@ double LongestLabel(bool top, const TextMeasure& measure)
 
 // The page's text above the field: the title, the line below it and the
 // legend, when there is one, down to the legend's descenders.
-double HeaderDepth(const MichelLevyPage& page) { return !page.minerals.empty() || page.strips ? 40 : 28; }
+double HeaderDepth(const MichelLevyPage& page)
+{
+    return !page.minerals.empty() || page.strips || page.parallel ? 40 : 28;
+}
+
+// The strips below the field, from the top: the parallel polars', then the
+// plate added and subtracted.
+struct StripRow {
+    ChartPart part;
+    const ColorTable* table;
+    const char* label;
+};
+std::vector<StripRow> StripRows(const MichelLevyPage& page)
+{
+    std::vector<StripRow> rows;
+    if (page.parallel) rows.push_back({ChartPart::ParallelStrip, &*page.parallel, "parallel"});
+    if (page.strips) {
+        rows.push_back({ChartPart::AddedStrip, &page.strips->added, "+ plate"});
+        rows.push_back({ChartPart::SubtractedStrip, &page.strips->subtracted, "\u2013 plate"});
+    }
+    return rows;
+}
+
+// The bottom of strip row k below a field whose bottom is at bottom.
+double StripBottom(double bottom, std::size_t k) { return bottom - (k + 1) * (StripGap + StripHeight); }
 
 struct Layout {
     Field field;
@@ -70,7 +94,7 @@ Layout LayoutOf(const MichelLevyPage& page, const TextMeasure& measure)
 {
     const PageSize size = SizeOf(page.paper);
     const bool named = !page.minerals.empty();
-    const double strips = page.strips ? 2 * (StripGap + StripHeight) : 0;
+    const double strips = StripRows(page).size() * (StripGap + StripHeight);
     const double topLabels = LabelGap + LongestLabel(true, measure), rightLabels = LabelGap + LongestLabel(false, measure);
     // Below the field: the retardation axis, its numbers, the orders and the
     // axis's title, clear of the footer.
@@ -153,17 +177,17 @@ void DrawBirefringence(Canvas& c, const Field& f)
     c.EndPen();
 }
 
-void DrawStrips(Canvas& c, const Field& f, const CompensatorStrips& s)
+void DrawStrips(Canvas& c, const Field& f, const MichelLevyPage& page)
 {
-    const double added = f.bottom - StripGap - StripHeight, subtracted = added - StripGap - StripHeight;
-    c.Image(Bands(s.added), f.left, added, f.right - f.left, StripHeight);
-    c.Image(Bands(s.subtracted), f.left, subtracted, f.right - f.left, StripHeight);
-    c.Pen(0.4, 0, 0, true);
-    c.Rectangle(f.left, added, f.right - f.left, StripHeight);
-    c.Rectangle(f.left, subtracted, f.right - f.left, StripHeight);
-    c.EndPen();
-    c.Text("+ plate", 6.5, f.left - 8 - c.TextWidth("+ plate", 6.5), added + 3);
-    c.Text("\u2013 plate", 6.5, f.left - 8 - c.TextWidth("\u2013 plate", 6.5), subtracted + 3);
+    const std::vector<StripRow> rows = StripRows(page);
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        const double bottom = StripBottom(f.bottom, k);
+        c.Image(Bands(*rows[k].table), f.left, bottom, f.right - f.left, StripHeight);
+        c.Pen(0.4, 0, 0, true);
+        c.Rectangle(f.left, bottom, f.right - f.left, StripHeight);
+        c.EndPen();
+        c.Text(rows[k].label, 6.5, f.left - 8 - c.TextWidth(rows[k].label, 6.5), bottom + 3);
+    }
 }
 
 }  // namespace
@@ -175,10 +199,9 @@ MichelLevyField FieldOf(const MichelLevyPage& page, const TextMeasure& measure) 
 ChartPart PartAt(const MichelLevyPage& page, const MichelLevyField& f, double y)
 {
     if (y >= f.bottom && y <= f.top) return ChartPart::Field;
-    if (!page.strips) return ChartPart::Elsewhere;
-    const double added = f.bottom - StripGap - StripHeight, subtracted = added - StripGap - StripHeight;
-    if (y >= added && y <= added + StripHeight) return ChartPart::AddedStrip;
-    if (y >= subtracted && y <= subtracted + StripHeight) return ChartPart::SubtractedStrip;
+    const std::vector<StripRow> rows = StripRows(page);
+    for (std::size_t k = 0; k < rows.size(); ++k)
+        if (y >= StripBottom(f.bottom, k) && y <= StripBottom(f.bottom, k) + StripHeight) return rows[k].part;
     return ChartPart::Elsewhere;
 }
 
@@ -191,7 +214,7 @@ void DrawMichelLevy(Canvas& c, const MichelLevyPage& page)
     const double axis = f.stripsBottom;
 
     c.Image(Bands(page.table), f.left, f.bottom, f.right - f.left, f.top - f.bottom);
-    if (page.strips) DrawStrips(c, f, *page.strips);
+    DrawStrips(c, f, page);
     DrawOrders(c, f, axis);
     DrawBirefringence(c, f);
     const FieldEdges edges{f.left, f.bottom, f.right, f.top};
@@ -203,11 +226,14 @@ void DrawMichelLevy(Canvas& c, const MichelLevyPage& page)
     }
     std::string legend;
     if (named)
-        legend = "Minerals: a bar over each one's range of \u0394n on the scale of the lines' labels, the name at its "
-                 "end; larger: common rock-forming minerals.";
+        legend = "Minerals: a bar over each one's \u0394n on the scale of the lines' labels, named at its end; larger: "
+                 "common rock-forming minerals.";
+    if (page.parallel)
+        legend += std::string(legend.empty() ? "" : " ") +
+                  "Strip \"parallel\": between parallel polars, the complementary colours.";
     if (page.strips)
-        legend += std::string(named ? " " : "") + "Strips below the field: the " + page.strips->plate +
-                  " added (+) and subtracted (\u2013).";
+        legend += std::string(legend.empty() ? "" : " ") + "Strips \u00B1: the " + page.strips->plate +
+                  " added and subtracted.";
     DrawPageEnd(c, size, edges,
                 {"Michel-L\u00E9vy interference colour chart \u2014 " + page.title,
                  "Lines from the origin: birefringence \u0394n, where retardation (nm) = thickness (\u00B5m) \u00D7 "

@@ -34,6 +34,9 @@ struct MichelLevyPage {
     Paper paper = Paper::A4;
     std::vector<Mineral> minerals;
     std::optional<CompensatorStrips> strips;
+    // The colours between parallel polars, in a strip right below the field
+    // (crossed): the complementary colours one above the other.
+    std::optional<ColorTable> parallel;
 };
 
 void DrawMichelLevy(Canvas& canvas, const MichelLevyPage& page);
@@ -65,5 +68,5 @@ struct MichelLevyField {
 MichelLevyField FieldOf(const MichelLevyPage& page, const TextMeasure& measure);
 
 // What lies at a height on the page, between the sides of its field f.
-enum class ChartPart { Field, AddedStrip, SubtractedStrip, Elsewhere };
+enum class ChartPart { Field, ParallelStrip, AddedStrip, SubtractedStrip, Elsewhere };
 ChartPart PartAt(const MichelLevyPage& page, const MichelLevyField& f, double y);

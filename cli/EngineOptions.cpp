@@ -81,6 +81,9 @@ std::string ReadPolars(const std::string& word, EngineChoice& c)
         c.settings.analyserDegrees = ParallelPolars;
     } else if (const auto degrees = ParseNumber(word)) {
         c.settings.analyserDegrees = *degrees;
+    } else if (lower == "both") {
+        return "--polars both is for the Michel-L\u00E9vy chart (--michel-levy), which shows parallel polars in a strip "
+               "below its crossed field";
     } else {
         return "the polars " + QuotedInput(word) + " are neither crossed, parallel nor an angle in degrees";
     }

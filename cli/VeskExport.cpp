@@ -66,7 +66,9 @@ const char Usage[] =
     "(the strip's ImageDescription and the chart's title then name them):\n"
     "  --spectrum FILE.csv a measured lamp: wavelength,power lines, 380 to 780 nm\n"
     "  --observer 2|10     the CIE 1931 2-degree or CIE 1964 10-degree observer\n"
-    "  --polars P          crossed, parallel, or the analyser's angle in degrees\n"
+    "  --polars P          crossed, parallel, or the analyser's angle in degrees;\n"
+    "                      both on a Michel-Levy chart: parallel in a strip below\n"
+    "                      the crossed field\n"
     "  --compensator C     for the strip and the table: red (551 nm), quarter\n"
     "                      (147 nm) or a retardation in nm, added to the plate's\n"
     "  --subtract          the compensator's slow direction across the plate's\n"
@@ -117,6 +119,12 @@ std::string ReadJob(GivenOptions given, Job& job)
         job.lab.paper = *paper;
     }
     if (job.chart) {
+        // Both polars on a Michel-Levy chart: the field crossed, a strip
+        // parallel. Elsewhere the engine's options refuse "both".
+        if (*job.chart == ChartKind::MichelLevy && given.count("--polars") && FoldName(value("--polars")) == "both") {
+            job.lab.bothPolars = true;
+            given.erase("--polars");
+        }
         // On a chart, a compensator makes the strips below it: the field
         // itself shows the plate alone, as a Michel-Levy chart does.
         if (given.count("--compensator")) {

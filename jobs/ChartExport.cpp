@@ -21,6 +21,7 @@
 #include "export/TiffImage.h"
 #include "jobs/ClassicOk.h"
 #include "jobs/EngineChoice.h"
+#include "optics/Transmission.h"
 #include "platform/CStdioFile.h"
 #include "platform/Folders.h"
 #include "platform/Memory.h"
@@ -130,7 +131,7 @@ std::string ChartFile(ChartFormat format, const EngineChoice& choice, const LabC
     }
     PdfCanvas canvas(size.width, size.height, profile);
     const std::string title = draw(canvas);
-    return canvas.Finish({title, DescribeEngineChoice(choice, lab.stripPlate),
+    return canvas.Finish({title, DescribeEngineChoice(choice, lab.stripPlate, lab.bothPolars),
                           "vesk-export " + std::string(Version.productVersionText)});
 }
 
@@ -157,8 +158,9 @@ std::string CheckMineralRoom(ChartKind kind, const LabChart& lab)
         width = BirefringenceFieldWidth(lab.minerals, lab.paper, TextWidth);
         height = size.height;
     } else {
-        MichelLevyPage page{{}, {}, {}, lab.paper, lab.minerals, {}};
+        MichelLevyPage page{{}, {}, {}, lab.paper, lab.minerals, {}, {}};
         if (lab.stripPlate > 0) page.strips = CompensatorStrips{};
+        if (lab.bothPolars) page.parallel = ColorTable{};
         const MichelLevyField f = FieldOf(page, TextWidth);
         width = f.right - f.left;
         height = f.top - f.stripsBottom;
@@ -172,8 +174,16 @@ std::string CheckMineralRoom(ChartKind kind, const LabChart& lab)
 
 MichelLevyPage LabPage(const EngineChoice& choice, const LabChart& lab)
 {
-    MichelLevyPage page{ChoiceTable(choice), ChartTitle(choice), DescribeEngineChoice(choice, lab.stripPlate), lab.paper,
-                        lab.minerals, {}};
+    MichelLevyPage page{ChoiceTable(choice), ChartTitle(choice), DescribeEngineChoice(choice, lab.stripPlate, lab.bothPolars),
+                        lab.paper, lab.minerals, {}, {}};
+    if (lab.bothPolars) {
+        // At the field's scale, so that the two add up to the lamp's light.
+        EngineSettings parallel = choice.settings;
+        parallel.scale = TableScale(choice.settings, BuiltInCieData());
+        parallel.analyserDegrees = ParallelPolars;
+        page.parallel = EngineTable(parallel);
+        page.title += ", crossed and parallel polars";
+    }
     if (lab.stripPlate > 0) {
         // The strips at the field's scale, so that each shows the field's colours shifted.
         EngineSettings plate = choice.settings;

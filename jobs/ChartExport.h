@@ -35,6 +35,7 @@ struct LabChart {
     Paper paper = Paper::A4;
     std::vector<Mineral> minerals;
     double stripPlate = 0;  // the compensator of the strips, in nm; 0 for none
+    bool bothPolars = false;  // a Michel-Levy chart's strip of parallel polars below its crossed field
 };
 
 enum class ChartKind { MichelLevy, Birefringence };

@@ -62,10 +62,11 @@ void SetAsSeen(EngineChoice& c)
     c.classic = false;
 }
 
-std::string DescribeEngineChoice(const EngineChoice& c, double stripPlate)
+std::string DescribeEngineChoice(const EngineChoice& c, double stripPlate, bool bothPolars)
 {
     const EngineSettings& s = c.settings;
-    std::string polars = s.analyserDegrees == CrossedPolars    ? "crossed"
+    std::string polars = bothPolars                            ? "crossed, and parallel in the strip below the field"
+                         : s.analyserDegrees == CrossedPolars  ? "crossed"
                          : s.analyserDegrees == ParallelPolars ? "parallel"
                                                                : "analyser at " + ShortestText(s.analyserDegrees) + " degrees";
     std::string compensator = "none";

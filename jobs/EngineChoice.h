@@ -48,8 +48,9 @@ std::string PlateName(double retardation);
 
 // One line naming every setting in effect but the range, e.g. "light D65,
 // observer CIE 1931 2-degree, polars crossed, compensator none, ..."; on a
-// lab chart, the compensator of the strips below the field, if any.
-std::string DescribeEngineChoice(const EngineChoice& choice, double stripPlate = 0);
+// lab chart, the compensator of the strips below the field, if any, and a
+// strip of parallel polars below the crossed field.
+std::string DescribeEngineChoice(const EngineChoice& choice, double stripPlate = 0, bool bothPolars = false);
 
 // The range of a table, e.g. "range 0:2497.5:2.5 nm".
 std::string DescribeRange(const RetardationRange& range);

@@ -20,6 +20,7 @@
 #include "export/TiffImage.h"
 #include "optics/Engine.h"
 #include "optics/Light.h"
+#include "optics/Transmission.h"
 #include "support/ExportFixture.h"
 #include "support/TiffReadBack.h"
 
@@ -352,6 +353,8 @@ TEST_F(LabChartTest, TitleFooterAndSubjectNameWhatTheChartShows)
          "light blackbody 3200 K"},
         {"--compensator red", "illuminant D65, sRGB",
          "compensator red plate (551 nm) added and subtracted in the strips below the field"},
+        {"--polars both", "illuminant D65, sRGB, crossed and parallel polars",
+         "polars crossed, and parallel in the strip below the field"},
         {"--polars parallel",
          "light D65, observer CIE 1931 2-degree, polars parallel, compensator none, adaptation none, gamut clip, "
          "normalise max, colour space sRGB",
@@ -408,6 +411,42 @@ TEST_F(LabChartTest, TheStripsAreTheEnginesTablesWithThePlateAddedAndSubtracted)
             far += std::abs(static_cast<unsigned char>(added[3 * r + c]) -
                             static_cast<unsigned char>(colours[3 * (r + 220) + c])) > 1;
     EXPECT_EQ(0, far);
+}
+
+// --polars both: the field between crossed polars and right below it a
+// strip between parallel ones, at the field's scale, so that the two add up
+// to the lamp's light; the other outputs show one pair of polars and refuse it.
+TEST_F(LabChartTest, BothPolarsPutTheParallelColoursBelowTheCrossedField)
+{
+    EngineSettings field;
+    field.light = IlluminantSpectrum(CieA, BuiltInCieData());
+    EngineSettings parallel = field;
+    parallel.scale = TableScale(field, BuiltInCieData());
+    parallel.analyserDegrees = ParallelPolars;
+    const auto expected = ComputeTable(parallel, BuiltInCieData());
+    const std::string pdf = Written("--michel-levy --illuminant A --polars both --compensator red", "both.pdf");
+    const auto images = Images(pdf);
+    ASSERT_EQ(4u, images.size()) << "the field, the parallel strip and two with the plate";
+    const std::string samples = StreamOf(pdf, images[1].object);
+    ASSERT_EQ(3u * ColorTableRows, samples.size());
+    int unequal = 0;
+    for (int r = 0; r < ColorTableRows; ++r)
+        for (int c = 0; c < 3; ++c) unequal += static_cast<unsigned char>(samples[3 * r + c]) != ColorByte(expected[r].value[c]);
+    EXPECT_EQ(0, unequal);
+    // Right below the field, above the plate's strips.
+    EXPECT_LT(images[1].bottom + images[1].height, images[0].bottom + 0.01);
+    EXPECT_GT(images[1].bottom, images[2].bottom + images[2].height - 0.01);
+    // The field itself is the crossed chart.
+    const std::string crossed = Written("--michel-levy --illuminant A --compensator red", "crossed.pdf");
+    EXPECT_EQ(StreamOf(crossed, Images(crossed)[0].object), StreamOf(pdf, images[0].object));
+
+    for (const char* other : {"--polars both -o s.tif", "--table --polars both -o t.csv",
+                              "--birefringence-chart --polars both -o b.pdf"}) {
+        SCOPED_TRACE(other);
+        const CommandRun run = Command("cd " + dir_.path().string() + " && " + VESK_EXPORT + " " + other);
+        EXPECT_EQ(2, run.status);
+        EXPECT_NE(std::string::npos, run.out.find("--polars both is for the Michel-L\u00E9vy chart")) << run.out;
+    }
 }
 
 TEST_F(LabChartTest, TheBirefringenceChartColoursEachPointByItsRetardation)
