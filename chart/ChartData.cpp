@@ -81,7 +81,7 @@ void ForEachRow(std::string_view csv, std::initializer_list<std::string_view> he
             }
             continue;
         }
-        if (fields.size() != static_cast<std::size_t>(std::ranges::count(header, ',') + 1))
+        if (fields.size() != static_cast<std::size_t>(std::count(header.begin(), header.end(), ',') + 1))
             throw DataError(number, "line " + std::to_string(number) + ": expected \"" + std::string(header) +
                                         "\", got " + QuotedInput(line));
         row(fields, number);

@@ -30,11 +30,13 @@ double NameSize(const ScaleMark& mark) { return mark.common ? 7.5 : 6.5; }
 MineralScale MakeScale(std::vector<ScaleMark> marks, ScaleSide side, const std::function<double(double)>& toPage,
                        double low, double high, const TextMeasure& measure)
 {
-    std::ranges::stable_sort(marks, {}, [&toPage](const ScaleMark& m) { return BarSpan(m, toPage).low; });
+    std::stable_sort(marks.begin(), marks.end(), [&toPage](const ScaleMark& a, const ScaleMark& b) {
+        return BarSpan(a, toPage).low < BarSpan(b, toPage).low;
+    });
     MineralScale s;
     std::vector<std::vector<Span>> lanes;
     const auto fits = [&lanes](std::size_t lane, const Span& span) {
-        return std::ranges::none_of(lanes[lane], [&span](const Span& taken) {
+        return std::none_of(lanes[lane].begin(), lanes[lane].end(), [&span](const Span& taken) {
             return span.low < taken.high + EntryGap && taken.low < span.high + EntryGap;
         });
     };
@@ -54,7 +56,7 @@ MineralScale MakeScale(std::vector<ScaleMark> marks, ScaleSide side, const std::
         if (ways.empty()) ways.push_back({tickEnd, {bar.low, bar.high}});
         for (std::size_t k = 0;; ++k) {
             if (k == lanes.size()) lanes.emplace_back();
-            const auto way = std::ranges::find_if(ways, [&](const auto& w) { return fits(k, w.second); });
+            const auto way = std::find_if(ways.begin(), ways.end(), [&](const auto& w) { return fits(k, w.second); });
             if (way == ways.end()) continue;
             lanes[k].push_back(way->second);
             s.entries.push_back({std::move(m), static_cast<int>(k), !way->first});

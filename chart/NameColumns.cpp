@@ -14,7 +14,7 @@ constexpr double BoxHeight = 0.93, NameRoom = 0.5, MostShift = 3;
 NameColumns MakeNameColumns(std::vector<ScaleMark> marks, double gap, const std::function<double(double)>& toPage,
                             const TextMeasure& measure)
 {
-    std::ranges::stable_sort(marks, {}, &ScaleMark::at);
+    std::stable_sort(marks.begin(), marks.end(), [](const ScaleMark& a, const ScaleMark& b) { return a.at < b.at; });
     NameColumns s;
     for (ScaleMark& m : marks) {
         const double value = toPage(m.at);
@@ -25,7 +25,9 @@ NameColumns MakeNameColumns(std::vector<ScaleMark> marks, double gap, const std:
     std::vector<NameColumns::Entry*> bars;
     for (auto& e : s.entries)
         if (e.mark.at != e.mark.other) bars.push_back(&e);
-    std::ranges::stable_sort(bars, {}, [](const NameColumns::Entry* e) { return std::min(e->mark.at, e->mark.other); });
+    std::stable_sort(bars.begin(), bars.end(), [](const NameColumns::Entry* a, const NameColumns::Entry* b) {
+        return std::min(a->mark.at, a->mark.other) < std::min(b->mark.at, b->mark.other);
+    });
     std::vector<double> laneEnds;
     for (NameColumns::Entry* e : bars) {
         std::size_t k = 0;

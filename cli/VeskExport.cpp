@@ -8,20 +8,14 @@
 #include <optional>
 #include <string>
 
-#include "chart/ChartData.h"
-#include "cli/CommandOptions.h"
-#include "cli/DataFile.h"
-#include "cli/EngineOptions.h"
+#include "cli/ExportJob.h"
 #include "export/TiffImage.h"
 #include "jobs/ChartExport.h"
-#include "jobs/OutputName.h"
 #include "platform/CFileException.h"
 #include "platform/CommandLine.h"
 #include "platform/ConsoleText.h"
-#include "platform/PathKind.h"
 #include "platform/VersionInfo.h"
 #include "text/InputText.h"
-#include "text/NameText.h"
 
 namespace {
 
@@ -85,97 +79,6 @@ int UsageError(const std::string& message)
 {
     std::fprintf(stderr, "%s: %s\nTry '%s --help'.\n", Program, message.c_str(), Program);
     return ExitUsage;
-}
-
-std::optional<Paper> ParsePaper(const std::string& word)
-{
-    const std::string name = LowerAscii(word);
-    if (name == "a4") return Paper::A4;
-    if (name == "letter") return Paper::Letter;
-    return std::nullopt;
-}
-
-// What the options ask vesk-export to write, checked and read.
-struct Job {
-    std::optional<ChartKind> chart;
-    bool table = false;
-    std::string allDir;
-    OutputName output;
-    LabChart lab;
-    EngineChoice choice;
-};
-
-// Reads the options' values into the job; returns the usage error's text.
-std::string ReadJob(GivenOptions given, Job& job)
-{
-    const auto value = [&given](const char* name) { return given.count(name) ? given.at(name) : std::string(); };
-    if (given.count("--michel-levy")) job.chart = ChartKind::MichelLevy;
-    if (given.count("--birefringence-chart")) job.chart = ChartKind::Birefringence;
-    job.table = given.count("--table") > 0;
-    job.allDir = value("--all");
-    if (given.count("--paper")) {
-        const std::optional<Paper> paper = ParsePaper(value("--paper"));
-        if (!paper) return "unknown paper " + QuotedInput(value("--paper")) + "; valid: a4, letter";
-        job.lab.paper = *paper;
-    }
-    if (job.chart) {
-        // Both polars on a Michel-Levy chart: the field crossed, a strip
-        // parallel. Elsewhere the engine's options refuse "both".
-        if (*job.chart == ChartKind::MichelLevy && given.count("--polars") && FoldName(value("--polars")) == "both") {
-            job.lab.bothPolars = true;
-            given.erase("--polars");
-        }
-        // On a chart, a compensator makes the strips below it: the field
-        // itself shows the plate alone, as a Michel-Levy chart does.
-        if (given.count("--compensator")) {
-            const std::string error = ReadPlate(value("--compensator"), job.lab.stripPlate);
-            if (!error.empty()) return error;
-            given.erase("--compensator");
-        }
-        const std::string minerals = value("--minerals");
-        if (minerals.empty()) {
-            job.lab.minerals = BuiltInMinerals();
-        } else if (minerals != "none") {
-            const std::optional<std::string> text = ReadDataFile(minerals);
-            if (!text) return "cannot read the minerals file " + QuotedInput(minerals) + ": it must be a readable file of at most 1 MiB";
-            try {
-                job.lab.minerals = ParseMinerals(*text);
-            } catch (const DataError& e) {
-                return "the minerals file " + QuotedInput(minerals) + ", " + e.what();
-            }
-        }
-        if (const std::string error = CheckMineralRoom(*job.chart, job.lab); !error.empty()) return error;
-    }
-    EngineOptionValues engine;
-    for (const OptionSpec& o : CommandOptions)
-        if (o.kind == OptionKind::Engine && given.count(std::string(o.name)))
-            engine[std::string(o.name)] = given.at(std::string(o.name));
-    const EngineChoiceOrError read = ReadEngineChoice(engine, value("--illuminant"), value("--color-space"), ReadDataFile);
-    if (!read.choice) return read.error;
-    job.choice = *read.choice;
-    if (given.count("--output")) {
-        const std::string name = value("--output");
-        job.output = CheckOutputName(name, job.table ? OutputKind::Table : job.chart ? OutputKind::Chart : OutputKind::Strip,
-                                     KindOfPath(name));
-        if (!job.output.error.empty()) return job.output.error;
-        if (job.output.standardOutput && StandardOutputIsTerminal())
-            return "-o - writes the file to standard output, which is a terminal here: redirect it to a file or a pipe";
-    }
-    return {};
-}
-
-// The one file a job writes, as bytes.
-std::string JobFile(const Job& job)
-{
-    const EngineChoice& choice = job.choice;
-    if (job.table) return TableFile(choice);
-    if (job.chart)
-        return LabChartFile(*job.chart, job.output.extension == "svg" ? ChartFormat::Svg : ChartFormat::Pdf, choice,
-                            job.lab);
-    if (job.output.extension == "png") return StripPngFile(choice);
-    if (!choice.classic) return EngineStripFile(choice);
-    // The classic strip is what the window's "OK" and "SAVE" make of the choice.
-    return ClassicChartFile(choice.settings.space == OutputSpace::CieRgb ? CieRgb : Srgb, choice.illuminant);
 }
 
 // Writes what the job asks for; false when standard output took not all of

@@ -7,7 +7,12 @@ if(NOT FAST_FLOAT_INCLUDE_DIR)
     message(FATAL_ERROR "fast_float's headers are missing: install Debian's libfast-float-dev")
 endif()
 file(COPY ${FAST_FLOAT_INCLUDE_DIR}/fast_float DESTINATION ${CMAKE_BINARY_DIR}/fast-float)
+# The browser's build writes doubles another way (VESK_DOUBLE_TEXT).
+if(NOT VESK_DOUBLE_TEXT)
+    set(VESK_DOUBLE_TEXT ${VESK_SOURCE_DIR}/text/DoubleTextCharconv.cpp)
+endif()
 add_library(vesk-text STATIC
+    ${VESK_DOUBLE_TEXT}
     ${VESK_SOURCE_DIR}/text/InputText.cpp
     ${VESK_SOURCE_DIR}/text/NameText.cpp
     ${VESK_SOURCE_DIR}/text/NumberText.cpp

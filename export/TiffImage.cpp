@@ -12,8 +12,8 @@ TiffImage g_tiffImage;
 // keeps the untouched pages out of memory until a chart is composed.
 void InitTiffImage()
 {
-    std::ranges::copy(TiffHeaderTemplate, g_tiffImage.begin());
-    std::ranges::copy(TiffValueTemplate, g_tiffImage.begin() + TiffValueOffset);
+    std::copy(std::begin(TiffHeaderTemplate), std::end(TiffHeaderTemplate), g_tiffImage.begin());
+    std::copy(std::begin(TiffValueTemplate), std::end(TiffValueTemplate), g_tiffImage.begin() + TiffValueOffset);
     std::memcpy(g_tiffImage.data() + TiffCopyrightOffset, TiffCopyrightText,
                 sizeof TiffCopyrightText);
 }
@@ -25,7 +25,7 @@ void StoreColorProfile(ColorSpace space)
     auto store = [](const auto& profile) {
         g_tiffImage[IccCountOffset] = static_cast<std::uint8_t>(profile.size() >> 8);
         g_tiffImage[IccCountOffset + 1] = static_cast<std::uint8_t>(profile.size() & 0xFF);
-        std::ranges::copy(profile, g_tiffImage.begin() + ProfileSlotOffset);
+        std::copy(profile.begin(), profile.end(), g_tiffImage.begin() + ProfileSlotOffset);
     };
     if (space == CieRgb)
         store(CieRgbProfile);

@@ -54,7 +54,7 @@ double Distance(const Vector3& a, const Vector3& b) { return std::hypot(a[0] - b
 bool InGamut(const Vector3& v)
 {
     const double slack = 1e-12;
-    return std::ranges::all_of(v, [slack](double c) { return c >= -slack && c <= 1 + slack; });
+    return std::all_of(v.begin(), v.end(), [slack](double c) { return c >= -slack && c <= 1 + slack; });
 }
 
 Vector3 Clipped(Vector3 v)

@@ -5,17 +5,7 @@
 
 #include <fast_float/fast_float.h>
 
-namespace {
-
-template <typename... Format>
-std::string Written(double value, Format... format)
-{
-    char text[400];  // fixed notation of the largest double and its decimals
-    const auto [end, error] = std::to_chars(text, text + sizeof text, value, format...);
-    return error == std::errc() ? std::string(text, end) : std::string();
-}
-
-}  // namespace
+#include "text/DoubleText.h"
 
 std::optional<double> ParseNumber(std::string_view text)
 {
@@ -26,8 +16,8 @@ std::optional<double> ParseNumber(std::string_view text)
     return value;
 }
 
-std::string ShortestText(double value) { return Written(value); }
+std::string ShortestText(double value) { return WriteDouble(value, DoubleStyle::Shortest); }
 
-std::string FixedText(double value, int decimals) { return Written(value, std::chars_format::fixed, decimals); }
+std::string FixedText(double value, int decimals) { return WriteDouble(value, DoubleStyle::Fixed, decimals); }
 
-std::string GeneralText(double value) { return Written(value, std::chars_format::general, 6); }
+std::string GeneralText(double value) { return WriteDouble(value, DoubleStyle::General, 6); }

@@ -1,0 +1,94 @@
+#include "cli/ExportJob.h"
+
+#include "chart/ChartData.h"
+#include "cli/DataFile.h"
+#include "cli/EngineOptions.h"
+#include "export/TiffImage.h"
+#include "platform/ConsoleText.h"
+#include "platform/PathKind.h"
+#include "text/InputText.h"
+#include "text/NameText.h"
+
+namespace {
+
+std::optional<Paper> ParsePaper(const std::string& word)
+{
+    const std::string name = LowerAscii(word);
+    if (name == "a4") return Paper::A4;
+    if (name == "letter") return Paper::Letter;
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::string ReadJob(GivenOptions given, Job& job)
+{
+    const auto value = [&given](const char* name) { return given.count(name) ? given.at(name) : std::string(); };
+    if (given.count("--michel-levy")) job.chart = ChartKind::MichelLevy;
+    if (given.count("--birefringence-chart")) job.chart = ChartKind::Birefringence;
+    job.table = given.count("--table") > 0;
+    job.allDir = value("--all");
+    if (given.count("--paper")) {
+        const std::optional<Paper> paper = ParsePaper(value("--paper"));
+        if (!paper) return "unknown paper " + QuotedInput(value("--paper")) + "; valid: a4, letter";
+        job.lab.paper = *paper;
+    }
+    if (job.chart) {
+        // Both polars on a Michel-Levy chart: the field crossed, a strip
+        // parallel. Elsewhere the engine's options refuse "both".
+        if (*job.chart == ChartKind::MichelLevy && given.count("--polars") && FoldName(value("--polars")) == "both") {
+            job.lab.bothPolars = true;
+            given.erase("--polars");
+        }
+        // On a chart, a compensator makes the strips below it: the field
+        // itself shows the plate alone, as a Michel-Levy chart does.
+        if (given.count("--compensator")) {
+            const std::string error = ReadPlate(value("--compensator"), job.lab.stripPlate);
+            if (!error.empty()) return error;
+            given.erase("--compensator");
+        }
+        const std::string minerals = value("--minerals");
+        if (minerals.empty()) {
+            job.lab.minerals = BuiltInMinerals();
+        } else if (minerals != "none") {
+            const std::optional<std::string> text = ReadDataFile(minerals);
+            if (!text) return "cannot read the minerals file " + QuotedInput(minerals) + ": it must be a readable file of at most 1 MiB";
+            try {
+                job.lab.minerals = ParseMinerals(*text);
+            } catch (const DataError& e) {
+                return "the minerals file " + QuotedInput(minerals) + ", " + e.what();
+            }
+        }
+        if (const std::string error = CheckMineralRoom(*job.chart, job.lab); !error.empty()) return error;
+    }
+    EngineOptionValues engine;
+    for (const OptionSpec& o : CommandOptions)
+        if (o.kind == OptionKind::Engine && given.count(std::string(o.name)))
+            engine[std::string(o.name)] = given.at(std::string(o.name));
+    const EngineChoiceOrError read = ReadEngineChoice(engine, value("--illuminant"), value("--color-space"), ReadDataFile);
+    if (!read.choice) return read.error;
+    job.choice = *read.choice;
+    if (given.count("--output")) {
+        const std::string name = value("--output");
+        job.output = CheckOutputName(name, job.table ? OutputKind::Table : job.chart ? OutputKind::Chart : OutputKind::Strip,
+                                     KindOfPath(name));
+        if (!job.output.error.empty()) return job.output.error;
+        if (job.output.standardOutput && StandardOutputIsTerminal())
+            return "-o - writes the file to standard output, which is a terminal here: redirect it to a file or a pipe";
+    }
+    return {};
+}
+
+std::string JobFile(const Job& job)
+{
+    const EngineChoice& choice = job.choice;
+    if (job.table) return TableFile(choice);
+    if (job.chart)
+        return LabChartFile(*job.chart, job.output.extension == "svg" ? ChartFormat::Svg : ChartFormat::Pdf, choice,
+                            job.lab);
+    if (job.output.extension == "png") return StripPngFile(choice);
+    if (!choice.classic) return EngineStripFile(choice);
+    // The classic strip is what the window's "OK" and "SAVE" make of the choice.
+    return ClassicChartFile(choice.settings.space == OutputSpace::CieRgb ? CieRgb : Srgb, choice.illuminant);
+}
+
