@@ -2,11 +2,12 @@
 # missing of what they need, configure and build into build/ first.
 BUILD   := build
 WINDOWS := build-windows
+WEB     := build-web
 JOBS    := $(shell nproc)
 
 PREFIX := /usr/local
 
-.PHONY: all deps build build-tests run test test-linux test-fresh bench install package windows docs clean
+.PHONY: all deps build build-tests run test test-linux test-fresh bench install package windows web test-web docs clean
 
 all: build
 
@@ -29,9 +30,11 @@ build-tests:
 run: build
 	$(BUILD)/vesk
 
-# Both builds: the Linux suites, then the Windows ones under Wine.
-test: test-linux windows
+# Every build: the Linux suites, the Windows ones under Wine, the page in a
+# browser.
+test: test-linux windows web
 	cd $(WINDOWS) && ctest --output-on-failure
+	$(MAKE) test-web
 
 # The Linux suites alone, for quick work.
 test-linux: build-tests
@@ -52,6 +55,21 @@ windows: build-tests
 		-DVESK_LINUX_EXPORT=$(CURDIR)/$(BUILD)/vesk-export
 	cmake --build $(WINDOWS) -j $(JOBS)
 	cd $(WINDOWS) && cpack
+
+# The page for the browser, one file: build-web/vesk.html. Emscripten's
+# tools find Debian's acorn through NODE_PATH.
+WEB_ENV := NODE_PATH=/usr/share/nodejs
+web:
+	scripts/install-deps web
+	scripts/zlib-source $(WEB)/zlib
+	$(WEB_ENV) emcmake cmake -S . -B $(WEB) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+		-DVESK_ZLIB_SOURCE=$(CURDIR)/$(WEB)/zlib -DFAST_FLOAT_INCLUDE_DIR=/usr/include
+	$(WEB_ENV) cmake --build $(WEB) -j $(JOBS)
+
+# The page's tests in headless Chromium, against vesk-export's own files.
+test-web: web build-tests
+	cd tests/web && npm ci --no-audit --no-fund --silent
+	node --test tests/web/
 
 # Speed and memory against baselines of the same run; vesk.exe's memory
 # under Wine against a bare Win32 window.

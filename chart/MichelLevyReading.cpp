@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "chart/MichelLevyChart.h"
 #include "chart/OrderMarks.h"
 #include "colour/ColorTable.h"
 #include "text/NumberText.h"
@@ -42,4 +43,16 @@ std::string StripReadingText(double retardation, double plate, const std::string
            (added ? " added: " : " subtracted: ") + GeneralText(first) + " nm " + (added ? "+ " : "\u2013 ") +
            GeneralText(second) + " nm = " + GeneralText(shown) + " nm, " + Ordinal(ReadChart(shown, 1, {}).order) +
            " order";
+}
+
+std::string PointReadingText(double retardation, double thickness)
+{
+    std::string text = ReadingText(ReadChart(retardation, thickness, BuiltInMinerals()));
+    if (thickness > ChartThickness)
+        text.append(". The section's ")
+            .append(ShortestText(thickness))
+            .append(" \u00B5m lie above the chart, whose thickness scale ends at ")
+            .append(ShortestText(ChartThickness))
+            .append(" \u00B5m: the pin stands at its top edge.");
+    return text;
 }

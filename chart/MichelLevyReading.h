@@ -27,6 +27,11 @@ std::string BirefringenceText(double birefringence);
 // minerals are left out when there are none to name.
 std::string ReadingText(const MichelLevyReading& reading);
 
+// What a point of the field says, with the built-in minerals; a section
+// thicker than the chart's thickness scale stands at its top edge, and the
+// text says so.
+std::string PointReadingText(double retardation, double thickness);
+
 // A compensator strip's colour at a retardation of the field: the plate's
 // retardation added, or the smaller of the two taken from the larger, e.g.
 // "The + plate strip, red plate (551 nm) added: 1000 nm + 551 nm = 1551 nm,

@@ -296,16 +296,9 @@ void CMichelLevyDlg::ShowReading(std::optional<double> retardation)
     else if (!m_problem.empty())
         text = std::string("This choice shows no chart: ").append(m_problem).append(".");
     else if (retardation)
-        text = ReadingText(ReadChart(*retardation, m_thickness, BuiltInMinerals()));
+        text = PointReadingText(*retardation, m_thickness);
     else
         text = "Point at the chart to read it; a click pins a point, and the arrow keys move it.";
-    // The chart's thickness scale ends below such a section: the pin stands at its top edge.
-    if (retardation && m_notice.empty() && m_problem.empty() && m_thickness > ChartThickness)
-        text.append(". The section's ")
-            .append(ShortestText(m_thickness))
-            .append(" \u00B5m lie above the chart, whose thickness scale ends at ")
-            .append(ShortestText(ChartThickness))
-            .append(" \u00B5m: the pin stands at its top edge.");
     SetDlgItemText(IDC_ML_READOUT, text.c_str());
 }
 

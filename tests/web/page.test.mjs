@@ -1,0 +1,172 @@
+// vesk.html in headless Chromium, opened from disk with the network off,
+// from a folder whose name has spaces and letters beyond ASCII: its files
+// are vesk-export's, its strips the desktop's, its read-out the window's,
+// and the keyboard alone reaches every choice and the pin.
+import { after, before, test } from "node:test";
+import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
+import { copyFileSync, mkdirSync, mkdtempSync, readFileSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join, resolve } from "node:path";
+import { pathToFileURL } from "node:url";
+import { chromium } from "playwright-core";
+
+const root = resolve(import.meta.dirname, "../..");
+const vesk = {
+    page: join(root, "build-web/vesk.html"),
+    exporter: join(root, "build/vesk-export"),
+    reading: join(root, "build/tests/reading-text"),
+};
+const work = mkdtempSync(join(tmpdir(), "vesk-web-"));
+const folder = join(work, "Kurs Mineralogie – Dünnschliff");
+let browser, page;
+
+before(async () => {
+    mkdirSync(folder);
+    copyFileSync(vesk.page, join(folder, "vesk.html"));
+    browser = await chromium.launch({
+        executablePath: "/usr/bin/chromium",
+        args: ["--no-sandbox", "--disable-gpu", "--disable-background-networking", "--disable-component-update",
+               "--disable-sync", "--no-first-run"],
+    });
+    const context = await browser.newContext({ acceptDownloads: true, viewport: { width: 1280, height: 900 } });
+    await context.setOffline(true);
+    // Nothing but the file itself may load.
+    await context.route("**/*", (route) => (route.request().url().startsWith("file:") ? route.continue() : route.abort()));
+    page = await context.newPage();
+    page.on("pageerror", (error) => assert.fail(`the page failed: ${error.message}`));
+    await page.goto(pathToFileURL(join(folder, "vesk.html")).href);
+    await page.waitForSelector("body[data-ready=yes]", { timeout: 20000 });
+});
+
+after(async () => {
+    await browser?.close();
+    rmSync(work, { recursive: true, force: true });
+});
+
+// What vesk-export writes with these options.
+function exported(args, name) {
+    const out = join(work, name);
+    execFileSync(vesk.exporter, [...args, "-o", out]);
+    return readFileSync(out);
+}
+
+// The file a download button gives.
+async function download(label) {
+    const [file] = await Promise.all([page.waitForEvent("download"), page.getByRole("button", { name: label }).click()]);
+    return readFileSync(await file.path());
+}
+
+async function choose({ space = "sRGB", light = "D65", eye = "classic tables", plate = "none", polars = "crossed", minerals = true }) {
+    await page.getByRole("radio", { name: space, exact: true }).check();
+    await page.selectOption("#light", light);
+    await page.getByRole("radio", { name: eye }).check();
+    await page.getByRole("radio", { name: plate }).check();
+    await page.getByRole("radio", { name: polars }).check();
+    await page.getByRole("checkbox", { name: "mineral names" }).setChecked(minerals);
+}
+
+test("the page opened offline from a folder with spaces and accents, with its chart", async () => {
+    assert.ok(await page.locator("#page svg image").count() >= 1);
+    assert.match(await page.textContent("#space"), /sRGB/);
+});
+
+test("the 22 strips are the desktop's, byte for byte", async () => {
+    const lights = ["EEW", "D32", "D33", "D40", "D50", "D55", "D65", "D68", "D73", "D95", "CIE A"];
+    for (const space of ["sRGB", "CIE RGB"])
+        for (const light of lights) {
+            await choose({ space, light });
+            const strip = await download("Strip (TIFF)");
+            assert.ok(strip.equals(exported(["--color-space", space, "--illuminant", light], "strip.tif")), `${space}, ${light}`);
+        }
+});
+
+test("each download is vesk-export's file for the same options", async () => {
+    await choose({ space: "CIE RGB", light: "CIE A", eye: "as seen by the eye", plate: "red plate, 551 nm", polars: "parallel", minerals: false });
+    const light = ["--illuminant", "CIE A", "--color-space", "CIE RGB", "--as-seen", "--polars", "parallel"];
+    const chart = ["--michel-levy", ...light, "--compensator", "red", "--minerals", "none"];
+    const cases = [["Chart (PDF)", chart, "c.pdf"], ["Chart (SVG)", chart, "c.svg"], ["Strip (TIFF)", light, "s.tif"],
+                   ["Strip (PNG)", light, "s.png"], ["Table (CSV)", ["--table", ...light], "t.csv"]];
+    for (const [label, args, name] of cases) {
+        const file = await download(label), desktop = exported(args, name);
+        if (!name.endsWith(".csv")) {
+            assert.ok(file.equals(desktop), label);
+            continue;
+        }
+        // The browser's maths library rounds cube roots and powers in the
+        // last bit now and then: the table's doubles agree to 1e-12, its
+        // bytes exactly.
+        const rows = (bytes) => bytes.toString().trim().split("\n").map((line) => line.split(","));
+        const [a, b] = [rows(file), rows(desktop)];
+        assert.equal(a.length, b.length);
+        for (let r = 0; r < a.length; ++r)
+            for (let c = 0; c < a[r].length; ++c) {
+                if (r < 2 || c >= 7) assert.equal(a[r][c], b[r][c], `row ${r}`);
+                else assert.ok(Math.abs(Number(a[r][c]) - Number(b[r][c])) <= 1e-12, `row ${r}, column ${c}`);
+            }
+    }
+    await choose({});
+    assert.ok((await download("Chart (PDF)")).equals(exported(["--michel-levy", "--illuminant", "D65", "--color-space", "sRGB"], "d.pdf")));
+});
+
+// The point of the field at a retardation and a thickness, on the screen.
+async function pointAt(nm, um) {
+    const field = await page.evaluate(() => {
+        const box = document.querySelector("#page svg").getBoundingClientRect();
+        return { box: { x: box.x, y: box.y, width: box.width, height: box.height } };
+    });
+    const f = await page.evaluate(() => window.veskField);
+    const x = f.left + (f.right - f.left) * nm / 2500, y = f.bottom + (f.top - f.bottom) * um / 50;
+    return { x: field.box.x + x / f.width * field.box.width, y: field.box.y + (f.height - y) / f.height * field.box.height };
+}
+const desktop = (...args) => execFileSync(vesk.reading, args.map(String)).toString().trim();
+
+test("pointing reads what the desktop window reads", async () => {
+    await choose({ plate: "red plate, 551 nm" });
+    await page.fill("#thickness", "30");
+    await page.press("#thickness", "Enter");
+    for (const nm of [101, 691, 1201, 2301]) {
+        const at = await pointAt(nm, 20);
+        await page.mouse.move(at.x, at.y);
+        const row = Math.floor(nm / 2.5) * 2.5;
+        assert.equal(await page.textContent("#readout"), desktop(row, 30), `${nm} nm`);
+    }
+    // Below the field, on the strip with the plate added.
+    const strip = await pointAt(1001, -2);
+    await page.mouse.move(strip.x, strip.y);
+    assert.equal(await page.textContent("#readout"), desktop(1000, 551, "added"));
+    await page.fill("#thickness", "60");
+    await page.press("#thickness", "Enter");
+    const high = await pointAt(1001, 40);
+    await page.mouse.move(high.x, high.y);
+    assert.equal(await page.textContent("#readout"), desktop(1000, 60));
+    await page.fill("#thickness", "30");
+    await page.press("#thickness", "Enter");
+    await page.mouse.move(0, 0);
+});
+
+test("the keyboard alone reaches every choice, pins a point and moves the pin", async () => {
+    await page.focus("body");
+    const reached = new Set();
+    for (let i = 0; i < 40; ++i) {
+        await page.keyboard.press("Tab");
+        reached.add(await page.evaluate(() => document.activeElement.id || document.activeElement.name ||
+                                            document.activeElement.textContent.trim()));
+    }
+    for (const control of ["thickness", "space", "light", "kelvin", "eye", "plate", "polars", "minerals", "chart",
+                           "Chart (PDF)", "Chart (SVG)", "Strip (TIFF)", "Strip (PNG)", "Table (CSV)"])
+        assert.ok(reached.has(control), `Tab reaches ${control}`);
+    await page.focus("#chart");
+    await page.keyboard.press("ArrowRight");
+    assert.equal(await page.textContent("#readout"), desktop(1250, 30));
+    await page.keyboard.press("ArrowRight");
+    assert.equal(await page.textContent("#readout"), desktop(1252.5, 30));
+    await page.keyboard.press("ArrowUp");
+    assert.equal(await page.inputValue("#thickness"), "31");
+    assert.equal(await page.textContent("#readout"), desktop(1252.5, 31));
+    assert.equal(await page.isVisible("#pin"), true);
+    await page.keyboard.press("Escape");
+    assert.equal(await page.isVisible("#pin"), false);
+    assert.match(await page.textContent("#readout"), /^Point at the chart/);
+    assert.equal(await page.getAttribute("#readout", "aria-live"), "polite");
+});

@@ -1,0 +1,16 @@
+# vesk.html: the page with its style, the core's script and its own script
+# put in where the page says, so that one file holds all.
+file(READ ${PAGE} page)
+file(READ ${STYLE} style)
+file(READ ${CORE} core)
+file(READ ${SCRIPT} script)
+foreach(part core script)
+    string(FIND "${${part}}" "</script" closing)
+    if(NOT closing EQUAL -1)
+        message(FATAL_ERROR "${part} holds </script, which would end the page's script early")
+    endif()
+endforeach()
+string(REPLACE "/*STYLE*/" "${style}" page "${page}")
+string(REPLACE "/*CORE*/" "${core}" page "${page}")
+string(REPLACE "/*SCRIPT*/" "${script}" page "${page}")
+file(WRITE ${OUTPUT} "${page}")
