@@ -72,13 +72,16 @@ test-web: web build-tests
 	node --test tests/web/
 
 # Speed and memory against baselines of the same run; vesk.exe's memory
-# under Wine against a bare Win32 window.
-bench: build-tests windows
+# under Wine against a bare Win32 window; the page's opening and redrawing
+# in Chromium.
+bench: build-tests windows web
 	cmake -S . -B $(BUILD) -DVESK_BENCHMARKS=ON
 	cmake --build $(BUILD) --target vesk-bench -j $(JOBS)
 	cmake --build $(WINDOWS) --target plain-dialog -j $(JOBS)
 	cd $(BUILD) && VESK_WINDOWS_BUILD=$(CURDIR)/$(WINDOWS) bench/vesk-bench --benchmark_repetitions=9 \
 		--benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true
+	cd tests/web && npm ci --no-audit --no-fund --silent
+	node bench/web-page.mjs
 
 # Honours PREFIX, and DESTDIR for staged installs.
 install: build
@@ -88,7 +91,7 @@ package: build-tests
 	cd $(BUILD) && cpack
 
 # The README's pictures of the Michel-Levy chart, rendered from vesk-export's PDFs.
-docs: build-tests
+docs: build-tests web
 	$(BUILD)/vesk-export --michel-levy --illuminant "CIE A" --compensator red -o $(BUILD)/michel-levy-lab.pdf
 	pdftoppm -jpeg -jpegopt quality=80 -scale-to 900 -singlefile $(BUILD)/michel-levy-lab.pdf docs/michel-levy-lab
 	$(BUILD)/vesk-export --michel-levy --minerals none --illuminant "CIE A" -o $(BUILD)/michel-levy-cie-a.pdf
@@ -98,6 +101,8 @@ docs: build-tests
 	pdftoppm -jpeg -jpegopt quality=80 -scale-to 720 -singlefile $(BUILD)/michel-levy-cie-a-as-seen.pdf \
 		docs/michel-levy-cie-a-as-seen
 	scripts/window-picture $(BUILD)/vesk $(BUILD)/tests/grab-screen docs/michel-levy-window.jpg
+	cd tests/web && npm ci --no-audit --no-fund --silent
+	node scripts/page-picture.mjs docs/web-page.jpg
 
 clean:
 	rm -rf $(BUILD) $(WINDOWS)

@@ -1,0 +1,40 @@
+// The page in headless Chromium: how long from opening vesk.html from disk
+// until its chart shows, and how long a choice takes to redraw the chart
+// (the core's work, the page's update and its layout, which the next frame
+// paints; one frame of a 60 Hz display is 16.7 ms). Medians of repeated runs.
+// Usage: node bench/web-page.mjs   (after make web, and npm ci in tests/web)
+import { createRequire } from "node:module";
+import { resolve } from "node:path";
+import { pathToFileURL } from "node:url";
+
+const root = resolve(import.meta.dirname, "..");
+const { chromium } = createRequire(resolve(root, "tests/web/package.json"))("playwright-core");
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+
+const browser = await chromium.launch({ executablePath: "/usr/bin/chromium", args: ["--no-sandbox", "--disable-gpu"] });
+const url = pathToFileURL(resolve(root, "build-web/vesk.html")).href;
+const opening = [];
+let page;
+for (let run = 0; run < 5; ++run) {
+    await page?.close();
+    page = await browser.newPage();
+    const started = Date.now();
+    await page.goto(url);
+    await page.waitForSelector("body[data-ready=yes]");
+    opening.push(Date.now() - started);
+}
+const redraws = { classic: [], "as seen by the eye": [] };
+for (const eye of Object.keys(redraws))
+    for (let run = 0; run < 3; ++run)
+        for (const light of ["CIE A", "D50", "D65", "EEW", "D95", "D32", "D73"]) {
+            await page.getByRole("radio", { name: eye === "classic" ? "classic tables" : eye }).check();
+            await page.evaluate(() => { window.veskRedrawMs = undefined; });
+            await page.selectOption("#light", light);
+            await page.waitForFunction(() => window.veskRedrawMs !== undefined);
+            redraws[eye].push(await page.evaluate(() => window.veskRedrawMs));
+        }
+await browser.close();
+console.log(`vesk.html opened, chart shown: median ${median(opening)} ms of ${opening.length} (aim: within 1000 ms)`);
+for (const [eye, times] of Object.entries(redraws))
+    console.log(`redraw, ${eye} colours: median ${median(times).toFixed(1)} ms, slowest ${Math.max(...times).toFixed(1)} ms ` +
+                `of ${times.length} (one 60 Hz frame: 16.7 ms)`);
