@@ -162,6 +162,26 @@ bool Crosses(const Segment& s, const Box& b, double inset = 0.3)
 
 bool Overlap(const Box& a, const Box& b) { return !(a.x1 <= b.x0 || b.x1 <= a.x0 || a.y1 <= b.y0 || b.y1 <= a.y0); }
 
+// Each built-in mineral's name, found once among the words, in the list's
+// order; no two of the names overlap.
+std::vector<Box> NameBoxes(const std::map<std::string, std::vector<Box>>& words)
+{
+    std::vector<Box> names;
+    for (const Mineral& mineral : BuiltInMinerals()) {
+        const auto found = words.find(mineral.name);
+        if (found == words.end() || found->second.size() != 1) {
+            ADD_FAILURE() << mineral.name << " is not named once";
+            return {};
+        }
+        names.push_back(found->second.front());
+    }
+    for (std::size_t i = 0; i < names.size(); ++i)
+        for (std::size_t j = i + 1; j < names.size(); ++j)
+            EXPECT_FALSE(Overlap(names[i], names[j]))
+                << BuiltInMinerals()[i].name << " overlaps " << BuiltInMinerals()[j].name;
+    return names;
+}
+
 // The range bars are the page's widest strokes.
 constexpr double BarWidth = 1.2;
 
@@ -181,13 +201,11 @@ TEST_F(LabChartTest, MichelLevyNamesStandBesideTheirOwnBarsAndNothingCrossesThem
             if (s.width >= BarWidth) bars.push_back(s);
         ASSERT_GE(bars.size(), BuiltInMinerals().size());
 
-        std::vector<Box> names;
-        for (const Mineral& mineral : BuiltInMinerals()) {
-            const auto found = words.find(mineral.name);
-            ASSERT_NE(words.end(), found) << mineral.name;
-            ASSERT_EQ(1u, found->second.size()) << mineral.name;
-            const Box& b = found->second.front();
-            names.push_back(b);
+        const std::vector<Box> names = NameBoxes(words);
+        ASSERT_EQ(BuiltInMinerals().size(), names.size());
+        for (std::size_t m = 0; m < names.size(); ++m) {
+            const Box& b = names[m];
+            const Mineral& mineral = BuiltInMinerals()[m];
             const bool across = b.x1 - b.x0 > b.y1 - b.y0;  // set across the page, or reading upwards
             const bool beside = std::ranges::any_of(bars, [&](const Segment& s) {
                 const double mid = across ? (b.y0 + b.y1) / 2 : (b.x0 + b.x1) / 2;
@@ -208,10 +226,6 @@ TEST_F(LabChartTest, MichelLevyNamesStandBesideTheirOwnBarsAndNothingCrossesThem
                                          std::max(bar.y0, bar.y1)}, -0.1))
                     << "a line crosses the bar at " << bar.x0 << ", " << bar.y0;
         }
-        for (std::size_t i = 0; i < names.size(); ++i)
-            for (std::size_t j = i + 1; j < names.size(); ++j)
-                EXPECT_FALSE(Overlap(names[i], names[j]))
-                    << BuiltInMinerals()[i].name << " overlaps " << BuiltInMinerals()[j].name;
     }
 }
 
@@ -227,20 +241,13 @@ TEST_F(LabChartTest, BirefringenceNamesStandAtTheirValues)
         const std::vector<Placed> images = Images(pdf);
         ASSERT_EQ(1u, images.size());
         const Placed& field = images.front();
-        std::vector<Box> names;
-        for (const Mineral& mineral : BuiltInMinerals()) {
-            const auto found = words.find(mineral.name);
-            ASSERT_NE(words.end(), found) << mineral.name;
-            ASSERT_EQ(1u, found->second.size()) << mineral.name;
-            const Box& b = found->second.front();
-            names.push_back(b);
+        const std::vector<Box> names = NameBoxes(words);
+        ASSERT_EQ(BuiltInMinerals().size(), names.size());
+        for (std::size_t m = 0; m < names.size(); ++m) {
+            const Mineral& mineral = BuiltInMinerals()[m];
             const double value = field.bottom + field.height * std::min(mineral.max, 0.2) / 0.2;
-            EXPECT_NEAR(value, pageHeight - (b.y0 + b.y1) / 2, 72 / 25.4 * 1.5) << mineral.name;
+            EXPECT_NEAR(value, pageHeight - (names[m].y0 + names[m].y1) / 2, 72 / 25.4 * 1.5) << mineral.name;
         }
-        for (std::size_t i = 0; i < names.size(); ++i)
-            for (std::size_t j = i + 1; j < names.size(); ++j)
-                EXPECT_FALSE(Overlap(names[i], names[j]))
-                    << BuiltInMinerals()[i].name << " overlaps " << BuiltInMinerals()[j].name;
     }
 }
 

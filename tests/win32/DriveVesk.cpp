@@ -71,6 +71,18 @@ std::string OpensMichelLevy(HWND main)
     return "opened";
 }
 
+// Whether the window, frame included, lies in its screen's work area.
+bool InWorkArea(HWND window)
+{
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &monitor);
+    RECT outer{};
+    GetWindowRect(window, &outer);
+    const RECT& work = monitor.rcWork;
+    return outer.left >= work.left && outer.top >= work.top && outer.right <= work.right && outer.bottom <= work.bottom;
+}
+
 // Whether child's rectangle lies wholly in the dialog's client area.
 bool InView(HWND dialog, HWND child)
 {
@@ -89,14 +101,9 @@ std::string MichelLevyFits(HWND main)
     Keys({VK_CONTROL, 'M'});
     const HWND window = WaitFor(MichelLevyWindow);
     if (!window) return "Ctrl+M opened no Michel-Levy window";
-    MONITORINFO monitor{};
-    monitor.cbSize = sizeof monitor;
-    GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &monitor);
+    if (!InWorkArea(window)) return "the Michel-Levy window does not lie in the work area";
     RECT outer{};
     GetWindowRect(window, &outer);
-    const RECT& work = monitor.rcWork;
-    if (outer.left < work.left || outer.top < work.top || outer.right > work.right || outer.bottom > work.bottom)
-        return "the Michel-Levy window does not lie in the work area";
     if (GetWindowLongPtrW(window, GWL_STYLE) & (WS_VSCROLL | WS_HSCROLL)) return "the Michel-Levy window scrolls";
     const HWND chart = GetDlgItem(window, IdcMichelLevyChart), readout = GetDlgItem(window, IdcMichelLevyReadout);
     const auto where = [window](HWND child) {
@@ -132,14 +139,7 @@ std::string MichelLevyFits(HWND main)
 
 std::string Fits(HWND main)
 {
-    MONITORINFO monitor{};
-    monitor.cbSize = sizeof monitor;
-    GetMonitorInfoW(MonitorFromWindow(main, MONITOR_DEFAULTTONEAREST), &monitor);
-    RECT outer{};
-    GetWindowRect(main, &outer);
-    const RECT& work = monitor.rcWork;
-    if (outer.left < work.left || outer.top < work.top || outer.right > work.right || outer.bottom > work.bottom)
-        return "the window does not lie in the work area";
+    if (!InWorkArea(main)) return "the window does not lie in the work area";
     if (!(GetWindowLongPtrW(main, GWL_STYLE) & WS_VSCROLL)) return "no vertical scroll bar";
     GUITHREADINFO thread{};
     thread.cbSize = sizeof thread;
