@@ -18,10 +18,10 @@ let page;
 for (let run = 0; run < 5; ++run) {
     await page?.close();
     page = await browser.newPage();
-    const started = Date.now();
     await page.goto(url);
     await page.waitForSelector("body[data-ready=yes]");
-    opening.push(Date.now() - started);
+    // From the navigation's start, by the page's own clock.
+    opening.push(await page.evaluate(() => window.veskShownMs));
 }
 const redraws = { classic: [], "as seen by the eye": [] };
 for (const eye of Object.keys(redraws))
@@ -34,7 +34,7 @@ for (const eye of Object.keys(redraws))
             redraws[eye].push(await page.evaluate(() => window.veskRedrawMs));
         }
 await browser.close();
-console.log(`vesk.html opened, chart shown: median ${median(opening)} ms of ${opening.length} (aim: within 1000 ms)`);
+console.log(`vesk.html opened, chart shown: median ${median(opening).toFixed(0)} ms of ${opening.length} (aim: within 1000 ms)`);
 for (const [eye, times] of Object.entries(redraws))
     console.log(`redraw, ${eye} colours: median ${median(times).toFixed(1)} ms, slowest ${Math.max(...times).toFixed(1)} ms ` +
                 `of ${times.length} (one 60 Hz frame: 16.7 ms)`);

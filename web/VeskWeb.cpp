@@ -40,6 +40,26 @@ bool ReadArguments(const char* lines, Job& job)
     return false;
 }
 
+// The Michel-Levy page of the last arguments asked about, and its field:
+// pointing asks for every move of the pointer.
+struct LaidOutPage {
+    std::string arguments;
+    MichelLevyPage page;
+    MichelLevyField field;
+};
+
+const LaidOutPage* PageOf(const char* arguments)
+{
+    static LaidOutPage last;
+    if (!last.arguments.empty() && last.arguments == arguments) return &last;
+    Job job;
+    if (!ReadArguments(arguments, job)) return nullptr;
+    last.page = LabPage(job.choice, job.lab);
+    last.field = FieldOf(last.page, TextWidth);
+    last.arguments = arguments;
+    return &last;
+}
+
 const char* Answer(std::string text, bool failed)
 {
     g_result = std::move(text);
@@ -62,6 +82,13 @@ const char* vesk_export(const char* arguments)
         // from zeros, profile slot included.
         g_tiffImage.fill(0);
         InitTiffImage();
+        // A Michel-Levy chart's page is laid out once, for the chart and
+        // for pointing at it.
+        if (job.chart == ChartKind::MichelLevy && job.allDir.empty() && !job.output.standardOutput)
+            if (const LaidOutPage* laid = PageOf(arguments))
+                return Answer(MichelLevyFile(job.output.extension == "svg" ? ChartFormat::Svg : ChartFormat::Pdf,
+                                             job.choice, job.lab, laid->page),
+                              false);
         return Answer(JobFile(job), false);
     } catch (const NoLightError& e) {
         return Answer(e.what(), true);
@@ -76,15 +103,14 @@ int vesk_failed() { return g_failed; }
 // and the retardation of the column there, or nothing off the field.
 const char* vesk_locate(const char* arguments, double x, double y)
 {
-    Job job;
-    if (!ReadArguments(arguments, job)) return Answer("", true);
     try {
-        const MichelLevyPage page = LabPage(job.choice, job.lab);
-        const MichelLevyField f = FieldOf(page, TextWidth);
+        const LaidOutPage* laid = PageOf(arguments);
+        if (!laid) return Answer("", true);
+        const MichelLevyField& f = laid->field;
         if (x < f.left || x >= f.right || y < f.stripsBottom || y > f.top) return Answer("", false);
         const double step = ChartRetardation / ColorTableRows;
         const double retardation = std::floor(f.Retardation(x) / step) * step;
-        const ChartPart part = PartAt(page, f, y);
+        const ChartPart part = PartAt(laid->page, f, y);
         const char* name = part == ChartPart::AddedStrip        ? "added"
                            : part == ChartPart::SubtractedStrip ? "subtracted"
                            : part == ChartPart::Field           ? "field"
@@ -98,12 +124,11 @@ const char* vesk_locate(const char* arguments, double x, double y)
 // The field's edges and the page's size, in points: "left bottom right top width height".
 const char* vesk_field(const char* arguments)
 {
-    Job job;
-    if (!ReadArguments(arguments, job)) return Answer("", true);
     try {
-        const MichelLevyPage page = LabPage(job.choice, job.lab);
-        const MichelLevyField f = FieldOf(page, TextWidth);
-        const PageSize size = SizeOf(page.paper);
+        const LaidOutPage* laid = PageOf(arguments);
+        if (!laid) return Answer("", true);
+        const MichelLevyField& f = laid->field;
+        const PageSize size = SizeOf(laid->page.paper);
         std::string text;
         for (double v : {f.left, f.bottom, f.right, f.top, size.width, size.height})
             text.append(ShortestText(v)).append(" ");

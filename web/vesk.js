@@ -183,5 +183,6 @@
         });
 
     await redraw();
+    window.veskShownMs = performance.now();
     document.body.dataset.ready = "yes";
 })();

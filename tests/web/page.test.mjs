@@ -170,3 +170,19 @@ test("the keyboard alone reaches every choice, pins a point and moves the pin", 
     assert.match(await page.textContent("#readout"), /^Point at the chart/);
     assert.equal(await page.getAttribute("#readout", "aria-live"), "polite");
 });
+
+test("on a phone's width the choices stand above the chart; a dark scheme stays around the chart", async () => {
+    await page.setViewportSize({ width: 390, height: 844 });
+    const form = await page.locator("#choices").boundingBox(), chart = await page.locator("#chart").boundingBox();
+    assert.ok(chart.y >= form.y + form.height, "the chart below the choices");
+    assert.ok(chart.x >= 0 && chart.x + chart.width <= 390 + 0.5, "the chart within the width");
+    await page.emulateMedia({ colorScheme: "dark" });
+    const colours = await page.evaluate(() => ({
+        body: getComputedStyle(document.body).backgroundColor,
+        chart: getComputedStyle(document.querySelector("#chart")).backgroundColor,
+    }));
+    assert.notEqual(colours.body, "rgb(255, 255, 255)");
+    assert.equal(colours.chart, "rgb(255, 255, 255)");
+    await page.emulateMedia({ colorScheme: "light" });
+    await page.setViewportSize({ width: 1280, height: 900 });
+});
