@@ -5,9 +5,9 @@
 // Usage: node bench/web-page.mjs   (after make web, and npm ci in tests/web)
 import { createRequire } from "node:module";
 import { resolve } from "node:path";
-import { pathToFileURL } from "node:url";
+import { fileURLToPath, pathToFileURL } from "node:url";
 
-const root = resolve(import.meta.dirname, "..");
+const root = fileURLToPath(new URL("..", import.meta.url));
 const { chromium } = createRequire(resolve(root, "tests/web/package.json"))("playwright-core");
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 

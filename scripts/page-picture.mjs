@@ -3,9 +3,9 @@
 // Usage: node scripts/page-picture.mjs OUT.jpg   (after make web, and npm ci in tests/web)
 import { createRequire } from "node:module";
 import { resolve } from "node:path";
-import { pathToFileURL } from "node:url";
+import { fileURLToPath, pathToFileURL } from "node:url";
 
-const root = resolve(import.meta.dirname, "..");
+const root = fileURLToPath(new URL("..", import.meta.url));
 const { chromium } = createRequire(resolve(root, "tests/web/package.json"))("playwright-core");
 const browser = await chromium.launch({ executablePath: "/usr/bin/chromium", args: ["--no-sandbox", "--disable-gpu"] });
 const page = await browser.newPage({ viewport: { width: 1100, height: 820 } });
