@@ -205,7 +205,7 @@ ChartPart PartAt(const MichelLevyPage& page, const MichelLevyField& f, double y)
     return ChartPart::Elsewhere;
 }
 
-void DrawMichelLevy(Canvas& c, const MichelLevyPage& page)
+MichelLevyField DrawMichelLevy(Canvas& c, const MichelLevyPage& page)
 {
     const PageSize size = SizeOf(page.paper);
     const Layout l = LayoutOf(page, c.Measure());
@@ -239,4 +239,5 @@ void DrawMichelLevy(Canvas& c, const MichelLevyPage& page)
                  "Lines from the origin: birefringence \u0394n, where retardation (nm) = thickness (\u00B5m) \u00D7 "
                  "\u0394n \u00D7 1000. Dashed: the standard 30 \u00B5m section. Made by vesk.",
                  page.settings, legend});
+    return f;
 }

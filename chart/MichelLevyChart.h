@@ -39,8 +39,6 @@ struct MichelLevyPage {
     std::optional<ColorTable> parallel;
 };
 
-void DrawMichelLevy(Canvas& canvas, const MichelLevyPage& page);
-
 // The birefringence values that get a line, smallest first.
 inline constexpr double BirefringenceLines[] = {
     0.001, 0.002, 0.003, 0.004, 0.005, 0.006, 0.007, 0.008, 0.009, 0.010, 0.012, 0.014, 0.016,
@@ -66,6 +64,9 @@ struct MichelLevyField {
 };
 // measure: the width of text in the font the page is drawn in.
 MichelLevyField FieldOf(const MichelLevyPage& page, const TextMeasure& measure);
+
+// Returns the field as it laid it out, in the canvas's font.
+MichelLevyField DrawMichelLevy(Canvas& canvas, const MichelLevyPage& page);
 
 // What lies at a height on the page, between the sides of its field f.
 enum class ChartPart { Field, ParallelStrip, AddedStrip, SubtractedStrip, Elsewhere };

@@ -140,8 +140,6 @@ void CMichelLevyDlg::LayOut(int cx, int cy)
     CWnd* frame = GetDlgItem(IDC_ML_CHART);
     CWnd* readout = GetDlgItem(IDC_ML_READOUT);
     if (!m_margins || !frame || !readout) return;
-    CRect chart;
-    frame->GetClientRect(&chart);
     CPoint corner{0, 0};
     frame->MapWindowPoints(this, &corner, 1);
     const Margins& m = *m_margins;
@@ -234,8 +232,7 @@ void CMichelLevyDlg::DrawChart()
     {
         const ScreenColours colours(EngineChoiceOf(m_choice).settings);
         ScreenCanvas canvas(dc, view, colours);
-        m_field = FieldOf(m_page, canvas.Measure());
-        DrawMichelLevy(canvas, m_page);
+        m_field = DrawMichelLevy(canvas, m_page);
     }
     if (!m_pin) return;
     // The pin: a cross where the section's thickness meets the retardation, its values beside it.

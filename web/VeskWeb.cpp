@@ -28,36 +28,43 @@ std::vector<std::string> Words(const char* lines)
     return words;
 }
 
-// The job the arguments ask for, or why not.
-bool ReadArguments(const char* lines, Job& job)
+// Reads the job the arguments ask for; returns why not, or nothing.
+std::string ReadArguments(const char* lines, Job& job)
 {
     const ReadCommand read = ReadCommandLine(Words(lines));
     std::string error = read.error;
     if (error.empty()) error = CheckCombination(read.given);
     if (error.empty()) error = ReadJob(read.given, job);
-    if (error.empty()) return true;
-    g_result = error;
-    return false;
+    return error;
 }
 
-// The Michel-Levy page of the last arguments asked about, and its field:
+// The Michel-Levy page of the last arguments laid out, and its field:
 // pointing asks for every move of the pointer.
 struct LaidOutPage {
     std::string arguments;
     MichelLevyPage page;
     MichelLevyField field;
 };
+LaidOutPage g_page;
 
+// The page of a job read from these arguments, laid out unless it is the last one.
+const LaidOutPage& LayOut(const char* arguments, const Job& job)
+{
+    if (g_page.arguments.empty() || g_page.arguments != arguments) {
+        g_page.page = LabPage(job.choice, job.lab);
+        g_page.field = FieldOf(g_page.page, TextWidth);
+        g_page.arguments = arguments;
+    }
+    return g_page;
+}
+
+// The page of these arguments, or none when they ask for no page.
 const LaidOutPage* PageOf(const char* arguments)
 {
-    static LaidOutPage last;
-    if (!last.arguments.empty() && last.arguments == arguments) return &last;
+    if (!g_page.arguments.empty() && g_page.arguments == arguments) return &g_page;
     Job job;
-    if (!ReadArguments(arguments, job)) return nullptr;
-    last.page = LabPage(job.choice, job.lab);
-    last.field = FieldOf(last.page, TextWidth);
-    last.arguments = arguments;
-    return &last;
+    if (!ReadArguments(arguments, job).empty()) return nullptr;
+    return &LayOut(arguments, job);
 }
 
 const char* Answer(std::string text, bool failed)
@@ -76,7 +83,7 @@ extern "C" {
 const char* vesk_export(const char* arguments)
 {
     Job job;
-    if (!ReadArguments(arguments, job)) return Answer(g_result, true);
+    if (std::string error = ReadArguments(arguments, job); !error.empty()) return Answer(std::move(error), true);
     try {
         // As a fresh vesk-export: the classic chart's image starts over
         // from zeros, profile slot included.
@@ -85,10 +92,7 @@ const char* vesk_export(const char* arguments)
         // A Michel-Levy chart's page is laid out once, for the chart and
         // for pointing at it.
         if (job.chart == ChartKind::MichelLevy && job.allDir.empty() && !job.output.standardOutput)
-            if (const LaidOutPage* laid = PageOf(arguments))
-                return Answer(MichelLevyFile(job.output.extension == "svg" ? ChartFormat::Svg : ChartFormat::Pdf,
-                                             job.choice, job.lab, laid->page),
-                              false);
+            return Answer(MichelLevyFile(ChartFormatOf(job), job.choice, job.lab, LayOut(arguments, job).page), false);
         return Answer(JobFile(job), false);
     } catch (const NoLightError& e) {
         return Answer(e.what(), true);
