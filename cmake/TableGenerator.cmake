@@ -33,6 +33,7 @@ add_library(vesk-optics STATIC
     ${VESK_SOURCE_DIR}/optics/MeasuredSpectrum.cpp
     ${VESK_SOURCE_DIR}/optics/OutputSpace.cpp
     ${VESK_SOURCE_DIR}/optics/PlateColours.cpp
+    ${VESK_SOURCE_DIR}/optics/PortableMath.cpp
     ${VESK_SOURCE_DIR}/optics/ScreenColours.cpp
     ${VESK_SOURCE_DIR}/optics/SrgbConversion.cpp
     ${VESK_SOURCE_DIR}/optics/Transmission.cpp

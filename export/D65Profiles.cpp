@@ -8,6 +8,7 @@
 #include "export/IccBlock.h"
 #include "optics/Adaptation.h"
 #include "optics/OutputSpace.h"
+#include "optics/PortableMath.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ std::int32_t S15(double v) { return static_cast<std::int32_t>(std::lround(v * 65
 void Xyz(ByteWriter& w, XyzNumber v) { w.bytes("XYZ ").zeros(4).s32(v.x).s32(v.y).s32(v.z); }
 
 // The sRGB transfer function from encoded to linear values.
-double Decode(double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); }
+double Decode(double v) { return v <= 0.04045 ? v / 12.92 : Pow((v + 0.055) / 1.055, 2.4); }
 
 std::string D65Profile(std::string_view description, const Colorants& c)
 {

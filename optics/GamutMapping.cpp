@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "optics/PortableMath.h"
+
 namespace {
 
 // B. Ottosson, "A perceptual color space for image processing" (2020): XYZ to
@@ -37,7 +39,7 @@ const Oklab& OklabOf(OutputSpace space)
 Vector3 ToLab(const Oklab& ok, const Vector3& linear)
 {
     Vector3 lms = ok.toLms * linear;
-    for (double& c : lms) c = std::cbrt(c);
+    for (double& c : lms) c = Cbrt(c);
     return LmsToLab * lms;
 }
 
@@ -49,7 +51,12 @@ Vector3 FromLab(const Oklab& ok, const Vector3& lab)
     return ok.fromLms * lms;
 }
 
-double Distance(const Vector3& a, const Vector3& b) { return std::hypot(a[0] - b[0], a[1] - b[1], a[2] - b[2]); }
+double Square(double v) { return v * v; }
+
+double Distance(const Vector3& a, const Vector3& b)
+{
+    return std::sqrt(Square(a[0] - b[0]) + Square(a[1] - b[1]) + Square(a[2] - b[2]));
+}
 
 bool InGamut(const Vector3& v)
 {
@@ -85,7 +92,7 @@ Vector3 MapIntoGamut(GamutMapping mapping, OutputSpace space, const Vector3& lin
     Vector3 clipped = Clipped(FromLab(ok, origin));
     if (Distance(ToLab(ok, clipped), origin) < jnd) return clipped;
 
-    const double chroma = std::hypot(origin[1], origin[2]);
+    const double chroma = std::sqrt(Square(origin[1]) + Square(origin[2]));
     double low = 0, high = 1;
     bool lowInGamut = true;
     while ((high - low) * chroma > epsilon) {

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "optics/PortableMath.h"
+
 DaylightParameters Daylight(double t)
 {
     // The lower branch also serves 3200 K and 3300 K, below where the published method begins.
@@ -29,7 +31,7 @@ Spectrum BlackbodySpectrum(double t)
     Spectrum s;
     for (int i = 0; i < WavelengthCount; ++i) {
         const double lambda = Wavelength(i) * 1e-9;
-        s[i] = std::pow(lambda, -5.0) / (std::exp(c2 / (lambda * t)) - 1.0);
+        s[i] = Pow(lambda, -5.0) / (Exp(c2 / (lambda * t)) - 1.0);
     }
     return s;
 }

@@ -4,6 +4,7 @@
 
 #include "optics/Adaptation.h"
 #include "optics/ClassicTables.h"
+#include "optics/PortableMath.h"
 
 namespace {
 
@@ -95,5 +96,5 @@ double Encode(OutputSpace space, double linear)
     case OutputSpace::Srgb:
     case OutputSpace::DisplayP3: break;
     }
-    return linear <= 0.0031308 ? 12.92 * linear : 1.055 * std::pow(linear, 1 / 2.4) - 0.055;
+    return linear <= 0.0031308 ? 12.92 * linear : 1.055 * Pow(linear, 1 / 2.4) - 0.055;
 }

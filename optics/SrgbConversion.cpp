@@ -5,6 +5,7 @@
 
 #include "colour/ColorByte.h"
 #include "optics/OutputSpace.h"
+#include "optics/PortableMath.h"
 #include "optics/Round6.h"
 
 Matrix3 CieToSrgbMatrix() { return FromCieRgb(OutputSpace::Srgb); }
@@ -24,7 +25,7 @@ std::array<int, 3> SrgbLevels(std::array<int, 3> n)
     std::array<int, 3> levels;
     for (int c = 0; c < 3; ++c) {
         // The inverse of the sRGB profile's 563/256 power curve.
-        const double e = linear[c] > 0 ? std::pow(linear[c], 256.0 / SrgbToneCurveGamma) : 0.0;
+        const double e = linear[c] > 0 ? Pow(linear[c], 256.0 / SrgbToneCurveGamma) : 0.0;
         levels[c] = static_cast<int>(std::floor(255.0 * e + 0.5));
     }
     return levels;

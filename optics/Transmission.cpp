@@ -1,23 +1,15 @@
 #include "optics/Transmission.h"
 
 #include <cmath>
-#include <numbers>
+
+#include "optics/PortableMath.h"
 
 namespace {
 
-// sin and cos of whole right angles exactly, so that crossed and parallel
-// polars give sin^2 and cos^2 of the phase with no residue.
-double SinDegrees(double degrees)
-{
-    // Whole turns first: fmod is exact, and what is left keeps its precision.
-    degrees = std::fmod(degrees, 360.0);
-    const double quarterTurns = degrees / 90.0;
-    if (quarterTurns == std::floor(quarterTurns)) {
-        static constexpr double values[] = {0, 1, 0, -1};
-        return values[static_cast<int>(std::fmod(std::fmod(quarterTurns, 4.0) + 4.0, 4.0))];
-    }
-    return std::sin(degrees * std::numbers::pi / 180.0);
-}
+// sin and cos of whole right angles come out exactly, so that crossed and
+// parallel polars give sin^2 and cos^2 of the phase with no residue. Whole
+// turns go first: fmod is exact, and what is left keeps its precision.
+double SinDegrees(double degrees) { return SinPi(std::fmod(degrees, 360.0) / 180); }
 
 double CosDegrees(double degrees) { return SinDegrees(std::fmod(degrees, 360.0) + 90.0); }
 
@@ -32,7 +24,7 @@ Polars PolarsAt(double analyserDegrees)
 
 double Transmission(double retardation, double wavelength, const Polars& polars)
 {
-    const double s = std::sin(std::numbers::pi * retardation / wavelength);
+    const double s = SinPi(retardation / wavelength);
     return polars.open - polars.modulated * (s * s);
 }
 

@@ -89,24 +89,12 @@ test("each download is vesk-export's file for the same options", async () => {
                    ["Strip (PNG)", light, "s.png"], ["Table (CSV)", ["--table", ...light], "t.csv"]];
     for (const [label, args, name] of cases) {
         const file = await download(label), desktop = exported(args, name);
-        if (!name.endsWith(".csv")) {
-            assert.ok(file.equals(desktop), label);
-            continue;
-        }
-        // The browser's maths library rounds cube roots and powers in the
-        // last bit now and then: the table's doubles agree to 1e-12, its
-        // bytes exactly.
-        const rows = (bytes) => bytes.toString().trim().split("\n").map((line) => line.split(","));
-        const [a, b] = [rows(file), rows(desktop)];
-        assert.equal(a.length, b.length);
-        for (let r = 0; r < a.length; ++r)
-            for (let c = 0; c < a[r].length; ++c) {
-                if (r < 2 || c >= 7) assert.equal(a[r][c], b[r][c], `row ${r}`);
-                else assert.ok(Math.abs(Number(a[r][c]) - Number(b[r][c])) <= 1e-12, `row ${r}, column ${c}`);
-            }
+        assert.ok(file.equals(desktop), label);
     }
     await choose({});
-    assert.ok((await download("Chart (PDF)")).equals(exported(["--michel-levy", "--illuminant", "D65", "--color-space", "sRGB"], "d.pdf")));
+    const classic = ["--illuminant", "D65", "--color-space", "sRGB"];
+    assert.ok((await download("Chart (PDF)")).equals(exported(["--michel-levy", ...classic], "d.pdf")));
+    assert.ok((await download("Table (CSV)")).equals(exported(["--table", ...classic], "d.csv")));
 });
 
 // The point of the field at a retardation and a thickness, on the screen.

@@ -25,20 +25,7 @@ win --michel-levy --paper letter --illuminant d50 -o chart.pdf
 cmp expected.pdf chart.pdf
 
 # The optics engine at run time: the same table, strip and lab chart from
-# both builds' arithmetic. The table's numbers carry every digit of their
-# doubles, where each system's sine may differ in the last: they are equal
-# to a millionth of a millionth, and every other byte the same.
-same_table() {
-    awk -F, 'NR == FNR { line[FNR] = $0; next }
-             { n = split(line[FNR], a, ","); if (n != NF) exit 1
-               for (i = 1; i <= NF; i++) {
-                   if (a[i] == $i) continue
-                   d = a[i] - $i; if (d < 0) d = -d
-                   m = a[i] < 0 ? -a[i] : a[i]
-                   if ($i !~ /^[-0-9.e+]+$/ || d > 1e-12 * (m > 1e-300 ? m : 1)) exit 1
-               } }
-             END { if (FNR != length(line)) exit 1 }' "$1" "$2"
-}
+# both builds' arithmetic, to the last digit of the table's doubles.
 for run in "engine.csv --table --as-seen --illuminant A --color-space display-p3 --observer 10" \
            "engine.tif --polars 30 --compensator quarter --subtract --illuminant blackbody:3200" \
            "engine.svg --michel-levy --compensator red --illuminant daylight:5000"; do
@@ -47,10 +34,7 @@ for run in "engine.csv --table --as-seen --illuminant A --color-space display-p3
     win $args -o "$file"
     # shellcheck disable=SC2086
     "$linux" $args -o "expected-$file"
-    case "$file" in
-        *.csv) same_table "expected-$file" "$file" ;;
-        *) cmp "expected-$file" "$file" ;;
-    esac || { echo "vesk-export.exe differs for $args"; exit 1; }
+    cmp "expected-$file" "$file" || { echo "vesk-export.exe differs for $args"; exit 1; }
 done
 
 status=0
