@@ -156,10 +156,15 @@ double Cbrt(double x)
     int e = 0;
     double m = std::frexp(std::fabs(x), &e);
     const int q = (e >= 0 ? e : e - 2) / 3;
-    m = std::ldexp(m, e - 3 * q);
-    // A first root within a few ulps, then one Newton step with the exact
-    // residual m - y^3.
-    const double y = ExpWide(LogWide(m).hi / 3, 0);
+    m = std::ldexp(m, e - 3 * q);  // in [0.5, 4)
+    // A first root within 4% (a quadratic fitted over [0.5, 4)); two of
+    // Halley's steps, each cubing the error; and a Newton step with the
+    // exact residual m - y^3.
+    double y = 0.636 + m * (0.393 - 0.0404 * m);
+    for (int step = 0; step < 2; ++step) {
+        const double c = y * y * y;
+        y *= (c + 2 * m) / (2 * c + m);
+    }
     const Wide square = TwoProduct(y, y);
     const Wide cube = TwoProduct(square.hi, y);
     const double residual = ((m - cube.hi) - cube.lo) - square.lo * y;
