@@ -1,7 +1,6 @@
 // The page in headless Chromium: how long from opening vesk.html from disk
 // until its chart shows, and how long a choice takes to redraw the chart
-// (the core's work, the page's update and its layout, which the next frame
-// paints; one frame of a 60 Hz display is 16.7 ms). Medians of repeated runs.
+// (one frame of a 60 Hz display is 16.7 ms). Medians of repeated runs.
 // Usage: node bench/web-page.mjs   (after make web, and npm ci in tests/web)
 import { createRequire } from "node:module";
 import { resolve } from "node:path";
@@ -23,15 +22,24 @@ for (let run = 0; run < 5; ++run) {
     // From the navigation's start, by the page's own clock.
     opening.push(await page.evaluate(() => window.veskShownMs));
 }
+// A choice's redraw, from the change of the light to the canvas's pixels
+// drawn: the core's work, the page's drawing and the canvas's rasterising,
+// which reading a pixel back forces. Each choice comes a moment after the
+// page has shown the last (or itself), as a user's does.
 const redraws = { classic: [], "as seen by the eye": [] };
+await page.waitForTimeout(1000);
 for (const eye of Object.keys(redraws))
     for (let run = 0; run < 3; ++run)
         for (const light of ["CIE A", "D50", "D65", "EEW", "D95", "D32", "D73"]) {
             await page.getByRole("radio", { name: eye === "classic" ? "classic tables" : eye }).check();
-            await page.evaluate(() => { window.veskRedrawMs = undefined; });
-            await page.selectOption("#light", light);
-            await page.waitForFunction(() => window.veskRedrawMs !== undefined);
-            redraws[eye].push(await page.evaluate(() => window.veskRedrawMs));
+            redraws[eye].push(await page.evaluate((light) => {
+                const started = performance.now(), select = document.getElementById("light");
+                select.value = light;
+                select.dispatchEvent(new Event("change"));
+                document.getElementById("page").getContext("2d").getImageData(0, 0, 1, 1);
+                return performance.now() - started;
+            }, light));
+            await page.waitForTimeout(150);
         }
 await browser.close();
 console.log(`vesk.html opened, chart shown: median ${median(opening).toFixed(0)} ms of ${opening.length} (aim: within 1000 ms)`);

@@ -1,23 +1,31 @@
 // What the page asks of the core: every file vesk-export writes, from the
-// same options, as bytes; where a point of a Michel-Levy page lies; and the
-// read-out of a point, in the desktop window's words.
+// same options, as bytes; the Michel-Levy page drawn for its canvas; where a
+// point of that page lies; and the read-out of a point, in the desktop
+// window's words.
 
+#include <array>
 #include <cmath>
+#include <cstdint>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "chart/ChartImage.h"
 #include "chart/MichelLevyReading.h"
 #include "cli/ExportJob.h"
 #include "export/PdfText.h"
 #include "export/TiffImage.h"
 #include "optics/Engine.h"
+#include "optics/ScreenColours.h"
 #include "text/NumberText.h"
+#include "web/PageCommands.h"
 
 namespace {
 
 std::string g_result;  // the last answer, which the page copies out
 bool g_failed = false;
+std::vector<std::uint8_t> g_pixels;  // the last page's images
 
 // vesk-export's arguments, one a line.
 std::vector<std::string> Words(const char* lines)
@@ -42,6 +50,7 @@ std::string ReadArguments(const char* lines, Job& job)
 // pointing asks for every move of the pointer.
 struct LaidOutPage {
     std::string arguments;
+    EngineSettings settings;
     MichelLevyPage page;
     MichelLevyField field;
 };
@@ -51,6 +60,7 @@ LaidOutPage g_page;
 const LaidOutPage& LayOut(const char* arguments, const Job& job)
 {
     if (g_page.arguments.empty() || g_page.arguments != arguments) {
+        g_page.settings = job.choice.settings;
         g_page.page = LabPage(job.choice, job.lab);
         g_page.field = FieldOf(g_page.page, TextWidth);
         g_page.arguments = arguments;
@@ -97,6 +107,56 @@ const char* vesk_export(const char* arguments)
     } catch (const NoLightError& e) {
         return Answer(e.what(), true);
     }
+}
+
+// The Michel-Levy page these arguments draw, as commands for the page's
+// canvas (see PageCommands), its images' pixels at vesk_pixels. The page is
+// laid out once here, for drawing and for pointing at it.
+const char* vesk_page(const char* arguments)
+{
+    Job job;
+    if (std::string error = ReadArguments(arguments, job); !error.empty()) return Answer(std::move(error), true);
+    try {
+        g_page.arguments.clear();
+        g_page.settings = job.choice.settings;
+        g_page.page = LabPage(job.choice, job.lab);
+        const ScreenColours colours(job.choice.settings);
+        PageCommands canvas(colours);
+        g_page.field = DrawMichelLevy(canvas, g_page.page);
+        g_page.arguments = arguments;
+        g_pixels = canvas.Pixels();
+        return Answer(canvas.Commands(), false);
+    } catch (const NoLightError& e) {
+        return Answer(e.what(), true);
+    }
+}
+
+const std::uint8_t* vesk_pixels() { return g_pixels.data(); }
+
+// The strip of the page last drawn, as RGBA pixels in sRGB at vesk_pixels:
+// the image of vesk-export's strip, its colours converted by the engine as
+// the page's are. Answers the image's width and height.
+const char* vesk_strip()
+{
+    if (g_page.arguments.empty()) return Answer("", true);
+    const auto image = std::make_unique<TiffImage>();
+    DrawChartPixels(*image, g_page.page.table);
+    const ScreenColours colours(g_page.settings);
+    const std::uint8_t* rgb = image->data() + PixelAreaOffset;
+    g_pixels.resize(std::size_t{4} * TiffImageWidth * TiffImageHeight);
+    // The strip is runs of one colour: each is converted once.
+    std::array<std::uint8_t, 3> from{0, 0, 0}, to = colours(0, 0, 0);
+    for (std::size_t i = 0, o = 0; o < g_pixels.size(); i += 3, o += 4) {
+        if (rgb[i] != from[0] || rgb[i + 1] != from[1] || rgb[i + 2] != from[2]) {
+            from = {rgb[i], rgb[i + 1], rgb[i + 2]};
+            to = colours(from[0], from[1], from[2]);
+        }
+        g_pixels[o] = to[0];
+        g_pixels[o + 1] = to[1];
+        g_pixels[o + 2] = to[2];
+        g_pixels[o + 3] = 255;
+    }
+    return Answer(ShortestText(TiffImageWidth) + " " + ShortestText(TiffImageHeight), false);
 }
 
 int vesk_size() { return static_cast<int>(g_result.size()); }

@@ -1,7 +1,7 @@
 "use strict";
 // The page around vesk's core: the choices as vesk-export's options, the
-// chart and the strip drawn from the files the core writes, pointing and
-// the pin, and the downloads.
+// chart and the strip drawn on canvases from the core's drawings, in sRGB,
+// pointing and the pin, and the downloads.
 (async () => {
     const core = await VeskCore();
     const $ = (id) => document.getElementById(id);
@@ -9,13 +9,14 @@
     const plates = { red: 551, quarter: 147 };
     const pointHint = "Point at the chart to read it; a click pins a point, and the arrow keys move it.";
 
-    // The core's answer: its bytes, or its message when it failed.
+    // The core's answer: its bytes, or its message when it failed; read
+    // before the next call, which may reuse or move them.
     function call(name, types, values) {
         const at = core.ccall(name, "number", types, values);
-        const size = core._vesk_size();
-        return { bytes: core.HEAPU8.slice(at, at + size), failed: core._vesk_failed() !== 0 };
+        return { bytes: core.HEAPU8.subarray(at, at + core._vesk_size()), failed: core._vesk_failed() !== 0 };
     }
-    const text = (answer) => new TextDecoder().decode(answer.bytes);
+    const decoder = new TextDecoder();
+    const text = (answer) => decoder.decode(answer.bytes);
     const exportFile = (words) => call("vesk_export", ["string"], [words.join("\n")]);
 
     const checked = (name) => document.querySelector(`input[name=${name}]:checked`).value;
@@ -53,31 +54,112 @@
         window.veskField = field;
     }
 
-    function show(id, answer, name) {
-        const old = $(id).src;
-        $(id).src = URL.createObjectURL(blobOf(answer, name));
-        if (old) URL.revokeObjectURL(old);
-        return $(id).decode().catch(() => {});
+    // The strip of the chart shown, into the same pixels each time.
+    let stripPixels = null;
+    function showStrip() {
+        const answer = call("vesk_strip", [], []);
+        if (answer.failed) return;
+        const [width, height] = text(answer).split(" ").map(Number);
+        const canvas = $("strip");
+        if (!stripPixels) {
+            [canvas.width, canvas.height] = [width, height];
+            stripPixels = new ImageData(width, height);
+        }
+        const from = core._vesk_pixels();
+        stripPixels.data.set(core.HEAPU8.subarray(from, from + width * height * 4));
+        canvas.getContext("2d").putImageData(stripPixels, 0, 0);
     }
 
-    // The chart first, in the frame the choice was made in: the page's SVG
-    // itself, its images carrying their ICC profiles; the strip after.
-    async function redraw() {
-        const started = performance.now();
-        const chart = exportFile(chartWords("chart.svg"));
-        if (chart.failed) return say(`This choice shows no chart: ${text(chart)}.`);
-        $("page").innerHTML = text(chart).replace(/^<\?xml[^>]*>\s*/, "");
+    // The page as the core draws it (its commands, described in
+    // PageCommands.h, and its images in sRGB), kept for painting again at
+    // another size.
+    let drawing = null, choices = 0;
+    function drawPage() {
+        const answer = call("vesk_page", ["string"], [chartWords("chart.svg").join("\n")]);
+        if (answer.failed) return text(answer);
+        const commands = text(answer).trimEnd().split("\n"), pixels = core._vesk_pixels();
+        const images = new Map();
+        for (const line of commands) {
+            if (line[0] !== "I") continue;
+            const [columns, rows, offset] = line.split(" ").slice(5).map(Number);
+            const image = document.createElement("canvas");
+            [image.width, image.height] = [columns, rows];
+            const bytes = core.HEAPU8.slice(pixels + offset, pixels + offset + columns * rows * 4);
+            image.getContext("2d").putImageData(new ImageData(new Uint8ClampedArray(bytes.buffer), columns, rows), 0, 0);
+            images.set(line, image);
+        }
+        drawing = { commands, images };
+        return null;
+    }
+
+    // The drawing on the page's canvas, a device pixel a pixel, from points
+    // up from the page's bottom left.
+    function paint() {
+        const canvas = $("page");
+        const width = Math.max(1, Math.round(canvas.clientWidth * (window.devicePixelRatio || 1)));
+        const scale = width / field.width, height = Math.round(field.height * scale);
+        if (canvas.width !== width || canvas.height !== height) [canvas.width, canvas.height] = [width, height];
+        const g = canvas.getContext("2d");
+        g.fillStyle = "#fff";
+        g.fillRect(0, 0, width, height);
+        g.fillStyle = g.strokeStyle = "#000";
+        g.imageSmoothingEnabled = false;
+        const X = (x) => x * scale, Y = (y) => (field.height - y) * scale;
+        let font = "", lines = false;
+        const stroke = () => { if (lines) g.stroke(); lines = false; };
+        for (const line of drawing.commands) {
+            const kind = line[0];
+            if (kind !== "L") stroke();
+            if (kind === "T") {
+                // The text after the command's six fields, fitted to the width it was laid out with.
+                let at = 0;
+                for (let fields = 0; fields < 6; ++fields) at = line.indexOf(" ", at) + 1;
+                const [size, x, y, upwards, laidOut] = line.slice(2, at - 1).split(" ").map(Number), words = line.slice(at);
+                const wanted = `${size * scale}px Helvetica, Arial, sans-serif`;
+                if (wanted !== font) g.font = font = wanted;
+                const natural = g.measureText(words).width;
+                g.save();
+                g.translate(X(x), Y(y));
+                if (upwards) g.rotate(-Math.PI / 2);
+                if (natural > 0) g.scale(laidOut * scale / natural, 1);
+                g.fillText(words, 0, 0);
+                g.restore();
+                continue;
+            }
+            const v = line.slice(2).split(" ").map(Number);
+            if (kind === "P") {
+                g.lineWidth = v[0] * scale;
+                g.setLineDash(v[1] > 0 ? [v[1] * scale, v[2] * scale] : []);
+            } else if (kind === "L") {
+                if (!lines) g.beginPath();
+                lines = true;
+                g.moveTo(X(v[0]), Y(v[1]));
+                g.lineTo(X(v[2]), Y(v[3]));
+            } else if (kind === "R") {
+                g.strokeRect(X(v[0]), Y(v[1] + v[3]), v[2] * scale, v[3] * scale);
+            } else if (kind === "I") {
+                g.drawImage(drawing.images.get(line), X(v[0]), Y(v[1] + v[3]), v[2] * scale, v[3] * scale);
+            }
+        }
+        stroke();
+    }
+
+    // The chart first, in the frame the choice was made in; the strip after.
+    function redraw() {
+        const failed = drawPage();
+        if (failed) return say(`This choice shows no chart: ${failed}.`);
         readField();
+        paint();
         showPin();
         readPoint(shown);
-        $("space").textContent = `Colours in ${checked("space")}, each image with its ICC profile: the browser shows them ` +
-            "as a colour-managed viewer shows the saved files.";
-        // The work of a redraw, through the page's layout, which the next
-        // frame then paints.
-        void $("page").getBoundingClientRect();
-        window.veskRedrawMs = performance.now() - started;
-        setTimeout(() => show("strip", exportFile(stripWords("strip.png")), "strip.png"));
+        $("space").textContent = (checked("space") === "sRGB" ? "Colours in sRGB, the saved files' own space; " :
+            "Colours in sRGB, converted from the saved files' CIE RGB by vesk's engine as a colour-managed viewer " +
+            "converts them; ") + "the strip below likewise.";
+        // The strip once the chart's frame is painted, unless another choice came first.
+        const choice = ++choices;
+        requestAnimationFrame(() => setTimeout(() => { if (choice === choices) showStrip(); }));
     }
+    new ResizeObserver(() => { if (drawing) paint(); }).observe($("chart"));
 
     function readPoint(at) {
         if (at && at.part !== "field") {
@@ -182,7 +264,12 @@
             setTimeout(() => URL.revokeObjectURL(link.href), 1000);
         });
 
-    await redraw();
+    redraw();
     window.veskShownMs = performance.now();
     document.body.dataset.ready = "yes";
+    // The browser compiles code it has run a few times to run it faster:
+    // drawing the chart again a few times while the page is idle makes the
+    // user's first choice as quick as the next.
+    for (let round = 0; round < 4; ++round)
+        setTimeout(() => { if (drawPage() === null) paint(); }, 100 * (round + 1));
 })();

@@ -16,6 +16,7 @@ const vesk = {
     page: join(root, "build-web/vesk.html"),
     exporter: join(root, "build/vesk-export"),
     reading: join(root, "build/tests/reading-text"),
+    viewer: join(root, "build/tests/viewer-colour"),
 };
 const work = mkdtempSync(join(tmpdir(), "vesk-web-"));
 const folder = join(work, "Kurs Mineralogie – Dünnschliff");
@@ -67,7 +68,15 @@ async function choose({ space = "sRGB", light = "D65", eye = "classic tables", p
 }
 
 test("the page opened offline from a folder with spaces and accents, with its chart", async () => {
-    assert.ok(await page.locator("#page svg image").count() >= 1);
+    // The field alone covers more than a fifth of the page.
+    const inked = await page.evaluate(() => {
+        const canvas = document.getElementById("page");
+        const d = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
+        let ink = 0;
+        for (let i = 0; i < d.length; i += 4) ink += d[i] + d[i + 1] + d[i + 2] < 600;
+        return ink / (d.length / 4);
+    });
+    assert.ok(inked > 0.2, `${inked} of the page drawn`);
     assert.match(await page.textContent("#space"), /sRGB/);
 });
 
@@ -100,7 +109,7 @@ test("each download is vesk-export's file for the same options", async () => {
 // The point of the field at a retardation and a thickness, on the screen.
 async function pointAt(nm, um) {
     const field = await page.evaluate(() => {
-        const box = document.querySelector("#page svg").getBoundingClientRect();
+        const box = document.querySelector("#page").getBoundingClientRect();
         return { box: { x: box.x, y: box.y, width: box.width, height: box.height } };
     });
     const f = await page.evaluate(() => window.veskField);
@@ -108,6 +117,47 @@ async function pointAt(nm, um) {
     return { x: field.box.x + x / f.width * field.box.width, y: field.box.y + (f.height - y) / f.height * field.box.height };
 }
 const desktop = (...args) => execFileSync(vesk.reading, args.map(String)).toString().trim();
+
+// The bytes of each row of the table vesk-export computes for these options: its last three columns.
+const rowBytes = (args) => exported(["--table", ...args], "rows.csv").toString().trim().split("\n").slice(2)
+    .map((line) => line.split(",").slice(7).map(Number));
+// What a colour-managed viewer shows of CIE RGB bytes on an sRGB screen.
+const viewed = (colours) => execFileSync(vesk.viewer, colours.flat().map(String)).toString().trim().split("\n")
+    .map((line) => line.split(" ").map(Number));
+
+test("the chart and the strip show the files' colours in sRGB, as a colour-managed viewer does", async () => {
+    for (const space of ["sRGB", "CIE RGB"]) {
+        await choose({ space });
+        // The strip is drawn once the chart's frame is painted.
+        await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => setTimeout(done))));
+        const rows = rowBytes(["--illuminant", "D65", "--color-space", space]);
+        // Field pixels at 1 um, below every line of birefringence, each with
+        // the row whose column holds its centre; strip pixels at rows between
+        // its grid's lines, left of its first upright line.
+        const shown = await page.evaluate((nms) => {
+            const canvas = document.getElementById("page"), f = window.veskField, scale = canvas.width / f.width;
+            const field = nms.map((nm) => {
+                const x = Math.floor((f.left + (f.right - f.left) * nm / 2500) * scale);
+                const y = Math.floor((f.height - f.bottom - (f.top - f.bottom) / 50) * scale);
+                const row = Math.floor(((x + 0.5) / scale - f.left) / (f.right - f.left) * 1000);
+                return { row, pixel: [...canvas.getContext("2d").getImageData(x, y, 1, 1).data.slice(0, 3)] };
+            });
+            const strip = document.getElementById("strip").getContext("2d");
+            return { field, strip: [290, 370, 530, 610, 770, 850, 930].map((row) => ({ row, pixel: [...strip.getImageData(75, 50 + row, 1, 1).data.slice(0, 3)] })) };
+        }, [700, 900, 1300, 1500, 1900, 2100, 2400]);
+        const candidates = shown.field.flatMap(({ row }) => [row - 1, row, row + 1]);
+        const bytes = [...candidates, ...shown.strip.map(({ row }) => row)].map((row) => rows[row]);
+        const expected = space === "sRGB" ? bytes : viewed(bytes);
+        const near = (a, b) => a.every((v, c) => Math.abs(v - b[c]) <= (space === "sRGB" ? 0 : 1));
+        shown.field.forEach(({ row, pixel }, i) =>
+            assert.ok(expected.slice(3 * i, 3 * i + 3).some((colour) => near(pixel, colour)), `${space}: field ${pixel} at row ${row}`));
+        shown.strip.forEach(({ row, pixel }, i) =>
+            assert.ok(near(pixel, expected[candidates.length + i]), `${space}: strip ${pixel} at row ${row}`));
+        if (space !== "sRGB")
+            assert.ok(shown.strip.some(({ row, pixel }) => !near(pixel, rows[row])), "CIE RGB's bytes themselves are not what a viewer shows");
+    }
+    await choose({});
+});
 
 test("pointing reads what the desktop window reads", async () => {
     await choose({ plate: "red plate, 551 nm" });

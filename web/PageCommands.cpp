@@ -1,0 +1,70 @@
+#include "web/PageCommands.h"
+
+#include "export/PdfCanvas.h"
+#include "text/Utf8.h"
+
+PageCommands::PageCommands(const ScreenColours& colours) : m_colours(colours) { SetStroke(m_stroke); }
+
+void PageCommands::Start(char letter, std::initializer_list<double> numbers)
+{
+    m_commands += letter;
+    for (double v : numbers) m_commands.append(" ").append(PdfNumber(v));
+}
+
+void PageCommands::Command(char letter, std::initializer_list<double> numbers)
+{
+    Start(letter, numbers);
+    m_commands += '\n';
+}
+
+void PageCommands::SetStroke(const Stroke& stroke)
+{
+    m_stroke = stroke;
+    Command('P', {stroke.width, stroke.on, stroke.off});
+}
+
+void PageCommands::Pen(double width, double dashOn, double dashOff, bool scoped)
+{
+    if (scoped) m_saved.push_back(m_stroke);
+    SetStroke({width, dashOn, dashOff});
+}
+
+void PageCommands::EndPen()
+{
+    if (m_saved.empty()) return;
+    SetStroke(m_saved.back());
+    m_saved.pop_back();
+}
+
+void PageCommands::Line(double x0, double y0, double x1, double y1)
+{
+    Command('L', {x0, y0, x1, y1});
+}
+
+void PageCommands::Rectangle(double x, double y, double width, double height)
+{
+    Command('R', {x, y, width, height});
+}
+
+void PageCommands::Text(std::string_view text, double size, double x, double y, bool upwards)
+{
+    Start('T', {size, x, y, upwards ? 1.0 : 0.0, TextWidth(text, size)});
+    m_commands += ' ';
+    // One line a command: what is not a printable letter shows as "?".
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t size = PrintableLetter(text, i);
+        m_commands.append(size ? text.substr(i, size) : "?");
+        i += size ? size : 1;
+    }
+    m_commands += '\n';
+}
+
+void PageCommands::Image(const Samples& samples, double x, double y, double width, double height)
+{
+    Command('I', {x, y, width, height, static_cast<double>(samples.width), static_cast<double>(samples.height),
+                  static_cast<double>(m_pixels.size())});
+    for (std::size_t i = 0; i + 2 < samples.rgb.size(); i += 3) {
+        const auto shown = m_colours(samples.rgb[i], samples.rgb[i + 1], samples.rgb[i + 2]);
+        m_pixels.insert(m_pixels.end(), {shown[0], shown[1], shown[2], 255});
+    }
+}
