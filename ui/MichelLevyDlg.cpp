@@ -6,9 +6,9 @@
 
 #include "chart/MichelLevyReading.h"
 #include "ui/ScreenCanvas.h"
+#include "jobs/FieldRule.h"
 #include "jobs/OutputName.h"
 #include "export/PdfText.h"
-#include "optics/Light.h"
 #include "optics/Transmission.h"
 #include "platform/CDC.h"
 #include "platform/CFileDialog.h"
@@ -24,14 +24,6 @@ constexpr int PlateIds[] = {IDC_ML_NO_PLATE, IDC_ML_RED_PLATE, IDC_ML_QUARTER_PL
 constexpr double Plates[] = {0, RedPlate, QuarterWavePlate};
 constexpr double RowStep = ChartRetardation / ColorTableRows;
 
-// The number a field holds, when it is one from low to high.
-std::optional<double> NumberWithin(const std::string& text, double low, double high)
-{
-    const std::optional<double> value = ParseNumber(text);
-    if (!value || !(*value >= low && *value <= high)) return std::nullopt;
-    return value;
-}
-
 // Where the page is drawn in the chart frame: all of it inside the outline.
 CRect PageArea(const CWnd& frame)
 {
@@ -41,11 +33,6 @@ CRect PageArea(const CWnd& frame)
 }
 
 }  // namespace
-
-const CMichelLevyDlg::FieldRule CMichelLevyDlg::ThicknessField{MinThickness, MaxThickness, "The thickness",
-                                                               "micrometres", "\u00B5m"};
-const CMichelLevyDlg::FieldRule CMichelLevyDlg::KelvinField{BlackbodyLowest, BlackbodyHighest,
-                                                            "A blackbody's temperature", "kelvin", "K"};
 
 CMichelLevyDlg::CMichelLevyDlg(CWnd* parent) : CDialog(IDD_MICHEL_LEVY, parent) {}
 
@@ -185,11 +172,9 @@ std::optional<double> CMichelLevyDlg::TakeField(int id, const FieldRule& rule, d
 {
     std::string text;
     GetDlgItemText(id, text);
-    if (const auto value = NumberWithin(text, rule.low, rule.high)) return value;
+    if (const auto value = NumberWithin(rule, text)) return value;
     SetDlgItemText(id, ShortestText(current).c_str());
-    m_notice = std::string(rule.what) + " is a number of " + rule.units + " from " + ShortestText(rule.low) + " to " +
-               ShortestText(rule.high) + ": " + QuotedInput(text) + " is not; " + ShortestText(current) + " " + rule.symbol +
-               " stays.";
+    m_notice = RefusalText(rule, text, current);
     return std::nullopt;
 }
 
@@ -352,7 +337,7 @@ BOOL CMichelLevyDlg::PreTranslateMessage(KeyMessage* message)
     case VK_DOWN:
         m_notice.clear();
         m_pin = start;
-        SetThickness(std::clamp(m_thickness + (message->key == VK_UP ? 1 : -1), MinThickness, MaxThickness));
+        SetThickness(std::clamp(m_thickness + (message->key == VK_UP ? 1 : -1), ThicknessField.low, ThicknessField.high));
         return TRUE;
     default: return FALSE;
     }

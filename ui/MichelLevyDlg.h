@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "chart/MichelLevyChart.h"
+#include "jobs/FieldRule.h"
 #include "platform/CDialog.h"
 #include "ui/MichelLevyChoice.h"
 
@@ -15,9 +16,6 @@
 // same choices.
 class CMichelLevyDlg : public CDialog {
 public:
-    // The sections the window reads, in micrometres.
-    static constexpr double MinThickness = 0.1, MaxThickness = 1000;
-
     explicit CMichelLevyDlg(CWnd* parent = nullptr);
 
     // Makes the window, starting with the start's colours (the main
@@ -48,13 +46,6 @@ protected:
 
 private:
     // What a number field takes, and how a refusal names it.
-    struct FieldRule {
-        double low, high;
-        const char* what;    // "The thickness"
-        const char* units;   // "micrometres"
-        const char* symbol;  // "µm"
-    };
-    static const FieldRule ThicknessField, KelvinField;
     // The field's value when it holds one within rule.
     std::optional<double> TakeField(int id, const FieldRule& rule, double current);
 

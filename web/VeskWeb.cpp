@@ -14,6 +14,7 @@
 #include "chart/ChartImage.h"
 #include "chart/MichelLevyReading.h"
 #include "cli/ExportJob.h"
+#include "jobs/FieldRule.h"
 #include "export/PdfText.h"
 #include "export/TiffImage.h"
 #include "optics/Engine.h"
@@ -76,6 +77,9 @@ const LaidOutPage* PageOf(const char* arguments)
     if (!ReadArguments(arguments, job).empty()) return nullptr;
     return &LayOut(arguments, job);
 }
+
+// The window's inputs: 0 the section's thickness, 1 a blackbody's temperature.
+const FieldRule& RuleOf(int input) { return input == 0 ? ThicknessField : KelvinField; }
 
 const char* Answer(std::string text, bool failed)
 {
@@ -200,6 +204,19 @@ const char* vesk_field(const char* arguments)
     } catch (const NoLightError& e) {
         return Answer(e.what(), true);
     }
+}
+
+// An input's limits, "low high".
+const char* vesk_input_limits(int input)
+{
+    return Answer(ShortestText(RuleOf(input).low) + " " + ShortestText(RuleOf(input).high), false);
+}
+
+// The number an input's text is, or why it is refused and the current value stays.
+const char* vesk_input_value(int input, const char* text, double current)
+{
+    if (const auto value = NumberWithin(RuleOf(input), text)) return Answer(ShortestText(*value), false);
+    return Answer(RefusalText(RuleOf(input), text, current), true);
 }
 
 // The read-out of the field at a retardation and a section's thickness.

@@ -113,7 +113,7 @@
             if (kind === "T") {
                 // The text after the command's six fields, fitted to the width it was laid out with.
                 let at = 0;
-                for (let fields = 0; fields < 6; ++fields) at = line.indexOf(" ", at) + 1;
+                for (let k = 0; k < 6; ++k) at = line.indexOf(" ", at) + 1;
                 const [size, x, y, upwards, laidOut] = line.slice(2, at - 1).split(" ").map(Number), words = line.slice(at);
                 const wanted = `${size * scale}px Helvetica, Arial, sans-serif`;
                 if (wanted !== font) g.font = font = wanted;
@@ -212,7 +212,8 @@
         case "ArrowUp":
         case "ArrowDown":
             pin = start;
-            setThickness(Math.min(Math.max(thickness + (event.key === "ArrowUp" ? 1 : -1), 0.1), 1000));
+            setThickness(Math.min(Math.max(thickness + (event.key === "ArrowUp" ? 1 : -1), limits.thickness[0]),
+                                  limits.thickness[1]));
             break;
         case "Escape":
             if (pin === null) return;
@@ -231,20 +232,24 @@
         showPin();
         readPoint(null);
     }
-    // A number from low to high is taken; otherwise the last good one stays, and the read-out says why.
-    function take(input, low, high, current, what, units, symbol) {
-        const value = Number(input.value.trim());
-        if (input.value.trim() !== "" && Number.isFinite(value) && value >= low && value <= high) return value;
-        say(`${what} is a number of ${units} from ${low} to ${high}: '${input.value}' is not; ${current} ${symbol} stays.`);
-        input.value = String(current);
+    // The window's inputs and their limits: its own rules, from the core.
+    const inputs = { thickness: 0, kelvin: 1 }, limits = {};
+    for (const [id, input] of Object.entries(inputs))
+        limits[id] = text(call("vesk_input_limits", ["number"], [input])).split(" ").map(Number);
+    // The input's number; otherwise the last good one stays, and the read-out says why.
+    function take(id, current) {
+        const answer = call("vesk_input_value", ["number", "string", "number"], [inputs[id], $(id).value, current]);
+        if (!answer.failed) return Number(text(answer));
+        say(text(answer));
+        $(id).value = String(current);
         return null;
     }
     $("thickness").addEventListener("change", () => {
-        const value = take($("thickness"), 0.1, 1000, thickness, "The thickness", "micrometres", "µm");
+        const value = take("thickness", thickness);
         if (value !== null) setThickness(value);
     });
     $("kelvin").addEventListener("change", () => {
-        const value = take($("kelvin"), 1000, 25000, kelvin, "A blackbody's temperature", "kelvin", "K");
+        const value = take("kelvin", kelvin);
         if (value === null) return;
         kelvin = value;
         if ($("light").value === "blackbody") redraw();

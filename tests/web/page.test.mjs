@@ -181,6 +181,13 @@ test("pointing reads what the desktop window reads", async () => {
     await page.fill("#thickness", "30");
     await page.press("#thickness", "Enter");
     await page.mouse.move(0, 0);
+    // Text that is no thickness or temperature in range is refused in the window's words.
+    for (const [field, typed, current] of [["thickness", "3O", 30], ["kelvin", "500", 3200]]) {
+        await page.fill(`#${field}`, typed);
+        await page.press(`#${field}`, "Enter");
+        assert.equal(await page.textContent("#readout"), desktop("refuse", field, typed, current));
+        assert.equal(await page.inputValue(`#${field}`), String(current));
+    }
 });
 
 test("the keyboard alone reaches every choice, pins a point and moves the pin", async () => {

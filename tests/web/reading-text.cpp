@@ -1,17 +1,24 @@
-// The desktop window's read-out of a point, for the page's tests to compare
-// with: reading-text RETARDATION THICKNESS, or reading-text RETARDATION
-// PLATE added|subtracted for a compensator strip.
+// The desktop window's read-out, for the page's tests to compare with:
+// reading-text RETARDATION THICKNESS for a point; reading-text RETARDATION
+// PLATE added|subtracted for a compensator strip; reading-text refuse
+// thickness|kelvin TEXT CURRENT for a field's text it does not take.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "chart/MichelLevyReading.h"
 #include "jobs/EngineChoice.h"
+#include "jobs/FieldRule.h"
 
 int main(int argc, char** argv)
 {
     if (argc == 3) {
         std::puts(PointReadingText(std::atof(argv[1]), std::atof(argv[2])).c_str());
+        return 0;
+    }
+    if (argc == 5 && std::string(argv[1]) == "refuse") {
+        const FieldRule& rule = std::string(argv[2]) == "kelvin" ? KelvinField : ThicknessField;
+        std::puts(RefusalText(rule, argv[3], std::atof(argv[4])).c_str());
         return 0;
     }
     if (argc == 4) {

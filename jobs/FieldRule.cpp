@@ -1,0 +1,22 @@
+#include "jobs/FieldRule.h"
+
+#include "optics/Light.h"
+#include "text/InputText.h"
+#include "text/NumberText.h"
+
+const FieldRule ThicknessField{0.1, 1000, "The thickness", "micrometres", "\u00B5m"};
+const FieldRule KelvinField{BlackbodyLowest, BlackbodyHighest, "A blackbody's temperature", "kelvin", "K"};
+
+std::optional<double> NumberWithin(const FieldRule& rule, const std::string& text)
+{
+    const std::optional<double> value = ParseNumber(text);
+    if (!value || !(*value >= rule.low && *value <= rule.high)) return std::nullopt;
+    return value;
+}
+
+std::string RefusalText(const FieldRule& rule, const std::string& text, double current)
+{
+    return std::string(rule.what) + " is a number of " + rule.units + " from " + ShortestText(rule.low) + " to " +
+           ShortestText(rule.high) + ": " + QuotedInput(text) + " is not; " + ShortestText(current) + " " +
+           rule.symbol + " stays.";
+}
