@@ -1,14 +1,38 @@
 #include "web/PageCommands.h"
 
-#include "export/PdfCanvas.h"
+#include <cmath>
+#include <cstdlib>
+
 #include "text/Utf8.h"
+
+namespace {
+
+// A number of points to the hundredth, trailing zeros dropped, as the SVG
+// has them: counted in whole hundredths, since the page draws some
+// thousand numbers and a formatted double costs ten times as much here.
+void AppendPoints(std::string& out, double v)
+{
+    const long long hundredths = std::llround(v * 100);
+    if (hundredths < 0) out += '-';
+    const long long whole = std::llabs(hundredths) / 100, part = std::llabs(hundredths) % 100;
+    out += std::to_string(whole);
+    if (part == 0) return;
+    out += '.';
+    out += static_cast<char>('0' + part / 10);
+    if (part % 10) out += static_cast<char>('0' + part % 10);
+}
+
+}  // namespace
 
 PageCommands::PageCommands(const ScreenColours& colours) : m_colours(colours) { SetStroke(m_stroke); }
 
 void PageCommands::Start(char letter, std::initializer_list<double> numbers)
 {
     m_commands += letter;
-    for (double v : numbers) m_commands.append(" ").append(PdfNumber(v));
+    for (double v : numbers) {
+        m_commands += ' ';
+        AppendPoints(m_commands, v);
+    }
 }
 
 void PageCommands::Command(char letter, std::initializer_list<double> numbers)
