@@ -8,7 +8,8 @@ import { fileURLToPath, pathToFileURL } from "node:url";
 
 const root = fileURLToPath(new URL("..", import.meta.url));
 const { chromium } = createRequire(resolve(root, "tests/web/package.json"))("playwright-core");
-const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+const quantile = (values, p) => [...values].sort((a, b) => a - b)[Math.min(values.length - 1, Math.floor(values.length * p))];
+const median = (values) => quantile(values, 0.5);
 
 const browser = await chromium.launch({ executablePath: "/usr/bin/chromium", args: ["--no-sandbox", "--disable-gpu"] });
 const url = pathToFileURL(resolve(root, "build-web/vesk.html")).href;
@@ -44,5 +45,6 @@ for (const eye of Object.keys(redraws))
 await browser.close();
 console.log(`vesk.html opened, chart shown: median ${median(opening).toFixed(0)} ms of ${opening.length} (aim: within 1000 ms)`);
 for (const [eye, times] of Object.entries(redraws))
-    console.log(`redraw, ${eye} colours: median ${median(times).toFixed(1)} ms, slowest ${Math.max(...times).toFixed(1)} ms ` +
-                `of ${times.length} (one 60 Hz frame: 16.7 ms)`);
+    console.log(`redraw, ${eye} colours: median ${median(times).toFixed(1)} ms, 9 in 10 within ` +
+                `${quantile(times, 0.9).toFixed(1)} ms, slowest ${Math.max(...times).toFixed(1)} ms of ${times.length} ` +
+                "(one 60 Hz frame: 16.7 ms)");
