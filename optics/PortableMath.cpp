@@ -76,6 +76,12 @@ Wide PiTimes(double a)
 // sin(pi a) and cos(pi a) for 0 <= a <= 1/4.
 double SinPiNear0(double a)
 {
+    // Where pi a's lower part would fall below the least double, the
+    // product is formed 2^600 higher.
+    if (a < 0x1p-500) {
+        const Wide y = PiTimes(a * 0x1p600);
+        return std::ldexp(y.hi + y.lo, -600);
+    }
     const Wide y = PiTimes(a);
     const double z = y.hi * y.hi;
     return y.hi + (y.lo * (1 - 0.5 * z) + y.hi * z * Polynomial(SinTail, z));
@@ -136,6 +142,7 @@ double SinPi(double x)
     double a = std::fabs(r);
     if (a > 0.5) a = 1 - a;
     const double s = a <= 0.25 ? SinPiNear0(a) : CosPiNear0(0.5 - a);
+    if (s == 0) return std::copysign(0.0, x);
     return r < 0 ? -s : s;
 }
 
