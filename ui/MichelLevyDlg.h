@@ -45,7 +45,6 @@ protected:
     void OnSave();
 
 private:
-    // What a number field takes, and how a refusal names it.
     // The field's value when it holds one within rule.
     std::optional<double> TakeField(int id, const FieldRule& rule, double current);
 

@@ -77,7 +77,8 @@
     function drawPage() {
         const answer = call("vesk_page", ["string"], [chartWords("chart.svg").join("\n")]);
         if (answer.failed) return text(answer);
-        const commands = text(answer).trimEnd().split("\n"), pixels = core._vesk_pixels();
+        // One command a line, each line ended.
+        const commands = text(answer).split("\n").slice(0, -1), pixels = core._vesk_pixels();
         const images = new Map();
         for (const line of commands) {
             if (line[0] !== "I") continue;
@@ -159,7 +160,14 @@
         const choice = ++choices;
         requestAnimationFrame(() => setTimeout(() => { if (choice === choices) showStrip(); }));
     }
+    // Painted again at a new size, or on a screen of another pixel ratio.
     new ResizeObserver(() => { if (drawing) paint(); }).observe($("chart"));
+    (function watchRatio() {
+        matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`).addEventListener("change", () => {
+            if (drawing) paint();
+            watchRatio();
+        }, { once: true });
+    })();
 
     function readPoint(at) {
         if (at && at.part !== "field") {
@@ -175,7 +183,9 @@
         const box = $("page").getBoundingClientRect();
         const x = (event.clientX - box.left) / box.width * field.width;
         const y = field.height - (event.clientY - box.top) / box.height * field.height;
-        const [part, value] = text(call("vesk_locate", ["string", "number", "number"], [chartWords("chart.svg").join("\n"), x, y])).split(" ");
+        const answer = call("vesk_locate", ["string", "number", "number"], [chartWords("chart.svg").join("\n"), x, y]);
+        if (answer.failed) return null;
+        const [part, value] = text(answer).split(" ");
         return part ? { part, retardation: Number(value) } : null;
     }
 

@@ -221,6 +221,11 @@ test("on a phone's width the choices stand above the chart; a dark scheme stays 
     const form = await page.locator("#choices").boundingBox(), chart = await page.locator("#chart").boundingBox();
     assert.ok(chart.y >= form.y + form.height, "the chart below the choices");
     assert.ok(chart.x >= 0 && chart.x + chart.width <= 390 + 0.5, "the chart within the width");
+    // Painted again at its new size: a canvas pixel a screen pixel.
+    await page.waitForFunction(() => {
+        const canvas = document.getElementById("page");
+        return canvas.width === Math.round(canvas.clientWidth * devicePixelRatio);
+    }, null, { timeout: 5000 });
     await page.emulateMedia({ colorScheme: "dark" });
     const colours = await page.evaluate(() => ({
         body: getComputedStyle(document.body).backgroundColor,

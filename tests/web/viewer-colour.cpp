@@ -16,6 +16,10 @@ int main(int argc, char** argv)
     cmsHPROFILE srgb = cmsCreate_sRGBProfile();
     const cmsHTRANSFORM toScreen =
         cmsCreateTransform(cie, TYPE_RGB_8, srgb, TYPE_RGB_8, INTENT_RELATIVE_COLORIMETRIC, cmsFLAGS_NOCACHE);
+    if (!toScreen) {
+        std::fputs("viewer-colour: Little CMS made no transform from vesk's CIE RGB profile\n", stderr);
+        return 1;
+    }
     for (int i = 1; i + 2 < argc; i += 3) {
         const cmsUInt8Number in[3] = {static_cast<cmsUInt8Number>(std::atoi(argv[i])),
                                       static_cast<cmsUInt8Number>(std::atoi(argv[i + 1])),
