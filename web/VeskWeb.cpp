@@ -135,6 +135,7 @@ const char* vesk_page(const char* arguments)
     }
 }
 
+// The last page's images or strip, RGBA, until the next call.
 const std::uint8_t* vesk_pixels() { return g_pixels.data(); }
 
 // The strip of the page last drawn, as RGBA pixels in sRGB at vesk_pixels:
