@@ -1,6 +1,6 @@
 #include "text/NumberText.h"
 
-#include <charconv>
+#include <system_error>
 #include <cmath>
 
 #include <fast_float/fast_float.h>
