@@ -152,18 +152,21 @@ MichelLevyPage LabPage(const EngineChoice& choice, const LabChart& lab)
 {
     MichelLevyPage page{ChoiceTable(choice), ChartTitle(choice), DescribeEngineChoice(choice, lab.stripPlate, lab.bothPolars),
                         lab.paper, lab.minerals, {}, {}};
+    // The strips below the field at the field's scale: the parallel polars'
+    // so that the two add up to the lamp's light, the plate's so that each
+    // shows the field's colours shifted.
+    if (!lab.bothPolars && lab.stripPlate <= 0) return page;
+    const double scale = TableScale(choice.settings, BuiltInCieData());
     if (lab.bothPolars) {
-        // At the field's scale, so that the two add up to the lamp's light.
         EngineSettings parallel = choice.settings;
-        parallel.scale = TableScale(choice.settings, BuiltInCieData());
+        parallel.scale = scale;
         parallel.analyserDegrees = ParallelPolars;
         page.parallel = EngineTable(parallel);
         page.title += ", crossed and parallel polars";
     }
     if (lab.stripPlate > 0) {
-        // The strips at the field's scale, so that each shows the field's colours shifted.
         EngineSettings plate = choice.settings;
-        plate.scale = TableScale(choice.settings, BuiltInCieData());
+        plate.scale = scale;
         plate.compensator = {lab.stripPlate, false};
         const ColorTable added = EngineTable(plate);
         plate.compensator.subtract = true;
