@@ -1,6 +1,7 @@
 #include "chart/MichelLevyChart.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "chart/MineralScale.h"
 #include "chart/PageText.h"
@@ -191,6 +192,12 @@ void DrawStrips(Canvas& c, const Field& f, const MichelLevyPage& page)
 }
 
 }  // namespace
+
+std::optional<double> MichelLevyField::ColumnAt(double x, double y) const
+{
+    if (x < left || x >= right || y < stripsBottom || y > top) return std::nullopt;
+    return std::floor(Retardation(x) / RetardationStep) * RetardationStep;
+}
 
 PageSize SizeOf(Paper paper) { return paper == Paper::Letter ? PageSize{792, 612} : PageSize{842, 595}; }
 

@@ -61,6 +61,10 @@ struct MichelLevyField {
     double X(double nm) const { return left + (right - left) * nm / ChartRetardation; }
     double Y(double um) const { return bottom + (top - bottom) * um / ChartThickness; }
     double Retardation(double x) const { return (x - left) / (right - left) * ChartRetardation; }
+    // The retardation of the column at a point of the page: that of the
+    // table's row at its left edge, whose colour it shows; none off the
+    // field and its strips.
+    std::optional<double> ColumnAt(double x, double y) const;
 };
 // measure: the width of text in the font the page is drawn in.
 MichelLevyField FieldOf(const MichelLevyPage& page, const TextMeasure& measure);

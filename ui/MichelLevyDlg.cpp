@@ -264,10 +264,7 @@ std::optional<double> CMichelLevyDlg::RetardationAt(CPoint point)
     CWnd* frame = GetDlgItem(IDC_ML_CHART);
     if (!frame || !frame->GetWidget()) return std::nullopt;
     const auto [x, y] = PagePoint(point);
-    const MichelLevyField& field = m_field;
-    if (x < field.left || x >= field.right || y < field.stripsBottom || y > field.top) return std::nullopt;
-    // The colour of a column is that of the table's row at its left edge.
-    return std::floor(field.Retardation(x) / RowStep) * RowStep;
+    return m_field.ColumnAt(x, y);
 }
 
 void CMichelLevyDlg::ShowReading(std::optional<double> retardation)

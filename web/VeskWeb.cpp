@@ -4,9 +4,9 @@
 // window's words.
 
 #include <array>
-#include <cmath>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -175,16 +175,14 @@ const char* vesk_locate(const char* arguments, double x, double y)
     try {
         const LaidOutPage* laid = PageOf(arguments);
         if (!laid) return Answer("", true);
-        const MichelLevyField& f = laid->field;
-        if (x < f.left || x >= f.right || y < f.stripsBottom || y > f.top) return Answer("", false);
-        const double step = ChartRetardation / ColorTableRows;
-        const double retardation = std::floor(f.Retardation(x) / step) * step;
-        const ChartPart part = PartAt(laid->page, f, y);
+        const std::optional<double> retardation = laid->field.ColumnAt(x, y);
+        if (!retardation) return Answer("", false);
+        const ChartPart part = PartAt(laid->page, laid->field, y);
         const char* name = part == ChartPart::AddedStrip        ? "added"
                            : part == ChartPart::SubtractedStrip ? "subtracted"
                            : part == ChartPart::Field           ? "field"
                                                                 : "";
-        return Answer(std::string(name) + " " + ShortestText(retardation), false);
+        return Answer(std::string(name) + " " + ShortestText(*retardation), false);
     } catch (const NoLightError& e) {
         return Answer(e.what(), true);
     }
