@@ -19,6 +19,12 @@ std::optional<Paper> ParsePaper(const std::string& word)
     return std::nullopt;
 }
 
+// The format of a chart job's file, as its name's extension says.
+ChartFormat ChartFormatOf(const Job& job)
+{
+    return job.output.extension == "svg" ? ChartFormat::Svg : ChartFormat::Pdf;
+}
+
 }  // namespace
 
 std::string ReadJob(GivenOptions given, Job& job)
@@ -77,11 +83,6 @@ std::string ReadJob(GivenOptions given, Job& job)
             return "-o - writes the file to standard output, which is a terminal here: redirect it to a file or a pipe";
     }
     return {};
-}
-
-ChartFormat ChartFormatOf(const Job& job)
-{
-    return job.output.extension == "svg" ? ChartFormat::Svg : ChartFormat::Pdf;
 }
 
 std::string JobFile(const Job& job)

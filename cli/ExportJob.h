@@ -24,9 +24,6 @@ struct Job {
 // Reads the options' values into the job; returns the usage error's text.
 std::string ReadJob(GivenOptions given, Job& job);
 
-// The format of a chart job's file, as its name's extension says.
-ChartFormat ChartFormatOf(const Job& job);
-
 // The one file a job writes, as bytes. Throws NoLightError for settings that
 // show no light.
 std::string JobFile(const Job& job);

@@ -107,22 +107,19 @@ std::string ChartFile(ChartFormat format, const EngineChoice& choice, const LabC
 
 }  // namespace
 
-
 std::string LabChartFile(ChartKind kind, ChartFormat format, const EngineChoice& choice, const LabChart& lab)
 {
-    if (kind == ChartKind::MichelLevy) return MichelLevyFile(format, choice, lab, LabPage(choice, lab));
+    if (kind == ChartKind::MichelLevy) {
+        const MichelLevyPage page = LabPage(choice, lab);
+        return ChartFile(format, choice, lab, [&](Canvas& canvas) -> std::string {
+            DrawMichelLevy(canvas, page);
+            return "Michel-L\u00E9vy interference colour chart";
+        });
+    }
     return ChartFile(format, choice, lab, [&](Canvas& canvas) -> std::string {
         DrawBirefringenceChart(canvas, {ColourOfRetardation(choice.settings), ChartTitle(choice),
                                         DescribeEngineChoice(choice), lab.paper, lab.minerals});
         return "Birefringence and thickness chart";
-    });
-}
-
-std::string MichelLevyFile(ChartFormat format, const EngineChoice& choice, const LabChart& lab, const MichelLevyPage& page)
-{
-    return ChartFile(format, choice, lab, [&](Canvas& canvas) -> std::string {
-        DrawMichelLevy(canvas, page);
-        return "Michel-L\u00E9vy interference colour chart";
     });
 }
 

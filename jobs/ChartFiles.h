@@ -41,8 +41,6 @@ std::string TableFile(const EngineChoice& choice);
 std::string EngineStripFile(const EngineChoice& choice);
 std::string StripPngFile(const EngineChoice& choice);
 std::string LabChartFile(ChartKind kind, ChartFormat format, const EngineChoice& choice, const LabChart& lab);
-// The Michel-Levy chart of a page already made by LabPage for the same choice and lab.
-std::string MichelLevyFile(ChartFormat format, const EngineChoice& choice, const LabChart& lab, const MichelLevyPage& page);
 // Why the lab chart's minerals cannot be set legibly (their names and bars
 // would leave the field less than half the page), or empty when they can.
 std::string CheckMineralRoom(ChartKind kind, const LabChart& lab);

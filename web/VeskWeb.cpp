@@ -57,25 +57,19 @@ struct LaidOutPage {
 };
 LaidOutPage g_page;
 
-// The page of a job read from these arguments, laid out unless it is the last one.
-const LaidOutPage& LayOut(const char* arguments, const Job& job)
-{
-    if (g_page.arguments.empty() || g_page.arguments != arguments) {
-        g_page.settings = job.choice.settings;
-        g_page.page = LabPage(job.choice, job.lab);
-        g_page.field = FieldOf(g_page.page, TextWidth);
-        g_page.arguments = arguments;
-    }
-    return g_page;
-}
-
-// The page of these arguments, or none when they ask for no page.
+// The page of these arguments, laid out unless it is the last one, or none
+// when they ask for no page.
 const LaidOutPage* PageOf(const char* arguments)
 {
     if (!g_page.arguments.empty() && g_page.arguments == arguments) return &g_page;
     Job job;
     if (!ReadArguments(arguments, job).empty()) return nullptr;
-    return &LayOut(arguments, job);
+    g_page.arguments.clear();
+    g_page.settings = job.choice.settings;
+    g_page.page = LabPage(job.choice, job.lab);
+    g_page.field = FieldOf(g_page.page, TextWidth);
+    g_page.arguments = arguments;
+    return &g_page;
 }
 
 // The window's inputs: 0 the section's thickness, 1 a blackbody's temperature.
@@ -103,10 +97,6 @@ const char* vesk_export(const char* arguments)
         // from zeros, profile slot included.
         g_tiffImage.fill(0);
         InitTiffImage();
-        // A Michel-Levy chart's page is laid out once, for the chart and
-        // for pointing at it.
-        if (job.chart == ChartKind::MichelLevy && job.allDir.empty() && !job.output.standardOutput)
-            return Answer(MichelLevyFile(ChartFormatOf(job), job.choice, job.lab, LayOut(arguments, job).page), false);
         return Answer(JobFile(job), false);
     } catch (const NoLightError& e) {
         return Answer(e.what(), true);
