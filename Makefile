@@ -7,7 +7,8 @@ JOBS    := $(shell nproc)
 
 PREFIX := /usr/local
 
-.PHONY: all deps build build-tests run test test-linux test-fresh bench install package windows web test-web docs clean
+.PHONY: all deps build build-tests run test test-linux test-fresh bench install package windows web web-driver test-web \
+	docs clean
 
 all: build
 
@@ -66,21 +67,24 @@ web:
 		-DVESK_ZLIB_SOURCE=$(CURDIR)/$(WEB)/zlib -DFAST_FLOAT_INCLUDE_DIR=/usr/include
 	$(WEB_ENV) cmake --build $(WEB) -j $(JOBS)
 
-# The page's tests in headless Chromium, against vesk-export's own files.
-test-web: web build-tests
+# What drives Chromium for the page's tests, speed and picture:
+# playwright-core, from the npm registry.
+web-driver:
 	cd tests/web && npm ci --no-audit --no-fund --silent
+
+# The page's tests in headless Chromium, against vesk-export's own files.
+test-web: web build-tests web-driver
 	node --test tests/web/
 
 # Speed and memory against baselines of the same run; vesk.exe's memory
 # under Wine against a bare Win32 window; the page's opening and redrawing
 # in Chromium.
-bench: build-tests windows web
+bench: build-tests windows web web-driver
 	cmake -S . -B $(BUILD) -DVESK_BENCHMARKS=ON
 	cmake --build $(BUILD) --target vesk-bench -j $(JOBS)
 	cmake --build $(WINDOWS) --target plain-dialog -j $(JOBS)
 	cd $(BUILD) && VESK_WINDOWS_BUILD=$(CURDIR)/$(WINDOWS) bench/vesk-bench --benchmark_repetitions=9 \
 		--benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true
-	cd tests/web && npm ci --no-audit --no-fund --silent
 	node bench/web-page.mjs
 
 # Honours PREFIX, and DESTDIR for staged installs.
@@ -91,7 +95,7 @@ package: build-tests
 	cd $(BUILD) && cpack
 
 # The README's pictures of the Michel-Levy chart, rendered from vesk-export's PDFs.
-docs: build-tests web
+docs: build-tests web web-driver
 	$(BUILD)/vesk-export --michel-levy --illuminant "CIE A" --compensator red -o $(BUILD)/michel-levy-lab.pdf
 	pdftoppm -jpeg -jpegopt quality=80 -scale-to 900 -singlefile $(BUILD)/michel-levy-lab.pdf docs/michel-levy-lab
 	$(BUILD)/vesk-export --michel-levy --minerals none --illuminant "CIE A" -o $(BUILD)/michel-levy-cie-a.pdf
@@ -101,8 +105,7 @@ docs: build-tests web
 	pdftoppm -jpeg -jpegopt quality=80 -scale-to 720 -singlefile $(BUILD)/michel-levy-cie-a-as-seen.pdf \
 		docs/michel-levy-cie-a-as-seen
 	scripts/window-picture $(BUILD)/vesk $(BUILD)/tests/grab-screen docs/michel-levy-window.jpg
-	cd tests/web && npm ci --no-audit --no-fund --silent
 	node scripts/page-picture.mjs docs/web-page.jpg
 
 clean:
-	rm -rf $(BUILD) $(WINDOWS)
+	rm -rf $(BUILD) $(WINDOWS) $(WEB)
