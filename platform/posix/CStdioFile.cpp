@@ -3,7 +3,9 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -35,17 +37,22 @@ struct CStdioFile::State {
     bool keepEarlier = false;
     bool targetExisted = false;
     std::string earlier;               // replacing: a second name of the earlier file
-    std::vector<char> earlierBytes;    // in place: the earlier content
-    bool earlierRead = false;
-    std::string earlierCopy;           // in place: that content kept on disk while the file is neither
+    EarlierCopy earlierCopy;           // in place: the earlier content, while the file is neither
+    bool earlierKept = false;          // a copy was tried (earlierCopy.fd < 0: the file may not be read)
+    bool reserved = false;             // in place: the room for the new content is the file's
     struct stat committed{};           // replacing: the new file, once in the target's place
     std::optional<SignalsHeld> settling;  // from KeepEarlier until put back or let go
 
-    ~State() { Discard(); }
+    ~State()
+    {
+        Discard();
+        if (earlierCopy.fd >= 0) close(earlierCopy.fd);
+    }
     int CreateReplacement();
     void CommitReplacement();
     void CommitInPlace();
-    bool ReadEarlier();
+    bool KeepEarlierContent();
+    bool HasRoom() const;
     bool StillOurs() const;
     int WriteHeld();
     void PutBackInPlace() noexcept;
@@ -226,7 +233,12 @@ void CStdioFile::Prepare()
         // posix_fallocate may leave it longer, padded with zeros). Filesystems
         // that cannot reserve room are written without.
         const off_t size = static_cast<off_t>(m->held.size());
-        if (!m->held.empty() && fallocate(m->fd, FALLOC_FL_KEEP_SIZE, 0, size) != 0) {
+        // A reservation beyond the end ignores the size limit; the writes would not.
+        if (rlimit limit; getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY &&
+                          static_cast<rlim_t>(size) > limit.rlim_cur)
+            m->Fail(EFBIG);
+        m->reserved = m->held.empty() || fallocate(m->fd, FALLOC_FL_KEEP_SIZE, 0, size) == 0;
+        if (!m->reserved) {
             const int error = errno;
             if (error != EOPNOTSUPP && error != ENOSYS && error != EINVAL && error != EBADF) {
                 // Gives back what the reservation took beyond the end.
@@ -293,20 +305,26 @@ void CStdioFile::State::CommitReplacement()
     created.clear();
 }
 
-// The earlier content, where the file may be read (one opened for writing
-// only may not).
-bool CStdioFile::State::ReadEarlier()
+// The earlier content kept aside, where the file may be read (one opened
+// for writing only may not).
+bool CStdioFile::State::KeepEarlierContent()
+{
+    if (!earlierKept) earlierCopy = KeepEarlierCopy(fd, target, held);
+    earlierKept = true;
+    return earlierCopy.fd >= 0;
+}
+
+// Whether the free space holds the new content, for a file system that
+// cannot reserve it.
+bool CStdioFile::State::HasRoom() const
 {
     struct stat status;
-    earlierRead = fstat(fd, &status) == 0;
-    earlierBytes.resize(earlierRead ? static_cast<std::size_t>(status.st_size) : 0);
-    for (std::size_t done = 0; earlierRead && done < earlierBytes.size();) {
-        const ssize_t n = pread(fd, earlierBytes.data() + done, earlierBytes.size() - done, static_cast<off_t>(done));
-        if (n < 0 && errno == EINTR) continue;
-        earlierRead = n > 0;
-        done += n > 0 ? static_cast<std::size_t>(n) : 0;
-    }
-    return earlierRead;
+    struct statvfs space;
+    if (fstat(fd, &status) != 0 || fstatvfs(fd, &space) != 0) return false;
+    const unsigned long long has = static_cast<unsigned long long>(status.st_blocks) * 512;
+    const unsigned long long needs = held.size() > has ? held.size() - has : 0;
+    // A few blocks more for the file system's own bookkeeping.
+    return static_cast<unsigned long long>(space.f_bavail) * space.f_frsize >= needs + 16ull * space.f_frsize;
 }
 
 int CStdioFile::State::WriteHeld()
@@ -325,8 +343,8 @@ void CStdioFile::State::CommitInPlace()
 {
     // Ctrl-C or a plain kill waits until the file is whole again.
     SignalsHeld waiting;
-    if (!earlierRead) ReadEarlier();
-    if (earlierRead) earlierCopy = KeepEarlierCopy(target, earlierBytes);
+    // Where nothing could be put back, the writes must not fail half-way.
+    if (!KeepEarlierContent() && !reserved && !HasRoom()) Fail(ENOSPC);
     if (const int error = WriteHeld(); error != 0) {
         PutBackInPlace();
         Fail(error);
@@ -343,11 +361,8 @@ void CStdioFile::State::CommitInPlace()
 // The earlier content back in the file; its copy goes once it is back.
 void CStdioFile::State::PutBackInPlace() noexcept
 {
-    const bool back = earlierRead &&
-                      pwrite(fd, earlierBytes.data(), earlierBytes.size(), 0) ==
-                          static_cast<ssize_t>(earlierBytes.size()) &&
-                      ftruncate(fd, static_cast<off_t>(earlierBytes.size())) == 0 && fsync(fd) == 0;
-    if (!back) earlierCopy.clear();  // the user's only copy now: it stays
+    if (!PutBackEarlierCopy(earlierCopy, fd, static_cast<off_t>(held.size()))) earlierCopy.path.clear();  // the user's only copy now: it stays
+    RemoveEarlierCopy(earlierCopy);
 }
 
 bool CStdioFile::State::StillOurs() const
@@ -374,9 +389,7 @@ void CStdioFile::State::ForgetEarlier() noexcept
 {
     if (!earlier.empty()) unlink(earlier.c_str());
     earlier.clear();
-    if (!earlierCopy.empty()) unlink(earlierCopy.c_str());
-    earlierCopy.clear();
-    earlierBytes.clear();
+    RemoveEarlierCopy(earlierCopy);
     if (inPlace && fd >= 0) close(std::exchange(fd, -1));
     settling.reset();
 }
@@ -385,7 +398,7 @@ void CStdioFile::KeepEarlier()
 {
     // A file written in place is put back from its content, which must be
     // read before any file of the set changes.
-    if (m->inPlace && !m->earlierRead && !m->ReadEarlier())
+    if (m->inPlace && !m->KeepEarlierContent())
         throw CFileException(CFileException::accessDenied, m->path);
     m->keepEarlier = true;
     // A polite signal waits until every file is settled, so that the

@@ -34,6 +34,14 @@ before(async () => {
     await context.setOffline(true);
     // Nothing but the file itself may load.
     await context.route("**/*", (route) => (route.request().url().startsWith("file:") ? route.continue() : route.abort()));
+    // Chromium drops a page's eleventh download when it starts within about
+    // a second of the first: beyond one real download of each kind, the
+    // tests read the bytes the page hands the browser.
+    await context.addInitScript(() => {
+        const create = URL.createObjectURL.bind(URL), click = HTMLAnchorElement.prototype.click;
+        URL.createObjectURL = (blob) => { window.veskSaved = blob; return create(blob); };
+        HTMLAnchorElement.prototype.click = function () { if (!window.veskHeld) click.call(this); };
+    });
     page = await context.newPage();
     page.on("pageerror", (error) => assert.fail(`the page failed: ${error.message}`));
     await page.goto(pathToFileURL(join(folder, "vesk.html")).href);
@@ -56,6 +64,19 @@ function exported(args, name) {
 async function download(label) {
     const [file] = await Promise.all([page.waitForEvent("download"), page.getByRole("button", { name: label }).click()]);
     return readFileSync(await file.path());
+}
+
+// The bytes a download button hands the browser, with no download.
+async function saved(label) {
+    await page.evaluate(() => { window.veskHeld = true; window.veskSaved = null; });
+    await page.getByRole("button", { name: label }).click();
+    const base64 = await page.evaluate(() => new Promise((done) => {
+        const reader = new FileReader();
+        reader.onload = () => done(reader.result.slice(reader.result.indexOf(",") + 1));
+        reader.readAsDataURL(window.veskSaved);
+        window.veskHeld = false;
+    }));
+    return Buffer.from(base64, "base64");
 }
 
 async function choose({ space = "sRGB", light = "D65", eye = "classic tables", plate = "none", polars = "crossed", minerals = true }) {
@@ -85,7 +106,7 @@ test("the 22 strips are the desktop's, byte for byte", async () => {
     for (const space of ["sRGB", "CIE RGB"])
         for (const light of lights) {
             await choose({ space, light });
-            const strip = await download("Strip (TIFF)");
+            const strip = await saved("Strip (TIFF)");
             assert.ok(strip.equals(exported(["--color-space", space, "--illuminant", light], "strip.tif")), `${space}, ${light}`);
         }
 });
@@ -102,8 +123,8 @@ test("each download is vesk-export's file for the same options", async () => {
     }
     await choose({});
     const classic = ["--illuminant", "D65", "--color-space", "sRGB"];
-    assert.ok((await download("Chart (PDF)")).equals(exported(["--michel-levy", ...classic], "d.pdf")));
-    assert.ok((await download("Table (CSV)")).equals(exported(["--table", ...classic], "d.csv")));
+    assert.ok((await saved("Chart (PDF)")).equals(exported(["--michel-levy", ...classic], "d.pdf")));
+    assert.ok((await saved("Table (CSV)")).equals(exported(["--table", ...classic], "d.csv")));
 });
 
 // The point of the field at a retardation and a thickness, on the screen.
