@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <new>
 #include <optional>
 #include <string>
 
@@ -120,6 +121,9 @@ int main(int argc, char** argv)
         return ExitFileError;
     } catch (const NoLightError& e) {
         return UsageError(e.what());
+    } catch (const std::bad_alloc&) {
+        std::fprintf(stderr, "%s: not enough memory to make this output; nothing was written\n", Program);
+        return ExitFileError;
     }
     return 0;
 }
