@@ -229,13 +229,15 @@ void Record(int copy, int from, const std::string& target, const std::vector<cha
 
 // Copies from's bytes from offset start on into to, leaving its holes
 // (a sparse file's unwritten parts) as holes: a mostly empty file of
-// gigabytes takes little time and room.
-bool CopyData(int from, int to, off_t start)
+// gigabytes takes little time and room. Cut: to ends where from does,
+// even where it was longer.
+bool CopyData(int from, int to, off_t start, bool cut)
 {
     struct stat status;
     if (fstat(from, &status) != 0) return false;
     std::vector<char> block(Block);
-    for (off_t at = start; at < status.st_size;) {
+    off_t at = start;
+    while (at < status.st_size) {
         off_t data = lseek(from, at, SEEK_DATA);
         if (data < 0 && errno == ENXIO) break;  // only a hole is left
         if (data < 0) data = at;                // holes unknown here: all is data
@@ -248,7 +250,7 @@ bool CopyData(int from, int to, off_t start)
             at += n;
         }
     }
-    return ftruncate(to, status.st_size) == 0;
+    return (!cut && at >= status.st_size) || ftruncate(to, status.st_size) == 0;
 }
 
 // Whether fd may be read: a file open for writing only may not.
@@ -258,7 +260,7 @@ bool Readable(int fd)
     return flags >= 0 && (flags & O_ACCMODE) != O_WRONLY;
 }
 
-bool StreamInto(int from, int to) { return Readable(from) && CopyData(from, to, 0); }
+bool StreamInto(int from, int to) { return Readable(from) && CopyData(from, to, 0, false); }
 
 // A copy in the state folder, or -1 where none could be made there.
 int CopyInFolder(const Folder& folder, int from, const std::string& target, const std::vector<char>& next,
@@ -331,7 +333,7 @@ bool PutBackEarlierCopy(const EarlierCopy& copy, int to, off_t written)
         if (n <= 0 || !WriteAll(to, block.data(), static_cast<std::size_t>(n), at)) return false;
         at += n;
     }
-    return CopyData(copy.fd, to, over) && fsync(to) == 0;
+    return CopyData(copy.fd, to, over, true) && fsync(to) == 0;
 }
 
 void RemoveEarlierCopy(EarlierCopy& copy)
