@@ -2,6 +2,7 @@
 
 #include "colour/ChoiceLabels.h"
 #include "optics/Light.h"
+#include "text/InputText.h"
 #include "text/NumberText.h"
 
 EngineChoice IlluminantChoice(Illuminant code)
@@ -37,7 +38,8 @@ void SetSpectrumLight(EngineChoice& c, Spectrum light, const std::string& name)
 {
     c.settings.light = std::move(light);
     c.settings.measured.clear();
-    c.lightName = name;
+    // A file's name may hold any byte: every output names it escaped.
+    c.lightName = EscapedText(name);
     c.illuminant = 0;
     c.classic = false;
 }
