@@ -28,10 +28,7 @@ std::vector<std::string> Fields(std::string_view line)
         else
             fields.back() += c;
     }
-    for (std::string& f : fields) {
-        while (!f.empty() && (f.back() == ' ' || f.back() == '\r')) f.pop_back();
-        while (!f.empty() && f.front() == ' ') f.erase(f.begin());
-    }
+    for (std::string& f : fields) f = std::string(TrimmedText(f));
     return fields;
 }
 
@@ -46,7 +43,7 @@ bool PrintableName(const std::string& name)
 
 bool Number(const std::string& text, double& value)
 {
-    const std::optional<double> number = ParseNumber(text);
+    const std::optional<double> number = ParseDataNumber(text);
     if (number) value = *number;
     return number.has_value();
 }
@@ -59,7 +56,7 @@ void ForEachRow(std::string_view csv, std::initializer_list<std::string_view> he
     int number = 0;
     std::string_view header;
     while (!csv.empty()) {
-        const std::string_view line = TakeLine(csv);
+        const std::string_view line = TrimmedText(TakeLine(csv));
         ++number;
         if (line.empty() || line.front() == '#') continue;
         const std::vector<std::string> fields = Fields(line);

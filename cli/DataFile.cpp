@@ -4,15 +4,20 @@
 #include <fstream>
 #include <iterator>
 
-std::optional<std::string> ReadDataFile(const std::string& path)
+DataFileText ReadDataFile(const std::string& path)
 {
+    namespace fs = std::filesystem;
     std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error) || std::filesystem::file_size(path, error) > (1u << 20) || error)
-        return std::nullopt;
+    const fs::file_status status = fs::status(path, error);
+    if (status.type() == fs::file_type::not_found) return {{}, "there is no such file"};
+    if (error) return {{}, "it cannot be reached: " + error.message()};
+    if (status.type() == fs::file_type::directory) return {{}, "it is a folder, not a file"};
+    if (status.type() != fs::file_type::regular) return {{}, "it is not a regular file"};
+    if (fs::file_size(path, error) > (1u << 20) || error) return {{}, "it is larger than 1 MiB"};
     std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
+    if (!in) return {{}, "it may not be read"};
     std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) return std::nullopt;
+    if (in.bad()) return {{}, "it could not be read to its end"};
     if (text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);
-    return text;
+    return {text, {}};
 }

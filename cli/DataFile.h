@@ -2,10 +2,14 @@
 // The small text files a user hands vesk-export: a lamp's spectrum, a list
 // of minerals.
 
-#include <optional>
 #include <string>
 
-// The text of the regular file at path, without a UTF-8 byte order mark;
-// nothing when it cannot be read, is not a regular file or is larger than
-// a data file can sensibly be (1 MiB).
-std::optional<std::string> ReadDataFile(const std::string& path);
+struct DataFileText {
+    std::string text;   // without a UTF-8 byte order mark
+    std::string error;  // why it could not be read, or empty
+};
+
+// The text of the regular file at path, or why there is none: it is
+// missing, not a regular file, larger than a data file can sensibly be
+// (1 MiB), or may not be read.
+DataFileText ReadDataFile(const std::string& path);

@@ -16,7 +16,7 @@ std::string ReadTemperatureLight(const std::string& word, EngineChoice& c)
     const std::string lower = LowerAscii(word);
     const bool blackbody = lower.starts_with("blackbody:");
     const std::string text = word.substr(word.find(':') + 1);
-    const auto kelvin = ParseNumber(text);
+    const auto kelvin = ParseDataNumber(text);
     if (!kelvin) return "the temperature " + QuotedInput(text) + " is not a number of kelvin";
     return SetTemperatureLight(c, blackbody, *kelvin);
 }
@@ -26,10 +26,10 @@ std::string ReadLight(const std::string& illuminant, const EngineOptionValues& o
     if (o.count("--spectrum")) {
         if (!illuminant.empty()) return "give --illuminant or --spectrum, not both";
         const std::string& path = o.at("--spectrum");
-        const std::optional<std::string> text = readFile ? readFile(path) : std::nullopt;
-        if (!text) return "cannot read the spectrum file " + QuotedInput(path) + ": it must be a readable file of at most 1 MiB";
+        const DataFileText file = readFile ? readFile(path) : DataFileText{{}, "no files are read here"};
+        if (!file.error.empty()) return "cannot read the spectrum file " + QuotedInput(path) + ": " + file.error;
         try {
-            SetMeasuredLight(c, ParseSpectrumCsv(*text), "spectrum " + path);
+            SetMeasuredLight(c, ParseSpectrumCsv(file.text), "spectrum " + path);
         } catch (const SpectrumError& e) {
             return "the spectrum file " + QuotedInput(path) + ", " + e.what();
         }

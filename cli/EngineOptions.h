@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "cli/DataFile.h"
 #include "jobs/EngineChoice.h"
 
 // The options, as given on the command line: each name with its value
@@ -19,8 +20,8 @@ struct EngineChoiceOrError {
     std::optional<EngineChoice> choice;
     std::string error;
 };
-// The text of a data file, or nothing when it cannot be read.
-using DataFileReader = std::optional<std::string> (*)(const std::string& path);
+// The text of a data file, or why it cannot be read.
+using DataFileReader = DataFileText (*)(const std::string& path);
 EngineChoiceOrError ReadEngineChoice(const EngineOptionValues& options, const std::string& illuminant,
                                      const std::string& colorSpace, DataFileReader readFile = nullptr);
 

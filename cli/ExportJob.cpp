@@ -34,6 +34,9 @@ std::string ReadJob(GivenOptions given, Job& job)
     if (given.count("--birefringence-chart")) job.chart = ChartKind::Birefringence;
     job.table = given.count("--table") > 0;
     job.allDir = value("--all");
+    if (const PathKind kind = job.allDir.empty() ? PathKind::Missing : KindOfPath(job.allDir);
+        kind == PathKind::File || kind == PathKind::Other)
+        return QuotedInput(job.allDir) + " is not a folder: --all writes its charts into one";
     if (given.count("--paper")) {
         const std::optional<Paper> paper = ParsePaper(value("--paper"));
         if (!paper) return "unknown paper " + QuotedInput(value("--paper")) + "; valid: a4, letter";
@@ -57,10 +60,10 @@ std::string ReadJob(GivenOptions given, Job& job)
         if (minerals.empty()) {
             job.lab.minerals = BuiltInMinerals();
         } else if (minerals != "none") {
-            const std::optional<std::string> text = ReadDataFile(minerals);
-            if (!text) return "cannot read the minerals file " + QuotedInput(minerals) + ": it must be a readable file of at most 1 MiB";
+            const DataFileText file = ReadDataFile(minerals);
+            if (!file.error.empty()) return "cannot read the minerals file " + QuotedInput(minerals) + ": " + file.error;
             try {
-                job.lab.minerals = ParseMinerals(*text);
+                job.lab.minerals = ParseMinerals(file.text);
             } catch (const DataError& e) {
                 return "the minerals file " + QuotedInput(minerals) + ", " + e.what();
             }

@@ -11,18 +11,9 @@
 
 namespace {
 
-std::string_view Trimmed(std::string_view s)
-{
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
-    return s;
-}
-
 bool Number(std::string_view text, double& value)
 {
-    text = Trimmed(text);
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    const std::optional<double> number = ParseNumber(text);
+    const std::optional<double> number = ParseDataNumber(text);
     if (number) value = *number;
     return number.has_value();
 }
@@ -65,7 +56,7 @@ MeasuredLamp ParseSpectrumCsv(std::string_view text)
     while (!text.empty()) {
         const std::string_view raw = TakeLine(text);
         ++number;
-        const std::string_view line = Trimmed(raw);
+        const std::string_view line = TrimmedText(raw);
         if (line.empty() || line.front() == '#') continue;
         const bool mayBeNames = std::exchange(first, false);
         const std::size_t comma = line.find(',');

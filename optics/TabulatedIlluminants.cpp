@@ -38,7 +38,7 @@ std::optional<TabulatedLight> TabulatedIlluminant(std::string_view name)
 {
     const std::vector<std::string_view> names = Names();
     std::size_t column = 0;
-    while (column < names.size() && LowerAscii(names[column]) != LowerAscii(name)) ++column;
+    while (column < names.size() && FoldName(names[column]) != FoldName(name)) ++column;
     if (column == names.size()) return std::nullopt;
     Spectrum light{};
     int i = 0;

@@ -17,3 +17,11 @@ inline std::string_view TakeLine(std::string_view& text)
     }
     return line;
 }
+
+// The text without the spaces and tabs around it (and a line's stray "\r").
+inline std::string_view TrimmedText(std::string_view text)
+{
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r')) text.remove_suffix(1);
+    return text;
+}

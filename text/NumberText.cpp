@@ -6,6 +6,7 @@
 #include <fast_float/fast_float.h>
 
 #include "text/DoubleText.h"
+#include "text/Lines.h"
 
 std::optional<double> ParseNumber(std::string_view text)
 {
@@ -14,6 +15,13 @@ std::optional<double> ParseNumber(std::string_view text)
     const auto [stop, error] = fast_float::from_chars(text.data(), end, value);
     if (error != std::errc() || stop != end || !std::isfinite(value)) return std::nullopt;
     return value;
+}
+
+std::optional<double> ParseDataNumber(std::string_view text)
+{
+    text = TrimmedText(text);
+    if (text.starts_with('+')) text.remove_prefix(1);
+    return ParseNumber(text);
 }
 
 std::string ShortestText(double value) { return WriteDouble(value, DoubleStyle::Shortest); }

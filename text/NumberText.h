@@ -10,6 +10,10 @@
 // finite one; no spaces, no sign "+".
 std::optional<double> ParseNumber(std::string_view text);
 
+// A number as the files a user hands vesk hold it, one rule for all of
+// them: spaces and tabs around it, and a sign "+", allowed.
+std::optional<double> ParseDataNumber(std::string_view text);
+
 // The shortest text that reads back as the same number ("0.3", "2497.5").
 std::string ShortestText(double value);
 

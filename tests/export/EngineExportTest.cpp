@@ -6,6 +6,7 @@
 #include <lcms2.h>
 #include <tiffio.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -225,7 +226,8 @@ TEST_F(EngineExportTest, WrongEngineOptionsAreUsageErrorsThatSayWhy)
         {"--illuminant daylight:warm -o " + tif, "the temperature \"warm\" is not a number of kelvin"},
         {"--illuminant cie:d60 -o " + tif, "unknown CIE illuminant \"d60\"; valid: A, D50, D55, D65, D75, F1, F2,"},
         {"--spectrum " + spectrum + " -o " + tif, "the spectrum file \"" + spectrum + "\", line 3: expected"},
-        {"--spectrum " + dir_.file("none.csv") + " -o " + tif, "cannot read the spectrum file"},
+        {"--spectrum " + dir_.file("none.csv") + " -o " + tif,
+         "cannot read the spectrum file \"" + dir_.file("none.csv") + "\": there is no such file"},
         {"--spectrum " + spectrum + " --illuminant D65 -o " + tif, "give --illuminant or --spectrum, not both"},
         {"--polars sideways -o " + tif, "the polars \"sideways\" are neither crossed, parallel nor an angle"},
         {"--compensator blue -o " + tif, "the compensator \"blue\" is neither red, quarter nor a retardation"},
@@ -296,8 +298,10 @@ TEST_F(EngineExportTest, InputThatCannotBeUsedIsAUsageErrorAndWritesNothing)
     const struct {
         std::string args, says;
     } cases[] = {
-        {"--table --spectrum " + folder + " -o " + out, "cannot read the spectrum file"},
-        {"--table --spectrum /dev/zero -o " + out, "cannot read the spectrum file"},
+        {"--table --spectrum " + folder + " -o " + out,
+         "cannot read the spectrum file \"" + folder + "\": it is a folder, not a file"},
+        {"--table --spectrum /dev/zero -o " + out, "cannot read the spectrum file \"/dev/zero\": it is not a regular file"},
+        {"--all /dev/null", "\"/dev/null\" is not a folder: --all writes its charts into one"},
         {"--table -o " + folder + "/", "\"" + folder + "/\" names a folder, not a file"},
     };
     for (const auto& c : cases) {
@@ -307,6 +311,70 @@ TEST_F(EngineExportTest, InputThatCannotBeUsedIsAUsageErrorAndWritesNothing)
         EXPECT_TRUE(run.out.starts_with("vesk-export: " + c.says)) << run.out;
     }
     EXPECT_EQ(std::vector<std::string>{"folder"}, dir_.entries());
+}
+
+// Every input file reads numbers and names by one rule: spaces and tabs
+// around a field, a sign "+" and lines of blanks are as good as none.
+TEST_F(EngineExportTest, OneRuleForNumbersAndNamesInEveryInputFile)
+{
+    const std::string plain = dir_.file("plain.csv"), loose = dir_.file("loose.csv");
+    std::ofstream(plain) << "380,1\n780,2\n";
+    std::ofstream(loose) << " \t\n 380 ,\t+1\n   \n+780, 2 \n";
+    auto tableOf = [&](const std::string& lamp) {
+        auto lines = Lines(Written("--table --range 0:100:50 --spectrum " + lamp, "t.csv"));
+        lines.erase(lines.begin());
+        return lines;
+    };
+    EXPECT_EQ(tableOf(plain), tableOf(loose));
+    const std::string minerals = dir_.file("m.csv"), signed_ = dir_.file("s.csv");
+    std::ofstream(minerals) << "name,min,max,source\nquartz,0.009,0.009,Deer\n";
+    std::ofstream(signed_) << "name,min,max,source\n \t \nquartz,\t+0.009 , 0.009,Deer\n";
+    EXPECT_EQ(ReadFileBytes(Written("--michel-levy --minerals " + minerals, "a.svg")),
+              ReadFileBytes(Written("--michel-levy --minerals " + signed_, "b.svg")));
+    EXPECT_EQ(ReadFileBytes(Written("--illuminant cie:F1", "f.tif")),
+              ReadFileBytes(Written("--illuminant 'cie:f1 '", "g.tif")));
+}
+
+bool HasControlBytes(const std::string& text)
+{
+    return std::any_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; });
+}
+
+// The text chunks of a PNG file, keyword and text.
+std::vector<std::string> PngTexts(const std::vector<unsigned char>& png)
+{
+    std::vector<std::string> texts;
+    for (std::size_t at = 8; at + 12 <= png.size();) {
+        const std::size_t length = std::size_t{png[at]} << 24 | png[at + 1] << 16 | png[at + 2] << 8 | png[at + 3];
+        if (std::string(png.begin() + at + 4, png.begin() + at + 8) == "tEXt")
+            texts.emplace_back(png.begin() + at + 8, png.begin() + at + 8 + length);
+        at += 12 + length;
+    }
+    return texts;
+}
+
+// A file's name may hold any byte: each output names it escaped, and no
+// new line or escape of it reaches a file.
+TEST_F(EngineExportTest, ASpectrumsNameIsEscapedInEveryOutput)
+{
+    const std::string lamp = dir_.file("a\nb,c\x1b[2J.csv"), shown = dir_.file("a\\nb,c\\x1b[2J.csv");
+    std::ofstream(lamp) << "380,1\n780,2\n";
+    const std::string light = "--spectrum '" + lamp + "'";
+    const auto lines = Lines(Written("--table --range 0:10:5 " + light, "t.csv"));
+    ASSERT_EQ(5u, lines.size());
+    EXPECT_NE(std::string::npos, lines[0].find("light spectrum " + shown + ", ")) << lines[0];
+    EXPECT_TRUE(lines[2].starts_with("0,")) << lines[2];
+    TiffReadBack tiff(Written(light, "s.tif"));
+    char* description = nullptr;
+    ASSERT_TRUE(TIFFGetField(tiff.get(), TIFFTAG_IMAGEDESCRIPTION, &description));
+    EXPECT_NE(nullptr, std::strstr(description, shown.c_str())) << description;
+    EXPECT_FALSE(HasControlBytes(description));
+    const std::vector<std::string> texts = PngTexts(ReadFileBytes(Written(light, "s.png")));
+    ASSERT_FALSE(texts.empty());
+    for (const std::string& text : texts) {
+        EXPECT_FALSE(HasControlBytes(text.substr(text.find('\0') + 1))) << text;
+        EXPECT_NE(std::string::npos, text.find(shown)) << text;
+    }
 }
 
 }  // namespace
