@@ -10,10 +10,23 @@
     const pointHint = "Point at the chart to read it; a click pins a point, and the arrow keys move it.";
 
     // The core's answer: its bytes, or its message when it failed; read
-    // before the next call, which may reuse or move them.
+    // before the next call, which may reuse or move them. Text goes to the
+    // core on the heap: ccall would copy it onto the small stack, which a
+    // long paste overflows.
     function call(name, types, values) {
-        const at = core.ccall(name, "number", types, values);
-        return { bytes: core.HEAPU8.subarray(at, at + core._vesk_size()), failed: core._vesk_failed() !== 0 };
+        const held = values.map((value, i) => {
+            if (types[i] !== "string") return null;
+            const size = core.lengthBytesUTF8(value) + 1, at = core._malloc(size);
+            core.stringToUTF8(value, at, size);
+            return at;
+        });
+        try {
+            const at = core.ccall(name, "number", types.map((type) => (type === "string" ? "number" : type)),
+                                  values.map((value, i) => held[i] ?? value));
+            return { bytes: core.HEAPU8.subarray(at, at + core._vesk_size()), failed: core._vesk_failed() !== 0 };
+        } finally {
+            for (const at of held) if (at !== null) core._free(at);
+        }
     }
     const decoder = new TextDecoder();
     const text = (answer) => decoder.decode(answer.bytes);

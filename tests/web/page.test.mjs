@@ -211,6 +211,25 @@ test("pointing reads what the desktop window reads", async () => {
     }
 });
 
+test("a paste of millions of letters into a field is refused, and the page goes on working", async () => {
+    for (const field of ["thickness", "kelvin"]) {
+        // As a script or an extension can set it, past the field's own length limit.
+        await page.evaluate((id) => {
+            const input = document.getElementById(id);
+            input.value = "7".repeat(2_000_000);
+            input.dispatchEvent(new Event("change"));
+        }, field);
+        assert.match(await page.textContent("#readout"), /"7{48}\.\.\.7{29}"/, field);
+    }
+    assert.equal(await page.inputValue("#thickness"), "30");
+    assert.equal(await page.getAttribute("#thickness", "maxlength"), "64");
+    const at = await pointAt(691, 20);
+    await page.mouse.move(at.x, at.y);
+    assert.equal(await page.textContent("#readout"), desktop(690, 30));
+    assert.ok((await saved("Table (CSV)")).equals(exported(["--table", "--illuminant", "D65", "--color-space", "sRGB"], "p.csv")));
+    await page.mouse.move(0, 0);
+});
+
 test("the keyboard alone reaches every choice, pins a point and moves the pin", async () => {
     await page.focus("body");
     const reached = new Set();
