@@ -2,11 +2,9 @@
 
 #include <algorithm>
 #include <array>
-#include <new>
-
-#include <zlib.h>
 
 #include "export/ByteWriter.h"
+#include "export/Deflate.h"
 
 namespace {
 
@@ -24,19 +22,6 @@ std::uint32_t Crc32(std::string_view bytes)
     std::uint32_t c = 0xFFFFFFFFu;
     for (unsigned char b : bytes) c = table[(c ^ b) & 0xFF] ^ (c >> 8);
     return c ^ 0xFFFFFFFFu;
-}
-
-// The data as a zlib stream, compressed as far as zlib goes: the same
-// bytes for the same data with the same zlib.
-std::string Compressed(std::string_view data)
-{
-    uLongf size = compressBound(static_cast<uLong>(data.size()));
-    std::string out(size, '\0');
-    if (compress2(reinterpret_cast<Bytef*>(out.data()), &size, reinterpret_cast<const Bytef*>(data.data()),
-                  static_cast<uLong>(data.size()), Z_BEST_COMPRESSION) != Z_OK)
-        throw std::bad_alloc();
-    out.resize(size);
-    return out;
 }
 
 // tEXt holds Latin-1: the letters beyond it become "?" (vesk's descriptions
@@ -78,7 +63,7 @@ std::string PngFile(int width, int height, const std::uint8_t* rgb, std::string_
     header.u32(static_cast<std::uint32_t>(width)).u32(static_cast<std::uint32_t>(height));
     header.u8(8).u8(2).u8(0).u8(0).u8(0);  // 8 bits, RGB, deflate, adaptive filters, no interlace
     Chunk(png, "IHDR", header.str());
-    Chunk(png, "iCCP", std::string(profileName) + '\0' + '\0' + Compressed(iccProfile));
+    Chunk(png, "iCCP", std::string(profileName) + '\0' + '\0' + Deflated(iccProfile));
     if (!description.empty()) Chunk(png, "tEXt", "Description" + std::string(1, '\0') + Latin1(description));
     std::string rows;
     rows.reserve(static_cast<std::size_t>(height) * (1 + 3 * width));
@@ -86,7 +71,7 @@ std::string PngFile(int width, int height, const std::uint8_t* rgb, std::string_
         rows += '\0';  // no filter
         rows.append(reinterpret_cast<const char*>(rgb) + static_cast<std::size_t>(y) * 3 * width, 3 * width);
     }
-    Chunk(png, "IDAT", Compressed(rows));
+    Chunk(png, "IDAT", Deflated(rows));
     Chunk(png, "IEND", {});
     return png.str();
 }
