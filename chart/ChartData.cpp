@@ -91,7 +91,7 @@ std::vector<Mineral> ParseMinerals(std::string_view csv)
 {
     std::vector<Mineral> minerals;
     ForEachRow(csv, {"name,min,max,source", "name,min,max,source,common"}, [&](const std::vector<std::string>& f, int line) {
-        Mineral m{f[0], 0, 0, f.size() > 4 && LowerAscii(f[4]) == "yes"};
+        Mineral m{f[0], 0, 0, f.size() > 4 && LowerAscii(f[4]) == "yes", line};
         if (f.size() > 4 && !m.common && !f[4].empty())
             throw DataError(line, "line " + std::to_string(line) + ": the column common holds yes or nothing, got " +
                                       QuotedInput(f[4]));

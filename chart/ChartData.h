@@ -15,6 +15,7 @@ struct Mineral {
     std::string name;
     double min, max;  // birefringence
     bool common = false;  // a common rock-forming mineral, which charts set larger
+    int line = 0;         // its line in the file it was read from
 };
 
 // A fault in a data file, with the number of its line.

@@ -1,8 +1,11 @@
 #include "cli/ExportJob.h"
 
+#include <cstdio>
+
 #include "chart/ChartData.h"
 #include "cli/DataFile.h"
 #include "cli/EngineOptions.h"
+#include "export/PdfText.h"
 #include "export/TiffImage.h"
 #include "platform/ConsoleText.h"
 #include "platform/PathKind.h"
@@ -84,6 +87,18 @@ std::string ReadJob(GivenOptions given, Job& job)
         if (!job.output.error.empty()) return job.output.error;
         if (job.output.standardOutput && StandardOutputIsTerminal())
             return "-o - writes the file to standard output, which is a terminal here: redirect it to a file or a pipe";
+    }
+    // A PDF sets a name in Helvetica or in the font it embeds; an SVG leaves
+    // the letters to the viewer's fonts.
+    if (job.chart && job.output.extension != "svg") {
+        for (const Mineral& m : job.lab.minerals)
+            if (const std::optional<char32_t> letter = LetterPdfLacks(m.name)) {
+                char code[16];
+                std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(*letter));
+                return "the minerals file " + QuotedInput(value("--minerals")) + ", line " + std::to_string(m.line) +
+                       ": no font of the PDF has the letter " + code + " of " + QuotedInput(m.name) +
+                       "; an SVG chart shows it in the viewer's fonts";
+            }
     }
     return {};
 }

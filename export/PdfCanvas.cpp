@@ -46,8 +46,13 @@ void PdfCanvas::Rectangle(double x, double y, double width, double height)
 
 void PdfCanvas::Text(std::string_view text, double size, double x, double y, bool upwards)
 {
-    m_text += "BT /F1 " + PdfNumber(size) + " Tf " + (upwards ? "0 1 -1 0 " : "1 0 0 1 ") + PdfNumber(x) + " " +
-              PdfNumber(y) + " Tm " + PdfString(text) + " Tj ET\n";
+    const std::vector<PdfRun> runs = PdfRuns(text, m_letters);
+    const std::string font = " " + PdfNumber(size) + " Tf ";
+    m_text += "BT /F" + std::to_string(runs[0].font) + font + (upwards ? "0 1 -1 0 " : "1 0 0 1 ") + PdfNumber(x) +
+              " " + PdfNumber(y) + " Tm " + runs[0].operand + " Tj";
+    for (std::size_t i = 1; i < runs.size(); ++i)
+        m_text += " /F" + std::to_string(runs[i].font) + font + runs[i].operand + " Tj";
+    m_text += " ET\n";
 }
 
 void PdfCanvas::Image(const Samples& samples, double x, double y, double width, double height)
@@ -68,13 +73,25 @@ std::string PdfCanvas::Finish(const DocumentInfo& info)
 {
     m_pdf.Object(m_catalog, "<< /Type /Catalog /Pages " + std::to_string(m_pages) + " 0 R >>");
     m_pdf.Object(m_pages, "<< /Type /Pages /Kids [" + std::to_string(m_page) + " 0 R] /Count 1 >>");
+    // The embedded font only where Helvetica lacks letters: other documents keep their bytes.
+    std::string fonts = "/F1 " + std::to_string(m_font) + " 0 R";
+    if (!m_letters.embedded.empty()) {
+        const int font = m_pdf.Reserve(), next = m_pdf.Reserve();
+        for (int more = 0; more < 3; ++more) m_pdf.Reserve();
+        for (const PdfObject& o : PdfEmbeddedFont(font, next, m_letters.embedded)) {
+            if (o.stream.empty())
+                m_pdf.Object(o.number, o.dictionary);
+            else
+                m_pdf.Stream(o.number, o.dictionary, o.stream);
+        }
+        fonts += " /F2 " + std::to_string(font) + " 0 R";
+    }
     m_pdf.Object(m_page, "<< /Type /Page /Parent " + std::to_string(m_pages) + " 0 R /MediaBox [0 0 " +
-                             PdfNumber(m_width) + " " + PdfNumber(m_height) + "] /Resources << /Font << /F1 " +
-                             std::to_string(m_font) + " 0 R >> /XObject <<" + m_images + " >> >> /Contents " +
-                             std::to_string(m_content) + " 0 R >>");
+                             PdfNumber(m_width) + " " + PdfNumber(m_height) + "] /Resources << /Font << " + fonts +
+                             " >> /XObject <<" + m_images + " >> >> /Contents " + std::to_string(m_content) + " 0 R >>");
     m_pdf.Object(m_font, std::string("<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding ") +
                              PdfTextEncoding + " /ToUnicode " + std::to_string(m_toUnicode) + " 0 R >>");
-    m_pdf.Stream(m_toUnicode, "", PdfTextToUnicode());
+    m_pdf.Stream(m_toUnicode, "", PdfTextToUnicode(m_letters.winAnsi));
     m_pdf.Stream(m_profile, "/N 3 /Alternate /DeviceRGB", m_icc);
     m_pdf.Stream(m_content, "", m_text);
     const int infoObject = m_pdf.Reserve();

@@ -1,10 +1,12 @@
 #pragma once
 // A one-page PDF drawn through Canvas: its images in the colour space of one
-// ICC profile, its text in the reader's own Helvetica.
+// ICC profile, its text in the reader's own Helvetica and, for letters
+// Helvetica lacks, in an embedded font.
 
 #include <string>
 
 #include "export/Canvas.h"
+#include "export/PdfText.h"
 #include "export/PdfWriter.h"
 
 struct DocumentInfo {
@@ -31,6 +33,7 @@ private:
     double m_width, m_height;
     int m_catalog, m_pages, m_page, m_font, m_profile, m_content, m_toUnicode;
     std::string m_icc, m_text, m_images;  // m_images: the page's XObject entries
+    PdfLetters m_letters;
     int m_imageCount = 0;
 };
 

@@ -1,9 +1,13 @@
 #include "export/PdfText.h"
 
-#include <cstdint>
-#include <iterator>
+#include <cmath>
 #include <cstdio>
+#include <iterator>
 #include <vector>
+
+#include "export/Deflate.h"
+#include "export/FallbackFont.h"
+#include "text/Utf8.h"
 
 namespace {
 
@@ -34,72 +38,187 @@ struct Special {
     short width;
 };
 
-// The letters beyond ASCII and Latin-1 that the chart's texts use.
+// The letters beyond ASCII and Latin-1 that the chart's texts use, which
+// every document's CMap lists.
 const Special Specials[] = {
     {U'\u0394', 127, 612},   // Delta, through the encoding's difference
     {U'\u2014', 0x97, 1000},  // em dash
     {U'\u2013', 0x96, 556},   // en dash
 };
 
+// The rest of WinAnsiEncoding's letters, 0x80 to 0x9F (PDF 32000-1:2008,
+// Annex D), with Helvetica's widths (Adobe's Helvetica AFM, Core 14); a
+// document's CMap lists those it uses.
+const Special WinAnsiExtras[] = {
+    {U'\u20AC', 0x80, 556},  {U'\u201A', 0x82, 222}, {U'\u0192', 0x83, 556}, {U'\u201E', 0x84, 333},
+    {U'\u2026', 0x85, 1000}, {U'\u2020', 0x86, 556}, {U'\u2021', 0x87, 556}, {U'\u02C6', 0x88, 333},
+    {U'\u2030', 0x89, 1000}, {U'\u0160', 0x8A, 667}, {U'\u2039', 0x8B, 333}, {U'\u0152', 0x8C, 1000},
+    {U'\u017D', 0x8E, 611},  {U'\u2018', 0x91, 222}, {U'\u2019', 0x92, 222}, {U'\u201C', 0x93, 333},
+    {U'\u201D', 0x94, 333},  {U'\u2022', 0x95, 350}, {U'\u02DC', 0x98, 333}, {U'\u2122', 0x99, 1000},
+    {U'\u0161', 0x9A, 500},  {U'\u203A', 0x9B, 333}, {U'\u0153', 0x9C, 944}, {U'\u017E', 0x9E, 500},
+    {U'\u0178', 0x9F, 667},
+};
+
+// The letters of text; a byte that is not UTF-8 counts as a letter no font holds.
 std::vector<char32_t> Letters(std::string_view utf8)
 {
     std::vector<char32_t> letters;
     for (std::size_t i = 0; i < utf8.size();) {
-        const auto byte = static_cast<unsigned char>(utf8[i]);
-        const int extra = byte < 0x80 ? 0 : byte < 0xE0 ? 1 : byte < 0xF0 ? 2 : 3;
-        char32_t letter = extra == 0 ? byte : byte & (0x3F >> extra);
-        for (int k = 1; k <= extra && i + k < utf8.size(); ++k)
-            letter = letter << 6 | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
-        letters.push_back(letter);
-        i += static_cast<std::size_t>(extra) + 1;
+        const Letter letter = DecodeLetter(utf8, i);
+        letters.push_back(letter.size ? letter.code : U'\uFFFF');
+        i += letter.size ? letter.size : 1;
     }
     return letters;
 }
 
-const Special* Find(char32_t letter)
+const Special* Find(char32_t letter, bool extras)
 {
     for (const Special& s : Specials)
         if (s.letter == letter) return &s;
+    if (extras)
+        for (const Special& s : WinAnsiExtras)
+            if (s.letter == letter) return &s;
     return nullptr;
 }
 
+bool InHelvetica(char32_t letter)
+{
+    return (letter >= 32 && letter < 127) || (letter >= 0xA0 && letter <= 0xFF) || Find(letter, true);
+}
+
+// The letter's glyph in the embedded font, for a letter Helvetica lacks.
+std::uint16_t EmbeddedGlyph(char32_t letter)
+{
+    return InHelvetica(letter) || ControlLetter(letter) ? 0 : FallbackFont().Glyph(letter);
+}
+
+// Six capitals that name a subset of the font by its glyphs, as PDF asks of
+// a subset's name: the same glyphs, the same name.
+std::string SubsetTag(const std::map<std::uint16_t, char32_t>& glyphs)
+{
+    std::uint32_t hash = 2166136261u;
+    for (const auto& [glyph, letter] : glyphs) hash = (hash ^ glyph) * 16777619u;
+    std::string tag;
+    for (int i = 0; i < 6; ++i, hash /= 26) tag += static_cast<char>('A' + hash % 26);
+    return tag;
+}
+
+std::string Hex4(unsigned value)
+{
+    char text[8];
+    std::snprintf(text, sizeof text, "%04X", value);
+    return text;
+}
+
+// UTF-16BE code units of a letter, as a CMap writes them.
+std::string Utf16(char32_t letter)
+{
+    if (letter <= 0xFFFF) return Hex4(static_cast<unsigned>(letter));
+    letter -= 0x10000;
+    return Hex4(static_cast<unsigned>(0xD800 + (letter >> 10))) + Hex4(static_cast<unsigned>(0xDC00 + (letter & 0x3FF)));
+}
+
+std::string CMapHead(const char* name, const char* codespace)
+{
+    return std::string("/CIDInit /ProcSet findresource begin\n12 dict begin\nbegincmap\n"
+                       "/CIDSystemInfo << /Registry (Adobe) /Ordering (UCS) /Supplement 0 >> def\n/CMapName /") +
+           name + " def\n/CMapType 2 def\n1 begincodespacerange\n" + codespace + "\nendcodespacerange\n";
+}
+constexpr const char* CMapTail = "endcmap\nCMapName currentdict /CMap defineresource pop\nend\nend";
+
 }  // namespace
 
-std::string PdfString(std::string_view utf8)
+std::vector<PdfRun> PdfRuns(std::string_view utf8, PdfLetters& used)
 {
-    std::string out = "(";
+    std::vector<PdfRun> runs;
     for (char32_t letter : Letters(utf8)) {
-        const Special* special = Find(letter);
-        if (letter == U'(' || letter == U')' || letter == U'\\') {
+        const std::uint16_t glyph = EmbeddedGlyph(letter);
+        const int font = glyph ? 2 : 1;
+        if (runs.empty() || runs.back().font != font) runs.push_back({font, font == 1 ? "(" : "<"});
+        std::string& out = runs.back().operand;
+        if (glyph) {
+            out += Hex4(glyph);
+            used.embedded.emplace(glyph, letter);
+        } else if (letter == U'(' || letter == U')' || letter == U'\\') {
             out += '\\';
             out += static_cast<char>(letter);
         } else if (letter >= 32 && letter < 127) {
             out += static_cast<char>(letter);
-        } else if ((letter >= 0xA0 && letter <= 0xFF) || special) {
+        } else if (const Special* special = Find(letter, true); special || (letter >= 0xA0 && letter <= 0xFF)) {
+            const unsigned code = special ? special->code : static_cast<unsigned>(letter);
+            if (special && !Find(letter, false)) used.winAnsi.insert(static_cast<unsigned char>(code));
             char octal[8];
-            std::snprintf(octal, sizeof octal, "\\%03o", special ? special->code : static_cast<unsigned>(letter));
+            std::snprintf(octal, sizeof octal, "\\%03o", code);
             out += octal;
         } else {
             out += '?';
         }
     }
-    return out + ")";
+    if (runs.empty()) runs.push_back({1, "("});
+    for (PdfRun& run : runs) run.operand += run.font == 1 ? ")" : ">";
+    return runs;
+}
+
+std::string PdfTextToUnicode(const std::set<unsigned char>& winAnsi)
+{
+    std::string map = CMapHead("vesk-WinAnsi-Delta", "<00> <FF>") + "2 beginbfrange\n<20> <7E> <0020>\n<A0> <FF> <00A0>\nendbfrange\n";
+    std::vector<Special> listed(std::begin(Specials), std::end(Specials));
+    for (const Special& s : WinAnsiExtras)
+        if (winAnsi.count(s.code)) listed.push_back(s);
+    map += std::to_string(listed.size()) + " beginbfchar\n";
+    for (const Special& s : listed) {
+        char line[32];
+        std::snprintf(line, sizeof line, "<%02X> <%04X>\n", s.code, static_cast<unsigned>(s.letter));
+        map += line;
+    }
+    return map + "endbfchar\n" + CMapTail;
+}
+
+std::vector<PdfObject> PdfEmbeddedFont(int font, int next, const std::map<std::uint16_t, char32_t>& glyphs)
+{
+    const TrueTypeFont& fallback = FallbackFont();
+    const std::string name = "/" + SubsetTag(glyphs) + "+DejaVuSans";
+    const int cid = next, descriptor = next + 1, file = next + 2, toUnicode = next + 3;
+    std::string widths, unicode;
+    std::set<std::uint16_t> drawn;
+    std::size_t inBlock = 0;
+    for (const auto& [glyph, letter] : glyphs) {
+        drawn.insert(glyph);
+        widths += " " + std::to_string(glyph) + " [" + std::to_string(std::lround(fallback.Advance(glyph))) + "]";
+        // At most 100 entries a block, as CMaps allow.
+        if (inBlock == 0) {
+            const std::size_t left = glyphs.size() - (drawn.size() - 1);
+            unicode += std::to_string(std::min<std::size_t>(100, left)) + " beginbfchar\n";
+        }
+        unicode += "<" + Hex4(glyph) + "> <" + Utf16(letter) + ">\n";
+        if (++inBlock == 100 || drawn.size() == glyphs.size()) {
+            unicode += "endbfchar\n";
+            inBlock = 0;
+        }
+    }
+    const TrueTypeFont::Metrics m = fallback.FontMetrics();
+    const std::string subset = fallback.Subset(drawn);
+    const auto ref = [](int object) { return " " + std::to_string(object) + " 0 R"; };
+    return {
+        {font, "<< /Type /Font /Subtype /Type0 /BaseFont " + name + " /Encoding /Identity-H /DescendantFonts [" +
+                   ref(cid).substr(1) + "] /ToUnicode" + ref(toUnicode) + " >>", {}},
+        {cid, "<< /Type /Font /Subtype /CIDFontType2 /BaseFont " + name +
+                  " /CIDSystemInfo << /Registry (Adobe) /Ordering (Identity) /Supplement 0 >> /FontDescriptor" +
+                  ref(descriptor) + " /CIDToGIDMap /Identity /DW 1000 /W [" + widths.substr(1) + "] >>", {}},
+        {descriptor, "<< /Type /FontDescriptor /FontName " + name + " /Flags 32 /FontBBox [" +
+                         std::to_string(m.box[0]) + " " + std::to_string(m.box[1]) + " " + std::to_string(m.box[2]) +
+                         " " + std::to_string(m.box[3]) + "] /ItalicAngle 0 /Ascent " + std::to_string(m.ascent) +
+                         " /Descent " + std::to_string(m.descent) + " /CapHeight " + std::to_string(m.capHeight) +
+                         " /StemV 80 /FontFile2" + ref(file) + " >>", {}},
+        {file, "/Length1 " + std::to_string(subset.size()) + " /Filter /FlateDecode", Deflated(subset)},
+        {toUnicode, "", CMapHead("vesk-DejaVuSans-Identity", "<0000> <FFFF>") + unicode + CMapTail},
+    };
 }
 
 std::string PdfUnicodeString(std::string_view utf8)
 {
     std::string out = "<FEFF";
-    char unit[8];
-    for (char32_t letter : Letters(utf8)) {
-        if (letter > 0xFFFF) {
-            letter -= 0x10000;
-            std::snprintf(unit, sizeof unit, "%04X", static_cast<unsigned>(0xD800 + (letter >> 10)));
-            out += unit;
-            letter = 0xDC00 + (letter & 0x3FF);
-        }
-        std::snprintf(unit, sizeof unit, "%04X", static_cast<unsigned>(letter));
-        out += unit;
-    }
+    for (char32_t letter : Letters(utf8)) out += Utf16(letter);
     return out + ">";
 }
 
@@ -111,27 +230,19 @@ double TextWidth(std::string_view utf8, double size)
             thousandths += AsciiWidths[letter - 32];
         else if (letter >= 0xA0 && letter <= 0xFF)
             thousandths += LatinWidths[letter - 0xA0];
-        else if (const Special* s = Find(letter))
+        else if (const Special* s = Find(letter, true))
             thousandths += s->width;
+        else if (const std::uint16_t glyph = EmbeddedGlyph(letter))
+            thousandths += FallbackFont().Advance(glyph);
         else
             thousandths += AsciiWidths['?' - 32];
     }
     return thousandths * size / 1000.0;
 }
 
-std::string PdfTextToUnicode()
+std::optional<char32_t> LetterPdfLacks(std::string_view utf8)
 {
-    std::string map =
-        "/CIDInit /ProcSet findresource begin\n12 dict begin\nbegincmap\n"
-        "/CIDSystemInfo << /Registry (Adobe) /Ordering (UCS) /Supplement 0 >> def\n"
-        "/CMapName /vesk-WinAnsi-Delta def\n/CMapType 2 def\n"
-        "1 begincodespacerange\n<00> <FF>\nendcodespacerange\n"
-        "2 beginbfrange\n<20> <7E> <0020>\n<A0> <FF> <00A0>\nendbfrange\n";
-    map += std::to_string(std::size(Specials)) + " beginbfchar\n";
-    for (const Special& s : Specials) {
-        char line[32];
-        std::snprintf(line, sizeof line, "<%02X> <%04X>\n", s.code, static_cast<unsigned>(s.letter));
-        map += line;
-    }
-    return map + "endbfchar\nendcmap\nCMapName currentdict /CMap defineresource pop\nend\nend";
+    for (char32_t letter : Letters(utf8))
+        if (!InHelvetica(letter) && !EmbeddedGlyph(letter)) return letter;
+    return std::nullopt;
 }

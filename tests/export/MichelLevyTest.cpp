@@ -9,6 +9,7 @@
 #include <QImage>
 #include <cmath>
 #include <cstdio>
+#include <fstream>
 #include <map>
 #include <regex>
 #include <sstream>
@@ -208,6 +209,39 @@ TEST_F(MichelLevyTest, AllWritesTwentyTwoChartsAndAMissingFolderIsRefused)
     EXPECT_NE(std::string::npos, run.out.find(missing + " contains an invalid path.")) << run.out;
     auto entries = dir_.entries();
     EXPECT_EQ(std::vector<std::string>{"charts"}, entries) << "nothing left behind";
+}
+
+// Mineral names in Greek, Cyrillic and WinAnsi's own letters are set in
+// the PDF (Helvetica where its encoding has them, else an embedded DejaVu
+// Sans), and read back as written; a letter no font holds is refused with
+// its line, while an SVG, set in the viewer's fonts, takes it.
+TEST_F(MichelLevyTest, MineralNamesInAnyScriptAreSetOrRefusedByTheirLine)
+{
+    const std::vector<std::string> names = {"кварц", "αλβίτης", "œuvre‰€", "Quarz (Тест) ‘x’"};
+    const std::string minerals = dir_.file("minerals.csv");
+    {
+        std::ofstream out(minerals);
+        out << "name,min,max,source\n";
+        for (std::size_t i = 0; i < names.size(); ++i) out << names[i] << "," << 0.01 * (i + 1) << ",0.05,x\n";
+    }
+    const std::string pdf = Chart("--minerals " + minerals);
+    EXPECT_EQ(0, Command("qpdf --check " + pdf).status);
+    const std::string text = Command("pdftotext " + pdf + " -").out;
+    for (const std::string& name : names) EXPECT_NE(std::string::npos, text.find(name)) << name;
+    const std::string fonts = Command("pdffonts " + pdf).out;
+    EXPECT_NE(std::string::npos, fonts.find("+DejaVuSans")) << fonts;
+    EXPECT_EQ(std::string::npos, Command("pdffonts " + Chart("", "plain.pdf")).out.find("DejaVu"))
+        << "a chart in Helvetica's letters alone embeds no font";
+
+    std::ofstream(minerals, std::ios::app) << "\n石英,0.009,0.009,x\n";
+    const CommandRun refused =
+        Command(std::string(VESK_EXPORT) + " --michel-levy --minerals " + minerals + " -o " + dir_.file("cjk.pdf"));
+    EXPECT_EQ(2, refused.status);
+    EXPECT_EQ("vesk-export: the minerals file \"" + minerals + "\", line 7: no font of the PDF has the letter U+77F3 of "
+              "\"石英\"; an SVG chart shows it in the viewer's fonts\nTry 'vesk-export --help'.\n",
+              refused.out);
+    const std::vector<unsigned char> svg = ReadFileBytes(Chart("--minerals " + minerals, "cjk.svg"));
+    EXPECT_NE(std::string::npos, std::string(svg.begin(), svg.end()).find("石英"));
 }
 
 }  // namespace
