@@ -14,6 +14,8 @@ Vector3 Scaled(const Vector3& v, double k) { return {v[0] * k, v[1] * k, v[2] * 
 
 // The rows' XYZ, adapted to the output space's own white at the lamp's
 // luminance: an eye adapted to the lamp sees the lamp's white as white.
+// Without adaptation they stay as the lamp gives them, in the CIE RGB
+// chart's equal-energy white.
 struct Adapted {
     std::vector<Vector3> xyz;
     Vector3 white;
@@ -35,18 +37,20 @@ Adapted Adapt(const EngineSettings& s, const CieData& data)
 }
 
 // What the normalisation divides the table by: the largest CIE RGB value
-// of the chart's standard range, whatever range the table holds, so that a
-// row's colour never depends on which other rows were asked for; the
-// lamp's luminance; or what a given scale stands for.
+// of the chart's standard range, adapted to CIE RGB's own white whatever
+// the space, so that neither the rows asked for nor the space change a
+// row's colour; the lamp's luminance; or what a given scale stands for.
 double DivisorOf(const EngineSettings& s, const Adapted& a, const CieData& data)
 {
     if (s.scale > 0) return 1 / s.scale;
     if (s.normalisation == Normalisation::LampWhite) return a.white[1];
     const RetardationRange chart;
     const bool standard = s.range.start == chart.start && s.range.stop == chart.stop && s.range.step == chart.step;
+    const bool sameWhite = s.space == OutputSpace::CieRgb || s.adaptation == Adaptation::None;
     EngineSettings whole = s;
     whole.range = chart;
-    const double largest = LargestCieRgb(standard ? a.xyz : Adapt(whole, data).xyz);
+    whole.space = OutputSpace::CieRgb;
+    const double largest = LargestCieRgb(standard && sameWhite ? a.xyz : Adapt(whole, data).xyz);
     if (!(largest > 0) || !std::isfinite(largest))
         throw NoLightError("no light passes at these retardations: the table would be black");
     return largest;
@@ -57,9 +61,10 @@ double DivisorOf(const EngineSettings& s, const Adapted& a, const CieData& data)
 std::vector<ComputedRow> ClassicRows(const EngineSettings& s, const std::vector<Vector3>& xyz, double divisor)
 {
     const std::vector<Vector3> cie = ClassicCieRgb(xyz, divisor);
+    const Matrix3 white = EqualEnergyWhite(s.space);
     std::vector<ComputedRow> rows;
     for (std::size_t r = 0; r < xyz.size(); ++r) {
-        ComputedRow row{s.range.At(static_cast<int>(r)), Scaled(xyz[r], 1 / divisor), cie[r], cie[r]};
+        ComputedRow row{s.range.At(static_cast<int>(r)), white * Scaled(xyz[r], 1 / divisor), cie[r], cie[r]};
         if (s.space == OutputSpace::Srgb) {
             const std::array<int, 3> bytes{ColorByte(cie[r][0]), ColorByte(cie[r][1]), ColorByte(cie[r][2])};
             const auto levels = SrgbLevels(bytes);
@@ -92,9 +97,11 @@ std::vector<ComputedRow> ComputeTable(const EngineSettings& s, const CieData& da
     const double scale = 1 / divisor;
 
     const Matrix3 toSpace = XyzToSpace(s.space);
+    // Adapted rows are in the space's white already.
+    const Matrix3 white = s.adaptation == Adaptation::None ? EqualEnergyWhite(s.space) : Matrix3{{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
     std::vector<ComputedRow> rows;
     for (std::size_t r = 0; r < a.xyz.size(); ++r) {
-        const Vector3 scaled = Scaled(a.xyz[r], scale);
+        const Vector3 scaled = white * Scaled(a.xyz[r], scale);
         const Vector3 linear = MapIntoGamut(s.gamut, s.space, toSpace * scaled);
         // Whole levels, rounded to the nearest: level / 255 is the double
         // whose ColorByte is that level again.

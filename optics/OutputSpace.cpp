@@ -17,6 +17,8 @@ XyzNumber Fixed(const Vector3& v)
 Vector3 FromChromaticity(double x, double y) { return {x / y, 1.0, (1 - x - y) / y}; }
 
 const Vector3 D65White = FromChromaticity(0.3127, 0.3290);
+// The ICC connection space's white.
+const Vector3 D50White{0.9642, 1.0, 0.8249};
 
 struct Primaries {
     double red[2], green[2], blue[2];
@@ -42,7 +44,7 @@ Matrix3 RgbToXyz(const Primaries& p, const Vector3& white)
 // connection space's D50 by the Bradford transform, rounded to s15Fixed16Number.
 Colorants D50Colorants(const Primaries& primaries)
 {
-    const Matrix3 toD50 = AdaptationMatrix(Adaptation::Bradford, D65White, {0.9642, 1.0, 0.8249});
+    const Matrix3 toD50 = AdaptationMatrix(Adaptation::Bradford, D65White, D50White);
     const Matrix3 pcs = toD50 * RgbToXyz(primaries, D65White);
     const auto colorant = [&](int c) { return Fixed({pcs[0][c], pcs[1][c], pcs[2][c]}); };
     return {colorant(0), colorant(1), colorant(2)};
@@ -73,6 +75,27 @@ Colorants SpaceColorants(OutputSpace space)
     case OutputSpace::DisplayP3: break;
     }
     return DisplayP3Colorants();
+}
+
+Matrix3 CieRgbToD50(Adaptation kind)
+{
+    const Matrix3 classic = ColorantMatrix({CieRgbRedColorant, CieRgbGreenColorant, CieRgbBlueColorant}) * Inverse(CieRgbToXyz);
+    if (kind == Adaptation::None) return classic;
+    return AdaptationMatrix(Adaptation::Bradford, D65White, D50White) * AdaptationMatrix(kind, {1, 1, 1}, D65White);
+}
+
+Colorants CieRgbColorants(Adaptation kind)
+{
+    if (kind == Adaptation::None) return {CieRgbRedColorant, CieRgbGreenColorant, CieRgbBlueColorant};
+    const Matrix3 pcs = CieRgbToD50(kind) * CieRgbToXyz;
+    const auto colorant = [&](int c) { return Fixed({pcs[0][c], pcs[1][c], pcs[2][c]}); };
+    return {colorant(0), colorant(1), colorant(2)};
+}
+
+Matrix3 EqualEnergyWhite(OutputSpace space)
+{
+    if (space == OutputSpace::CieRgb) return {{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
+    return AdaptationMatrix(Adaptation::Bradford, D50White, D65White) * CieRgbToD50(Adaptation::None);
 }
 
 Matrix3 ColorantMatrix(const Colorants& c)

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "colour/ProfileColorants.h"
+#include "optics/Adaptation.h"
 #include "optics/Matrix3.h"
 
 enum class OutputSpace { CieRgb, Srgb, DisplayP3 };
@@ -23,6 +24,24 @@ Colorants DisplayP3Colorants();
 Colorants SrgbCurveColorants();
 
 Colorants SpaceColorants(OutputSpace space);
+
+// The colorants of an engine CIE RGB file's profile, which carries white E
+// to D50 as the engine's adaptation does: with none, the classic profile's
+// (XYZ scaling, as the classic charts have it); with Bradford or CAT16, the
+// CIE RGB primaries carried from E to D65 by that adaptation, then to D50
+// by Bradford, as the D65 spaces' profiles are. A colour-managed viewer then
+// shows the same colour from every space.
+Colorants CieRgbColorants(Adaptation kind);
+
+// Its chromatic adaptation matrix, from E to D50, for the profile's chad tag.
+Matrix3 CieRgbToD50(Adaptation kind);
+
+// Without adaptation the chart's white is the CIE RGB chart's, equal
+// energy: this matrix carries such XYZ into the space as a colour-managed
+// viewer shows the classic CIE RGB chart there (the classic profile's XYZ
+// scaling from E to D50, then Bradford from D50 to D65). The identity for
+// CIE RGB itself.
+Matrix3 EqualEnergyWhite(OutputSpace space);
 
 // Colorants as a matrix from linear RGB to D50 XYZ.
 Matrix3 ColorantMatrix(const Colorants& c);

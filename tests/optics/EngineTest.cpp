@@ -7,11 +7,13 @@
 #include <cmath>
 #include <cstdio>
 #include <numbers>
+#include <tuple>
 
 #include "colour/ColorTable.h"
 #include "optics/ClassicTables.h"
 #include "optics/Engine.h"
 #include "optics/Light.h"
+#include "optics/OutputSpace.h"
 #include "optics/PlateColours.h"
 #include "optics/TabulatedIlluminants.h"
 #include "optics/Transmission.h"
@@ -178,11 +180,88 @@ TEST(EngineTest, AsSeenTheHighOrderWhiteOfEachLampIsNeutral)
         }
 }
 
+// Each option changes only what it names: the normalisation the scale, the
+// adaptation the white, the space and the gamut mapping the encoding; the
+// rows' XYZ say so.
+TEST(EngineTest, EachOptionChangesOnlyWhatItNames)
+{
+    for (Illuminant code : {D65, CieA}) {
+        SCOPED_TRACE(testing::Message() << "illuminant " << code);
+        const EngineSettings base = Classic(code, OutputSpace::Srgb);
+        const std::vector<ComputedRow> classic = ComputeTable(base, Data());
+        const auto with = [&](auto change) {
+            EngineSettings s = base;
+            change(s);
+            return ComputeTable(s, Data());
+        };
+        const auto white = with([](EngineSettings& s) { s.normalisation = Normalisation::LampWhite; });
+        const auto p3 = with([](EngineSettings& s) { s.space = OutputSpace::DisplayP3; });
+        const auto hue = with([](EngineSettings& s) { s.gamut = GamutMapping::Hue; });
+        int compared = 0;
+        for (std::size_t r = 0; r < classic.size(); ++r) {
+            EXPECT_EQ(classic[r].xyz, p3[r].xyz) << classic[r].retardation << " nm: the space";
+            EXPECT_EQ(classic[r].xyz, hue[r].xyz) << classic[r].retardation << " nm: the gamut";
+            if (classic[r].xyz[1] < 1e-6) continue;
+            const Vector3 a = Chromaticity(classic[r].xyz), b = Chromaticity(white[r].xyz);
+            EXPECT_NEAR(a[0], b[0], 1e-9) << classic[r].retardation << " nm: the normalisation";
+            EXPECT_NEAR(a[1], b[1], 1e-9) << classic[r].retardation << " nm: the normalisation";
+            ++compared;
+        }
+        EXPECT_GT(compared, 900);
+        // The lamp's whole light, between parallel polars at 0 nm: adapted,
+        // it is the space's white; not adapted, it is the same colour in
+        // every space.
+        const auto lampIn = [&](OutputSpace space, Adaptation kind, Illuminant light) {
+            EngineSettings s = Classic(light, space);
+            s.adaptation = kind;
+            s.analyserDegrees = ParallelPolars;
+            s.range = {0, 2.5, 2.5};
+            return ComputeTable(s, Data())[0].xyz;
+        };
+        for (Adaptation kind : {Adaptation::Bradford, Adaptation::Cat16})
+            for (auto [space, x, y] : {std::tuple{OutputSpace::Srgb, 0.3127, 0.3290},
+                                       std::tuple{OutputSpace::DisplayP3, 0.3127, 0.3290},
+                                       std::tuple{OutputSpace::CieRgb, 1 / 3.0, 1 / 3.0}}) {
+                const Vector3 lamp = Chromaticity(lampIn(space, kind, code));
+                EXPECT_NEAR(x, lamp[0], 1e-9) << static_cast<int>(space) << " " << static_cast<int>(kind);
+                EXPECT_NEAR(y, lamp[1], 1e-9) << static_cast<int>(space) << " " << static_cast<int>(kind);
+            }
+        EXPECT_EQ(lampIn(OutputSpace::Srgb, Adaptation::None, code), lampIn(OutputSpace::DisplayP3, Adaptation::None, code));
+    }
+    // Not adapted, the equal-energy lamp is the CIE RGB chart's white, which
+    // each D65 space shows as its own white.
+    const Vector3 e = Chromaticity(ComputeTable([] {
+        EngineSettings s = Classic(Eew, OutputSpace::Srgb);
+        s.analyserDegrees = ParallelPolars;
+        s.range = {0, 2.5, 2.5};
+        return s;
+    }(), Data())[0].xyz);
+    EXPECT_NEAR(0.3127, e[0], 2e-4);
+    EXPECT_NEAR(0.3290, e[1], 2e-4);
+    // The classic table's XYZ mean its own colours: in linear sRGB they are
+    // its values, within what its CIE RGB bytes round away (half a level of
+    // each, carried into sRGB) where the colour is inside the gamut.
+    // Rows the classic CIE RGB clips are not the colour of their XYZ.
+    const auto inside = [](const Vector3& v) { return std::ranges::all_of(v, [](double c) { return c > 0.01 && c < 0.99; }); };
+    const std::vector<ComputedRow> cie = ComputeTable(Classic(D65, OutputSpace::CieRgb), Data()),
+                                   srgb = ComputeTable(Classic(D65, OutputSpace::Srgb), Data());
+    int inGamut = 0;
+    for (std::size_t r = 0; r < srgb.size(); ++r) {
+        const Vector3 linear = XyzToSpace(OutputSpace::Srgb) * srgb[r].xyz;
+        if (!inside(linear) || !inside(XyzToSpace(OutputSpace::CieRgb) * cie[r].xyz)) continue;
+        for (int c = 0; c < 3; ++c)
+            EXPECT_NEAR(srgb[r].linear[c], linear[c], 0.01 * linear[c] + 0.006) << srgb[r].retardation << " nm";
+        ++inGamut;
+    }
+    EXPECT_GT(inGamut, 200);
+}
+
 // A second, plain implementation of the adapted, colorimetric path, from
-// published constants alone: the lamp's XYZ (the engine's unadapted rows),
-// Bradford or CAT16 from the lamp's white to D65 (x 0.3127, y 0.3290), the
-// space's published XYZ-to-RGB matrix, the sRGB transfer function, rounding
-// to the nearest level. The engine agrees within one level.
+// published constants alone: the lamp's XYZ (the engine's unadapted CIE RGB
+// rows), Bradford or CAT16 from the lamp's white to D65 (x 0.3127, y 0.3290)
+// or, without adaptation, equal energy carried to D65, the space's
+// published XYZ-to-RGB matrix, the sRGB transfer function, rounding to the
+// nearest level. The engine agrees within one level.
 TEST(EngineTest, AdaptedOutputsAgreeWithAPlainCalculationFromPublishedConstants)
 {
     using M = std::array<std::array<double, 3>, 3>;
@@ -225,7 +304,9 @@ TEST(EngineTest, AdaptedOutputsAgreeWithAPlainCalculationFromPublishedConstants)
                                                 << static_cast<int>(adaptation) << ", space " << static_cast<int>(space));
                 EngineSettings s = Classic(code, space);
                 s.normalisation = Normalisation::LampWhite;
+                // The lamp's XYZ as it gives it: CIE RGB's own white needs no carrying.
                 EngineSettings plain = s;
+                plain.space = OutputSpace::CieRgb;
                 s.adaptation = adaptation;
                 // Parallel polars at 0 nm pass the whole lamp: its white.
                 plain.analyserDegrees = 0;
@@ -235,9 +316,15 @@ TEST(EngineTest, AdaptedOutputsAgreeWithAPlainCalculationFromPublishedConstants)
                 plain.analyserDegrees = s.analyserDegrees;
                 plain.range = s.range;
                 const M cones = adaptation == Adaptation::Cat16 ? cat16 : bradford;
-                const V from = times(cones, white), to = times(cones, d65);
-                const auto adapted = [&](const V& xyz) {
-                    if (adaptation == Adaptation::None) return xyz;
+                // Without adaptation, the equal-energy white as the classic
+                // CIE RGB profile carries it, by XYZ scaling to D50, then by
+                // Bradford from D50 to D65.
+                const V d50 = {0.9642, 1.0, 0.8249};
+                const V from = adaptation == Adaptation::None ? times(cones, d50) : times(cones, white),
+                        to = times(cones, d65);
+                const auto adapted = [&](V xyz) {
+                    if (adaptation == Adaptation::None)
+                        for (int i = 0; i < 3; ++i) xyz[i] *= d50[i];
                     V c = times(cones, xyz);
                     for (int i = 0; i < 3; ++i) c[i] *= to[i] / from[i];
                     return times(inverse(cones), c);

@@ -114,6 +114,7 @@ TEST(MeasuredSpectrumTest, NarrowLinesCountAtTheirWavelengthsWithTheirWholePower
     s.analyserDegrees = ParallelPolars;
     s.range = {0, 2.5, 2.5};
     s.normalisation = Normalisation::LampWhite;
+    s.space = OutputSpace::CieRgb;  // whose rows' XYZ is the lamp's own
     const Vector3 white = ComputeTable(s, BuiltInCieData())[0].xyz;
 
     const Observer& o = BuiltInCieData().observer2;
