@@ -135,7 +135,7 @@ std::string ReadPlate(const std::string& word, double& retardation)
         retardation = RedPlate;
     } else if (lower == "quarter") {
         retardation = QuarterWavePlate;
-    } else if (const auto nm = ParseNumber(word); nm && *nm > 0 && *nm <= 10000) {
+    } else if (const auto nm = ParseNumber(word); nm && *nm >= 0 && *nm <= 10000) {  // 0: no plate
         retardation = *nm;
     } else {
         return "the compensator " + QuotedInput(word) + " is neither red, quarter nor a retardation of 0 to 10000 nm";

@@ -22,7 +22,10 @@ void Xyz(ByteWriter& w, XyzNumber v) { w.bytes("XYZ ").zeros(4).s32(v.x).s32(v.y
 // The sRGB transfer function from encoded to linear values.
 double Decode(double v) { return v <= 0.04045 ? v / 12.92 : Pow((v + 0.055) / 1.055, 2.4); }
 
-std::string D65Profile(std::string_view description, const Colorants& c)
+// A display profile of a white, colorants, one curve for every channel (the
+// sRGB transfer function, or linear) and the adaptation from the white to D50.
+std::string MatrixProfile(std::string_view description, const Vector3& white, const Colorants& c, bool srgbCurve,
+                          const Matrix3& toD50)
 {
     struct Tag {
         const char* signature;
@@ -43,9 +46,8 @@ std::string D65Profile(std::string_view description, const Colorants& c)
     begin("cprt");
     data.bytes("text").zeros(4).bytes(Notice).u8(0);
     end();
-    const Vector3 d65{0.3127 / 0.3290, 1.0, (1 - 0.3127 - 0.3290) / 0.3290};
     begin("wtpt");
-    Xyz(data, {S15(d65[0]), S15(d65[1]), S15(d65[2])});
+    Xyz(data, {S15(white[0]), S15(white[1]), S15(white[2])});
     end();
     for (auto [signature, colorant] : {std::pair{"rXYZ", c.red}, std::pair{"gXYZ", c.green}, std::pair{"bXYZ", c.blue}}) {
         begin(signature);
@@ -53,15 +55,15 @@ std::string D65Profile(std::string_view description, const Colorants& c)
         end();
     }
     begin("rTRC");
-    data.bytes("curv").zeros(4).u32(CurvePoints);
-    for (int i = 0; i < CurvePoints; ++i)
+    data.bytes("curv").zeros(4).u32(srgbCurve ? CurvePoints : 0);  // no points: the identity
+    for (int i = 0; srgbCurve && i < CurvePoints; ++i)
         data.u16(static_cast<std::uint16_t>(std::lround(Decode(i / double(CurvePoints - 1)) * 65535.0)));
     end();
     tags.push_back({"gTRC", tags.back().offset, tags.back().size});
     tags.push_back({"bTRC", tags.back().offset, tags.back().size});
     begin("chad");
     data.bytes("sf32").zeros(4);
-    for (const auto& row : AdaptationMatrix(Adaptation::Bradford, d65, {0.9642, 1.0, 0.8249}))
+    for (const auto& row : toD50)
         for (double v : row) data.s32(S15(v));
     end();
 
@@ -77,7 +79,20 @@ std::string D65Profile(std::string_view description, const Colorants& c)
     return p.str();
 }
 
+const Vector3 D65{0.3127 / 0.3290, 1.0, (1 - 0.3127 - 0.3290) / 0.3290};
+
+std::string D65Profile(std::string_view description, const Colorants& c)
+{
+    return MatrixProfile(description, D65, c, true, AdaptationMatrix(Adaptation::Bradford, D65, {0.9642, 1.0, 0.8249}));
+}
+
 }  // namespace
 
 std::string DisplayP3Profile() { return D65Profile("Display P3 (vesk)", DisplayP3Colorants()); }
 std::string SrgbCurveProfile() { return D65Profile("sRGB IEC 61966-2-1 (vesk)", SrgbCurveColorants()); }
+
+std::string CieRgbAdaptedProfile(Adaptation kind)
+{
+    return MatrixProfile(kind == Adaptation::Bradford ? "CIE RGB, Bradford-adapted (vesk)" : "CIE RGB, CAT16-adapted (vesk)",
+                         {1, 1, 1}, CieRgbColorants(kind), false, CieRgbToD50(kind));
+}

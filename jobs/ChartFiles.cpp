@@ -38,11 +38,14 @@ std::string Slug(std::string_view label)
 
 // The profile of the space a choice's colours are encoded in: the classic
 // stages keep the classic profiles (sRGB's with its 563/256 power curve);
-// the engine's own stages encode sRGB with the sRGB curve.
+// the engine's own stages encode sRGB with the sRGB curve, and adapted CIE
+// RGB reaches D50 as the engine adapted it.
 std::string ProfileOf(const EngineSettings& settings)
 {
     switch (settings.space) {
-    case OutputSpace::CieRgb: return {CieRgbProfile.begin(), CieRgbProfile.end()};
+    case OutputSpace::CieRgb:
+        if (settings.adaptation != Adaptation::None) return CieRgbAdaptedProfile(settings.adaptation);
+        return {CieRgbProfile.begin(), CieRgbProfile.end()};
     case OutputSpace::Srgb:
         return ClassicStages(settings) ? std::string(SrgbProfile.begin(), SrgbProfile.end()) : SrgbCurveProfile();
     case OutputSpace::DisplayP3: break;
@@ -192,7 +195,8 @@ std::string TableFile(const EngineChoice& choice)
 std::string EngineStripFile(const EngineChoice& choice)
 {
     const std::unique_ptr<TiffImage> image = StripImage(choice);
-    return DescribedTiff(*image, "Interference colours: " + DescribeEngineChoice(choice), ProfileOf(choice.settings));
+    return DescribedTiff(*image, "Interference colours: " + DescribeEngineChoice(choice), ProfileOf(choice.settings),
+                         "vesk " + std::string(Version.productVersionText));
 }
 
 std::string StripPngFile(const EngineChoice& choice)

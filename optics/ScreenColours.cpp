@@ -12,7 +12,8 @@ ScreenColours::ScreenColours(const EngineSettings& settings) : m_same(settings.s
         const double e = v / 255.0;
         m_linear[v] = linear ? e : e <= 0.04045 ? e / 12.92 : Pow((e + 0.055) / 1.055, 2.4);
     }
-    const Colorants chart = settings.space == OutputSpace::CieRgb ? SpaceColorants(OutputSpace::CieRgb) : DisplayP3Colorants();
+    const Colorants chart =
+        settings.space == OutputSpace::CieRgb ? CieRgbColorants(settings.adaptation) : DisplayP3Colorants();
     m_toSrgb = Inverse(ColorantMatrix(SrgbCurveColorants())) * ColorantMatrix(chart);
 }
 

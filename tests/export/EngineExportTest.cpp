@@ -18,7 +18,10 @@
 #include "colour/ColorTable.h"
 #include "export/ColorProfiles.h"
 #include "export/D65Profiles.h"
+#include "optics/Engine.h"
+#include "optics/Light.h"
 #include "optics/OutputSpace.h"
+#include "platform/VersionInfo.h"
 #include "support/ExportFixture.h"
 #include "support/TiffReadBack.h"
 
@@ -122,6 +125,8 @@ TEST_F(EngineExportTest, AStripFromEngineOptionsNamesThemAndEmbedsTheSpacesProfi
     const Case cases[] = {
         {"--polars parallel", "polars parallel", {SrgbProfile.begin(), SrgbProfile.end()}},
         {"--as-seen --color-space cie-rgb --illuminant A", "adaptation Bradford, gamut hue, normalise white",
+         CieRgbAdaptedProfile(Adaptation::Bradford)},
+        {"--gamut hue --color-space cie-rgb --illuminant A", "adaptation none, gamut hue",
          {CieRgbProfile.begin(), CieRgbProfile.end()}},
         {"--color-space 'Display P3' --illuminant daylight:5000", "light daylight 5000 K", DisplayP3Profile()},
     };
@@ -133,6 +138,9 @@ TEST_F(EngineExportTest, AStripFromEngineOptionsNamesThemAndEmbedsTheSpacesProfi
         char* description = nullptr;
         ASSERT_TRUE(TIFFGetField(tif, TIFFTAG_IMAGEDESCRIPTION, &description));
         EXPECT_NE(nullptr, std::strstr(description, c.names)) << description;
+        char* software = nullptr;
+        ASSERT_TRUE(TIFFGetField(tif, TIFFTAG_SOFTWARE, &software));
+        EXPECT_EQ("vesk " + std::string(Version.productVersionText), software) << "the version that made it";
         std::uint32_t width = 0, length = 0, count = 0;
         void* icc = nullptr;
         EXPECT_TRUE(TIFFGetField(tif, TIFFTAG_IMAGEWIDTH, &width));
@@ -161,6 +169,54 @@ TEST_F(EngineExportTest, AStripOfTheClassicTableHasTheClassicPixels)
         return all;
     };
     EXPECT_EQ(pixels(Written("--illuminant A", "a.tif")), pixels(Written("--illuminant blackbody:2856", "bb.tif")));
+}
+
+// A colour-managed viewer shows an engine chart in CIE RGB, through the
+// profile it embeds, as the engine's sRGB chart of the same settings:
+// within one level wherever both spaces hold the colour, for each lamp,
+// adapted or not. (Not adapted, the classic sRGB chart comes from the CIE
+// RGB chart's bytes.)
+TEST_F(EngineExportTest, ACieRgbChartSeenThroughItsProfileIsTheSrgbChart)
+{
+    const auto open = [](const std::string& bytes) {
+        return cmsOpenProfileFromMem(bytes.data(), static_cast<cmsUInt32Number>(bytes.size()));
+    };
+    int compared = 0;
+    for (const Spectrum& light : {IlluminantSpectrum(D65, BuiltInCieData()), IlluminantSpectrum(CieA, BuiltInCieData()),
+                                  BlackbodySpectrum(3200)})
+        for (Adaptation kind : {Adaptation::None, Adaptation::Bradford}) {
+            SCOPED_TRACE(testing::Message() << "adaptation " << static_cast<int>(kind) << ", lamp " << light[40]);
+            EngineSettings s;
+            s.light = light;
+            s.adaptation = kind;
+            s.space = OutputSpace::CieRgb;
+            const std::vector<ComputedRow> cie = ComputeTable(s, BuiltInCieData());
+            s.space = OutputSpace::Srgb;
+            const std::vector<ComputedRow> srgb = ComputeTable(s, BuiltInCieData());
+            const bool classic = kind == Adaptation::None;
+            cmsHPROFILE from = open(classic ? std::string(CieRgbProfile.begin(), CieRgbProfile.end())
+                                            : CieRgbAdaptedProfile(kind));
+            cmsHPROFILE to = open(classic ? std::string(SrgbProfile.begin(), SrgbProfile.end()) : SrgbCurveProfile());
+            cmsHTRANSFORM t = cmsCreateTransform(from, TYPE_RGB_DBL, to, TYPE_RGB_DBL, INTENT_RELATIVE_COLORIMETRIC,
+                                                 cmsFLAGS_NOOPTIMIZE);
+            ASSERT_NE(nullptr, t);
+            const auto inside = [](const Vector3& v) {
+                return std::ranges::all_of(v, [](double c) { return c > 0.002 && c < 0.998; });
+            };
+            for (std::size_t r = 0; r < cie.size(); ++r) {
+                if (!inside(cie[r].linear) || !inside(srgb[r].linear)) continue;
+                double in[3], out[3];
+                for (int c = 0; c < 3; ++c) in[c] = classic ? ColorByte(cie[r].value[c]) / 255.0 : cie[r].linear[c];
+                cmsDoTransform(t, in, out, 1);
+                for (int c = 0; c < 3; ++c)
+                    EXPECT_NEAR(srgb[r].value[c] * 255, out[c] * 255, 1.0) << cie[r].retardation << " nm";
+                ++compared;
+            }
+            cmsDeleteTransform(t);
+            cmsCloseProfile(from);
+            cmsCloseProfile(to);
+        }
+    EXPECT_GT(compared, 1500);
 }
 
 TEST_F(EngineExportTest, LittleCmsReadsTheDisplayP3ProfileAsPublished)
@@ -331,6 +387,8 @@ TEST_F(EngineExportTest, OneRuleForNumbersAndNamesInEveryInputFile)
     std::ofstream(signed_) << "name,min,max,source\n \t \nquartz,\t+0.009 , 0.009,Deer\n";
     EXPECT_EQ(ReadFileBytes(Written("--michel-levy --minerals " + minerals, "a.svg")),
               ReadFileBytes(Written("--michel-levy --minerals " + signed_, "b.svg")));
+    EXPECT_EQ(ReadFileBytes(Written("--table", "none.csv")), ReadFileBytes(Written("--table --compensator 0", "zero.csv")))
+        << "a compensator of 0 nm is none";
     EXPECT_EQ(ReadFileBytes(Written("--illuminant cie:F1", "f.tif")),
               ReadFileBytes(Written("--illuminant 'cie:f1 '", "g.tif")));
 }
