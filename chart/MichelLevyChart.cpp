@@ -58,11 +58,11 @@ double LongestLabel(bool top, const TextMeasure& measure)
 // legend, when there is one, down to the legend's descenders.
 double HeaderDepth(const MichelLevyPage& page)
 {
-    return !page.minerals.empty() || page.strips || page.parallel ? 40 : 28;
+    return !page.minerals.empty() || page.strips || page.parallel || page.dispersed ? 40 : 28;
 }
 
-// The strips below the field, from the top: the parallel polars', then the
-// plate added and subtracted.
+// The strips below the field, from the top: the parallel polars', the
+// plate added and subtracted, then a mineral whose birefringence disperses.
 struct StripRow {
     ChartPart part;
     const ColorTable* table;
@@ -76,6 +76,7 @@ std::vector<StripRow> StripRows(const MichelLevyPage& page)
         rows.push_back({ChartPart::AddedStrip, &page.strips->added, "+ plate"});
         rows.push_back({ChartPart::SubtractedStrip, &page.strips->subtracted, "\u2013 plate"});
     }
+    if (page.dispersed) rows.push_back({ChartPart::DispersedStrip, &page.dispersed->table, "anomalous"});
     return rows;
 }
 
@@ -188,6 +189,9 @@ void DrawStrips(Canvas& c, const Field& f, const MichelLevyPage& page)
         c.Rectangle(f.left, bottom, f.right - f.left, StripHeight);
         c.EndPen();
         c.Text(rows[k].label, 6.5, f.left - 8 - c.TextWidth(rows[k].label, 6.5), bottom + 3);
+        // Its sections run across the field's width, whatever its retardations.
+        if (rows[k].part == ChartPart::DispersedStrip)
+            c.Text("0\u2013" + ShortestText(page.dispersed->thickness) + " \u00B5m", 6.5, f.right + 3, bottom + 3);
     }
 }
 
@@ -241,6 +245,10 @@ MichelLevyField DrawMichelLevy(Canvas& c, const MichelLevyPage& page)
     if (page.strips)
         legend += std::string(legend.empty() ? "" : " ") + "Strips \u00B1: the " + page.strips->plate +
                   " added and subtracted.";
+    if (page.dispersed)
+        legend += std::string(legend.empty() ? "" : " ") + "Strip \"anomalous\": " + page.dispersed->name +
+                  ", its birefringence changing with the wavelength, in sections from 0 (left) to " +
+                  ShortestText(page.dispersed->thickness) + " \u00B5m (right).";
     DrawPageEnd(c, size, edges,
                 {"Michel-L\u00E9vy interference colour chart \u2014 " + page.title,
                  "Lines from the origin: birefringence \u0394n, where retardation (nm) = thickness (\u00B5m) \u00D7 "

@@ -27,6 +27,14 @@ struct CompensatorStrips {
     std::string plate;  // e.g. "red plate, 551 nm"
 };
 
+// A mineral whose birefringence changes with the wavelength, in sections
+// from 0 um at the field's left to thickness at its right.
+struct DispersedStrip {
+    ColorTable table;
+    std::string name;
+    double thickness;  // um
+};
+
 struct MichelLevyPage {
     ColorTable table;
     std::string title;     // what the chart shows, after "Michel-Lévy interference colour chart — "
@@ -37,6 +45,7 @@ struct MichelLevyPage {
     // The colours between parallel polars, in a strip right below the field
     // (crossed): the complementary colours one above the other.
     std::optional<ColorTable> parallel;
+    std::optional<DispersedStrip> dispersed;
 };
 
 // The birefringence values that get a line, smallest first.
@@ -73,5 +82,5 @@ MichelLevyField FieldOf(const MichelLevyPage& page, const TextMeasure& measure);
 MichelLevyField DrawMichelLevy(Canvas& canvas, const MichelLevyPage& page);
 
 // What lies at a height on the page, between the sides of its field f.
-enum class ChartPart { Field, ParallelStrip, AddedStrip, SubtractedStrip, Elsewhere };
+enum class ChartPart { Field, ParallelStrip, AddedStrip, SubtractedStrip, DispersedStrip, Elsewhere };
 ChartPart PartAt(const MichelLevyPage& page, const MichelLevyField& f, double y);

@@ -42,6 +42,11 @@ constexpr Rule Rules[] = {
     {Rule::Together, "--all", AnyEngineOption, "option {} does not go with --all"},
     {Rule::Together, "--all", "--birefringence-chart", "option {} does not go with --all"},
     {Rule::Needs, "--range", "--table", "option --range is for --table only: the strip and the charts show 0 to 2497.5 nm"},
+    {Rule::Needs, "--thickness", "--dispersion", "option --thickness is for --dispersion, whose sections it ends"},
+    {Rule::Together, "--dispersion", "--range",
+     "option --range takes retardations: with --dispersion the rows are sections from 0 to --thickness um"},
+    {Rule::Together, "--birefringence-chart", "--dispersion",
+     "option --dispersion makes a strip of the Michel-Levy chart, not of the birefringence chart"},
 };
 
 // The first option given that the rule's name stands for, or nothing.

@@ -45,6 +45,8 @@ inline constexpr OptionSpec CommandOptions[] = {
     {"--normalise", true, OptionKind::Engine},
     {"--range", true, OptionKind::Engine},
     {"--spectrum", true, OptionKind::Engine},
+    {"--dispersion", true, OptionKind::Engine},
+    {"--thickness", true, OptionKind::Engine},
     {"--subtract", false, OptionKind::Engine},
     {"--as-seen", false, OptionKind::Engine},
     {"--table", false, OptionKind::Engine},

@@ -1,5 +1,7 @@
 #include "cli/EngineOptions.h"
 
+#include <cmath>
+
 #include "cli/ExportChoice.h"
 #include "colour/ChoiceLabels.h"
 #include "optics/MeasuredSpectrum.h"
@@ -95,6 +97,55 @@ std::string ReadCompensator(const std::string& word, EngineChoice& c)
     return ReadPlate(word, c.settings.compensator.retardation);
 }
 
+// Three birefringences at the F, D and C lines ("0.012,0.010,0.009"), an
+// example's name ("example:zero-near-550") or a file of nm,dn lines.
+std::string ReadDispersion(const std::string& word, DataFileReader readFile, EngineChoice& c)
+{
+    for (const ExampleDispersion& e : ExampleDispersions)
+        if (FoldName(word) == FoldName(e.name)) {
+            SetDispersion(c, CauchyDispersion(e.atF, e.atD, e.atC), std::string(e.title));
+            return {};
+        }
+    if (FoldName(word).starts_with("example:")) {
+        std::string valid;
+        for (const ExampleDispersion& e : ExampleDispersions) valid += (valid.empty() ? "" : ", ") + std::string(e.name);
+        return "unknown example " + QuotedInput(word) + "; valid: " + valid;
+    }
+    const std::size_t a = word.find(','), b = word.find(',', a == std::string::npos ? a : a + 1);
+    if (b != std::string::npos && word.find(',', b + 1) == std::string::npos) {
+        const auto f = ParseDataNumber(word.substr(0, a)), d = ParseDataNumber(word.substr(a + 1, b - a - 1)),
+                   k = ParseDataNumber(word.substr(b + 1));
+        if (f && d && k && std::abs(*f) <= 1 && std::abs(*d) <= 1 && std::abs(*k) <= 1) {
+            SetDispersion(c, CauchyDispersion(*f, *d, *k),
+                          "dn " + ShortestText(*f) + " (F), " + ShortestText(*d) + " (D), " + ShortestText(*k) + " (C)");
+            return {};
+        }
+    }
+    const DataFileText file = readFile ? readFile(word) : DataFileText{{}, "no files are read here"};
+    if (!file.error.empty())
+        return "--dispersion " + QuotedInput(word) +
+               " is neither three birefringences F,D,C of -1 to 1, an example:NAME nor a file of nm,dn lines that can "
+               "be read (" + file.error + ")";
+    try {
+        SetDispersion(c, ParseDispersionCsv(file.text), "of " + word);
+    } catch (const DispersionError& e) {
+        return "the dispersion file " + QuotedInput(word) + ", " + e.what();
+    }
+    return {};
+}
+
+std::string ReadThickness(const std::string& word, EngineChoice& c)
+{
+    const double compensator = c.settings.compensator.subtract ? 0 : c.settings.compensator.retardation;
+    const double thickest = ThickestSection(c.settings.dispersion) * (MaxRetardation - compensator) / MaxRetardation;
+    const auto um = ParseNumber(word);
+    if (!um || !(*um > 0) || *um > thickest)
+        return "the thickness " + QuotedInput(word) + " is not one of above 0 to " + ShortestText(thickest) +
+               " um, where the sections' retardation stays within " + ShortestText(MaxRetardation) + " nm";
+    c.settings.thickness = *um;
+    return {};
+}
+
 std::string ReadRange(const std::string& word, EngineChoice& c)
 {
     const std::string bad = "the range " + QuotedInput(word) + " is not START:STOP:STEP in nm with 0 <= START < STOP <= " +
@@ -178,6 +229,9 @@ EngineChoiceOrError ReadEngineChoice(const EngineOptionValues& o, const std::str
             "--normalise", value("--normalise"),
             {{"max", Normalisation::TableMaximum}, {"white", Normalisation::LampWhite}}, c.settings.normalisation);
     if (error.empty() && o.count("--range")) error = ReadRange(value("--range"), c);
+    if (error.empty() && o.count("--dispersion")) error = ReadDispersion(value("--dispersion"), readFile, c);
+    if (error.empty() && o.count("--dispersion"))
+        error = ReadThickness(o.count("--thickness") ? value("--thickness") : ShortestText(c.settings.thickness), c);
     const RetardationRange& range = c.settings.range;
     const double compensator = c.settings.compensator.subtract ? 0 : c.settings.compensator.retardation;
     if (error.empty() && range.At(range.Count() - 1) + compensator > MaxRetardation)

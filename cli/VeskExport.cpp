@@ -67,13 +67,21 @@ const char Usage[] =
     "  --compensator C     for the strip and the table: red (551 nm), quarter\n"
     "                      (147 nm) or a retardation in nm, added to the plate's\n"
     "  --subtract          the compensator's slow direction across the plate's\n"
-    "  --adapt A           none, bradford or cat16: the eye adapted to the lamp\n"
+    "  --adapt A           none (the CIE RGB chart's equal-energy white, in every\n"
+    "                      space), bradford or cat16: the eye adapted to the lamp\n"
     "  --gamut G           clip, or hue: keep lightness and hue, reduce chroma\n"
     "  --normalise N       max (the largest value from 0 to 2497.5 nm is 1, whatever\n"
     "                      --range says) or white (the lamp's)\n"
     "  --range A:B:S       retardations from A to B nm (at most 20000) in steps of S,\n"
     "                      for --table\n"
     "  --as-seen           short for --adapt bradford --gamut hue --normalise white\n"
+    "  --dispersion D      a birefringence that changes with the wavelength: F,D,C\n"
+    "                      (its values at 486.1, 589.3 and 656.3 nm, joined by\n"
+    "                      A + B/l^2 + C/l^4), a file of nm,dn lines, or an\n"
+    "                      illustrative example:zero-near-550 or example:larger-in-blue;\n"
+    "                      the strip and the table show sections of it, a Michel-Levy\n"
+    "                      chart a strip \"anomalous\" below its field\n"
+    "  --thickness T       the sections' largest thickness in um (default 50)\n"
     "Names are matched without regard to case, spaces or hyphens.\n";
 
 int UsageError(const std::string& message)

@@ -134,7 +134,7 @@ std::string CheckMineralRoom(ChartKind kind, const LabChart& lab)
         width = BirefringenceFieldWidth(lab.minerals, lab.paper, TextWidth);
         height = size.height;
     } else {
-        MichelLevyPage page{{}, {}, {}, lab.paper, lab.minerals, {}, {}};
+        MichelLevyPage page{{}, {}, {}, lab.paper, lab.minerals, {}, {}, {}};
         if (lab.stripPlate > 0) page.strips = CompensatorStrips{};
         if (lab.bothPolars) page.parallel = ColorTable{};
         const MichelLevyField f = FieldOf(page, TextWidth);
@@ -148,10 +148,18 @@ std::string CheckMineralRoom(ChartKind kind, const LabChart& lab)
            "% of the page; give fewer minerals, or fewer whose ranges overlap";
 }
 
-MichelLevyPage LabPage(const EngineChoice& choice, const LabChart& lab)
+MichelLevyPage LabPage(const EngineChoice& dispersed, const LabChart& lab)
 {
-    MichelLevyPage page{ChoiceTable(choice), ChartTitle(choice), DescribeEngineChoice(choice, lab.stripPlate, lab.bothPolars),
-                        lab.paper, lab.minerals, {}, {}};
+    // The field shows plates of each retardation; a dispersion, its strip.
+    EngineChoice choice = dispersed;
+    choice.settings.dispersion = {};
+    MichelLevyPage page{ChoiceTable(choice), ChartTitle(choice),
+                        DescribeEngineChoice(dispersed, lab.stripPlate, lab.bothPolars), lab.paper, lab.minerals, {}, {}, {}};
+    if (!dispersed.settings.dispersion.points.empty()) {
+        EngineSettings sections = dispersed.settings;
+        sections.scale = TableScale(choice.settings, BuiltInCieData());
+        page.dispersed = DispersedStrip{EngineTable(sections), dispersed.dispersionName, sections.thickness};
+    }
     // The strips below the field at the field's scale: the parallel polars'
     // so that the two add up to the lamp's light, the plate's so that each
     // shows the field's colours shifted.
@@ -177,9 +185,10 @@ MichelLevyPage LabPage(const EngineChoice& choice, const LabChart& lab)
 
 std::string TableFile(const EngineChoice& choice)
 {
-    std::string csv = "# vesk-export --table: " + DescribeEngineChoice(choice) + ", " +
-                      DescribeRange(choice.settings.range) + "\n" +
-                      "retardation_nm,X,Y,Z,r,g,b,R,G,B\n";
+    const bool sections = !choice.settings.dispersion.points.empty();
+    std::string csv = "# vesk-export --table: " + DescribeEngineChoice(choice) +
+                      (sections ? std::string() : ", " + DescribeRange(choice.settings.range)) + "\n" +
+                      (sections ? "thickness_um" : "retardation_nm") + ",X,Y,Z,r,g,b,R,G,B\n";
     for (const ComputedRow& row : ComputeTable(choice.settings, BuiltInCieData())) {
         csv += ShortestText(row.retardation);
         // The shortest decimals that read back as the same doubles: a dark

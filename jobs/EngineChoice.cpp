@@ -1,5 +1,7 @@
 #include "jobs/EngineChoice.h"
 
+#include <utility>
+
 #include "colour/ChoiceLabels.h"
 #include "optics/Light.h"
 #include "text/InputText.h"
@@ -56,6 +58,13 @@ void SetOutputSpace(EngineChoice& c, OutputSpace space)
     if (space == OutputSpace::DisplayP3) c.classic = false;
 }
 
+void SetDispersion(EngineChoice& c, Dispersion dispersion, const std::string& name)
+{
+    c.settings.dispersion = std::move(dispersion);
+    c.dispersionName = EscapedText(name);
+    c.classic = false;
+}
+
 void SetAsSeen(EngineChoice& c)
 {
     c.settings.adaptation = Adaptation::Bradford;
@@ -77,8 +86,12 @@ std::string DescribeEngineChoice(const EngineChoice& c, double stripPlate, bool 
     else if (stripPlate > 0)
         compensator = PlateName(stripPlate) + " added and subtracted in the strips below the field";
     const char* adaptation = s.adaptation == Adaptation::None ? "none" : s.adaptation == Adaptation::Bradford ? "Bradford" : "CAT16";
+    const std::string sections = s.dispersion.points.empty()
+                                     ? std::string()
+                                     : ", birefringence " + c.dispersionName + " in sections of 0 to " +
+                                           ShortestText(s.thickness) + " um";
     return "light " + c.lightName + ", observer " + (s.tenDegreeObserver ? "CIE 1964 10-degree" : "CIE 1931 2-degree") +
-           ", polars " + polars + ", compensator " + compensator + ", adaptation " + adaptation + ", gamut " +
+           sections + ", polars " + polars + ", compensator " + compensator + ", adaptation " + adaptation + ", gamut " +
            (s.gamut == GamutMapping::Clip ? "clip" : "hue") + ", normalise " +
            (s.normalisation == Normalisation::TableMaximum ? "max" : "white") + ", colour space " + SpaceName(s.space);
 }

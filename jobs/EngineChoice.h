@@ -16,6 +16,7 @@ struct EngineChoice {
     std::string lightName;
     Illuminant illuminant = 0;  // the light's code when it is one of the eleven, 0 for any other light
     bool classic = true;        // the classic space and illuminant alone: the built-in tables' colours
+    std::string dispersionName; // what a chart calls settings.dispersion, when it has one
 };
 
 // The choice of one of the eleven illuminants in sRGB, the engine's defaults
@@ -30,6 +31,9 @@ std::string SetTemperatureLight(EngineChoice& choice, bool blackbody, double kel
 void SetSpectrumLight(EngineChoice& choice, Spectrum light, const std::string& name);
 void SetMeasuredLight(EngineChoice& choice, MeasuredLamp lamp, const std::string& name);
 void SetOutputSpace(EngineChoice& choice, OutputSpace space);
+// A birefringence that changes with the wavelength: the rows are then
+// sections of it from 0 to settings.thickness um. The name is escaped.
+void SetDispersion(EngineChoice& choice, Dispersion dispersion, const std::string& name);
 // The eye adapted to the lamp: Bradford adaptation, hue-keeping gamut
 // mapping, normalised to the lamp's white.
 void SetAsSeen(EngineChoice& choice);

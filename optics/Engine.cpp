@@ -21,13 +21,36 @@ struct Adapted {
     Vector3 white;
 };
 
+// The sections of a dispersion, thickness t at row t x rows / thickness.
+double SectionAt(const EngineSettings& s, int row) { return s.thickness * row / ColorTableRows; }
+
+// The plates of the rows: the range's retardations, or sections of the
+// dispersion, whose retardation at each wavelength is 1000 t dn(l).
+std::vector<Retardation> PlatesOf(const EngineSettings& s)
+{
+    if (s.dispersion.points.empty()) return RangePlates(s.range);
+    std::vector<Retardation> plates;
+    for (int r = 0; r < ColorTableRows; ++r) {
+        const double t = SectionAt(s, r);
+        plates.push_back([t, d = &s.dispersion](double nm) { return t * (1000 * d->At(nm)); });
+    }
+    return plates;
+}
+
+// What a row is: its retardation, or its section's thickness.
+double RowValue(const EngineSettings& s, int row)
+{
+    return s.dispersion.points.empty() ? s.range.At(row) : SectionAt(s, row);
+}
+
 Adapted Adapt(const EngineSettings& s, const CieData& data)
 {
     const Observer& observer = s.tenDegreeObserver ? data.observer10 : data.observer2;
+    const std::vector<Retardation> plates = PlatesOf(s);
     Adapted a = s.measured.empty()
-                    ? Adapted{PlateXyzRows(s.range, s.light, observer, s.analyserDegrees, s.compensator),
+                    ? Adapted{PlateXyzRows(plates, GridOf(s.light, observer), s.analyserDegrees, s.compensator),
                               LightXyz(s.light, observer)}
-                    : Adapted{FinePlateXyzRows(s.range, s.measured, observer, s.analyserDegrees, s.compensator),
+                    : Adapted{FinePlateXyzRows(plates, s.measured, observer, s.analyserDegrees, s.compensator),
                               FineLightXyz(s.measured, observer)};
     if (!(a.white[1] > 0) || !std::isfinite(a.white[1]))
         throw NoLightError("the lamp gives no light the observer sees between 380 and 780 nm");
@@ -47,10 +70,12 @@ double DivisorOf(const EngineSettings& s, const Adapted& a, const CieData& data)
     const RetardationRange chart;
     const bool standard = s.range.start == chart.start && s.range.stop == chart.stop && s.range.step == chart.step;
     const bool sameWhite = s.space == OutputSpace::CieRgb || s.adaptation == Adaptation::None;
+    const bool plain = s.dispersion.points.empty();
     EngineSettings whole = s;
     whole.range = chart;
     whole.space = OutputSpace::CieRgb;
-    const double largest = LargestCieRgb(standard && sameWhite ? a.xyz : Adapt(whole, data).xyz);
+    whole.dispersion = {};
+    const double largest = LargestCieRgb(standard && sameWhite && plain ? a.xyz : Adapt(whole, data).xyz);
     if (!(largest > 0) || !std::isfinite(largest))
         throw NoLightError("no light passes at these retardations: the table would be black");
     return largest;
@@ -64,7 +89,7 @@ std::vector<ComputedRow> ClassicRows(const EngineSettings& s, const std::vector<
     const Matrix3 white = EqualEnergyWhite(s.space);
     std::vector<ComputedRow> rows;
     for (std::size_t r = 0; r < xyz.size(); ++r) {
-        ComputedRow row{s.range.At(static_cast<int>(r)), white * Scaled(xyz[r], 1 / divisor), cie[r], cie[r]};
+        ComputedRow row{RowValue(s, static_cast<int>(r)), white * Scaled(xyz[r], 1 / divisor), cie[r], cie[r]};
         if (s.space == OutputSpace::Srgb) {
             const std::array<int, 3> bytes{ColorByte(cie[r][0]), ColorByte(cie[r][1]), ColorByte(cie[r][2])};
             const auto levels = SrgbLevels(bytes);
@@ -77,6 +102,13 @@ std::vector<ComputedRow> ClassicRows(const EngineSettings& s, const std::vector<
 }
 
 }  // namespace
+
+double ThickestSection(const Dispersion& dispersion)
+{
+    double largest = 0;
+    for (const DispersionPoint& p : dispersion.points) largest = std::max(largest, std::abs(p.birefringence));
+    return largest > 0 ? MaxRetardation / (1000 * largest) : MaxRetardation;
+}
 
 bool ClassicStages(const EngineSettings& s)
 {
@@ -106,7 +138,7 @@ std::vector<ComputedRow> ComputeTable(const EngineSettings& s, const CieData& da
         // Whole levels, rounded to the nearest: level / 255 is the double
         // whose ColorByte is that level again.
         const auto value = [&](int c) { return std::round(std::clamp(Encode(s.space, linear[c]), 0.0, 1.0) * 255) / 255; };
-        rows.push_back({s.range.At(static_cast<int>(r)), scaled, linear, {value(0), value(1), value(2)}});
+        rows.push_back({RowValue(s, static_cast<int>(r)), scaled, linear, {value(0), value(1), value(2)}});
     }
     return rows;
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "optics/Adaptation.h"
+#include "optics/Dispersion.h"
 #include "optics/FineSums.h"
 #include "optics/GamutMapping.h"
 #include "optics/OutputSpace.h"
@@ -38,13 +39,18 @@ struct EngineSettings {
     OutputSpace space = OutputSpace::Srgb;
     Normalisation normalisation = Normalisation::TableMaximum;
     RetardationRange range;
+    // A birefringence that changes with the wavelength: the rows are then
+    // sections of it from 0 up to thickness (um), in as many steps as a
+    // chart has rows, instead of the range's retardations.
+    Dispersion dispersion;
+    double thickness = 50;
     // The factor that scales the table, in place of the normalisation's own
     // (0): strips beside a chart take the chart's.
     double scale = 0;
 };
 
 struct ComputedRow {
-    double retardation;
+    double retardation;  // nm; for a dispersion, the section's thickness in um
     Vector3 xyz;     // adapted and scaled as the RGB values are
     Vector3 linear;  // linear RGB of the output space, within 0..1
     Vector3 value;   // encoded, 0..1: what a chart draws, through ColorByte
@@ -55,6 +61,10 @@ struct ComputedRow {
 // stages then round as the built-in tables do, so that the classic lamps
 // give the built-in tables exactly.
 bool ClassicStages(const EngineSettings& settings);
+
+// The largest thickness a dispersion's section may take: its retardation
+// stays within MaxRetardation at every wavelength.
+double ThickestSection(const Dispersion& dispersion);
 
 // Throws NoLightError.
 std::vector<ComputedRow> ComputeTable(const EngineSettings& settings, const CieData& data);

@@ -65,11 +65,11 @@ Vector3 FineLightXyz(const FineSpectrum& light, const Observer& observer)
     return OnFiveNanometreScale(LightXyz(FineGrid(light, o)));
 }
 
-std::vector<Vector3> FinePlateXyzRows(const RetardationRange& range, const FineSpectrum& light, const Observer& observer,
-                                      double analyserDegrees, const Compensator& compensator)
+std::vector<Vector3> FinePlateXyzRows(const std::vector<Retardation>& plates, const FineSpectrum& light,
+                                      const Observer& observer, double analyserDegrees, const Compensator& compensator)
 {
     const FineObserver o = AtOneNanometre(observer);
-    std::vector<Vector3> rows = PlateXyzRows(range, FineGrid(light, o), analyserDegrees, compensator);
+    std::vector<Vector3> rows = PlateXyzRows(plates, FineGrid(light, o), analyserDegrees, compensator);
     for (Vector3& row : rows) row = OnFiveNanometreScale(row);
     return rows;
 }

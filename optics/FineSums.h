@@ -24,5 +24,5 @@ FineSpectrum SpragueOneNanometre(const Spectrum& fiveNanometre);
 Vector3 FineLightXyz(const FineSpectrum& light, const Observer& observer);
 
 // As PlateXyzRows, every 1 nm.
-std::vector<Vector3> FinePlateXyzRows(const RetardationRange& range, const FineSpectrum& light, const Observer& observer,
-                                      double analyserDegrees, const Compensator& compensator);
+std::vector<Vector3> FinePlateXyzRows(const std::vector<Retardation>& plates, const FineSpectrum& light,
+                                      const Observer& observer, double analyserDegrees, const Compensator& compensator);

@@ -55,16 +55,30 @@ Vector3 LightXyz(const SpectralGrid& g)
 
 Vector3 LightXyz(const Spectrum& light, const Observer& o) { return LightXyz(GridOf(light, o)); }
 
+std::vector<Vector3> PlateXyzRows(const std::vector<Retardation>& plates, const SpectralGrid& grid,
+                                  double analyserDegrees, const Compensator& compensator)
+{
+    std::vector<Vector3> rows;
+    rows.reserve(plates.size());
+    for (const Retardation& plate : plates) rows.push_back(PlateXyz(plate, grid, analyserDegrees, compensator));
+    return rows;
+}
+
+std::vector<Retardation> RangePlates(const RetardationRange& range)
+{
+    std::vector<Retardation> plates;
+    plates.reserve(range.Count());
+    for (int r = 0; r < range.Count(); ++r) {
+        const double gamma = range.At(r);
+        plates.push_back([gamma](double) { return gamma; });
+    }
+    return plates;
+}
+
 std::vector<Vector3> PlateXyzRows(const RetardationRange& range, const SpectralGrid& grid, double analyserDegrees,
                                   const Compensator& compensator)
 {
-    std::vector<Vector3> rows;
-    rows.reserve(range.Count());
-    for (int r = 0; r < range.Count(); ++r) {
-        const double gamma = range.At(r);
-        rows.push_back(PlateXyz([gamma](double) { return gamma; }, grid, analyserDegrees, compensator));
-    }
-    return rows;
+    return PlateXyzRows(RangePlates(range), grid, analyserDegrees, compensator);
 }
 
 std::vector<Vector3> PlateXyzRows(const RetardationRange& range, const Spectrum& light, const Observer& observer,

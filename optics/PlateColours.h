@@ -48,6 +48,13 @@ Vector3 PlateXyz(const Retardation& retardation, const Spectrum& light, const Ob
 Vector3 LightXyz(const SpectralGrid& grid);
 Vector3 LightXyz(const Spectrum& light, const Observer& observer);
 
+// XYZ of plates, one a row, each of a retardation at each wavelength.
+std::vector<Vector3> PlateXyzRows(const std::vector<Retardation>& plates, const SpectralGrid& grid,
+                                  double analyserDegrees, const Compensator& compensator);
+
+// Plates without dispersion, one per retardation of the range.
+std::vector<Retardation> RangePlates(const RetardationRange& range);
+
 // XYZ of plates without dispersion, one per retardation of the range.
 std::vector<Vector3> PlateXyzRows(const RetardationRange& range, const SpectralGrid& grid, double analyserDegrees,
                                   const Compensator& compensator);

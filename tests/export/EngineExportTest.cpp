@@ -274,7 +274,10 @@ TEST_F(EngineExportTest, WrongEngineOptionsAreUsageErrorsThatSayWhy)
 {
     const std::string spectrum = dir_.file("lamp.csv");
     std::ofstream(spectrum) << "nm,power\n380,1\n500,bright\n780,1\n";
-    const std::string tif = dir_.file("x.tif"), folder = dir_.file("all");
+    const std::string tif = dir_.file("x.tif"), folder = dir_.file("all"), falling = dir_.file("falling.csv");
+    std::ofstream(falling) << "nm,dn\n500,0.01\n450,0.02\n";
+    const std::string half = dir_.file("half.csv");
+    std::ofstream(half) << "380,0.5\n780,-0.5\n";
     const struct {
         std::string args, says;
     } cases[] = {
@@ -302,6 +305,17 @@ TEST_F(EngineExportTest, WrongEngineOptionsAreUsageErrorsThatSayWhy)
         {"--polars parallel --all " + folder, "option --polars does not go with --all"},
         {"--color-space ProPhoto -o " + tif, "unknown colour space \"ProPhoto\"; valid: sRGB, CIE RGB, Display P3"},
         {"--table --table -o " + tif, "option --table given twice"},
+        {"--dispersion 1,2 -o " + tif, "--dispersion \"1,2\" is neither three birefringences F,D,C of -1 to 1, an "
+                                        "example:NAME nor a file of nm,dn lines that can be read (there is no such file)"},
+        {"--dispersion example:foo -o " + tif,
+         "unknown example \"example:foo\"; valid: example:zero-near-550, example:larger-in-blue"},
+        {"--dispersion " + falling + " -o " + tif, "the dispersion file \"" + falling + "\", line 3: the wavelengths must rise"},
+        {"--thickness 3 -o " + tif, "option --thickness is for --dispersion, whose sections it ends"},
+        {"--table --dispersion 0.01,0.01,0.01 --range 0:1:1 -o " + tif, "option --range takes retardations: with "
+                                                                       "--dispersion the rows are sections"},
+        {"--dispersion " + half + " --thickness 50 -o " + tif,
+         "the thickness \"50\" is not one of above 0 to 40 um, where the sections' retardation stays within 20000 nm"},
+        {"--birefringence-chart --dispersion 0.01,0.01,0.01 -o " + dir_.file("b.pdf"), "option --dispersion makes a strip"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args);
@@ -309,7 +323,7 @@ TEST_F(EngineExportTest, WrongEngineOptionsAreUsageErrorsThatSayWhy)
         EXPECT_EQ(2, run.status);
         EXPECT_TRUE(run.out.starts_with("vesk-export: " + c.says)) << run.out;
     }
-    EXPECT_EQ(std::vector<std::string>{"lamp.csv"}, dir_.entries());
+    EXPECT_EQ((std::vector<std::string>{"falling.csv", "half.csv", "lamp.csv"}), dir_.entries());
 }
 
 TEST_F(EngineExportTest, EdgesOfTheInputStayExactAndSound)

@@ -211,6 +211,27 @@ TEST_F(MichelLevyTest, AllWritesTwentyTwoChartsAndAMissingFolderIsRefused)
     EXPECT_EQ(std::vector<std::string>{"charts"}, entries) << "nothing left behind";
 }
 
+// A mineral whose birefringence disperses stands in a strip of its own
+// below the field, its sections from 0 to the thickness across, named in
+// the legend; its table's rows are those sections, named in its header.
+TEST_F(MichelLevyTest, AnAnomalousMineralHasAStripBelowTheField)
+{
+    const std::string pdf = Chart("--dispersion example:zero-near-550 --thickness 40");
+    EXPECT_EQ(0, Command("qpdf --check " + pdf).status);
+    std::istringstream images(Command("pdfimages -list " + pdf).out);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(images, line);) lines.push_back(line);
+    EXPECT_EQ(4u, lines.size()) << "the field and the strip";
+    const std::string text = Command("pdftotext -layout " + pdf + " -").out;
+    for (const char* said : {"anomalous", "0\u201340 \u00B5m", "illustrative dn through 0 near 550 nm, its birefringence "
+                                                                "changing"})
+        EXPECT_NE(std::string::npos, text.find(said)) << said;
+    const CommandRun table = Command(std::string(VESK_EXPORT) + " --table --dispersion example:zero-near-550 --thickness 40 -o -");
+    EXPECT_NE(std::string::npos, table.out.find("birefringence illustrative dn through 0 near 550 nm in sections of 0 to 40 um"));
+    EXPECT_NE(std::string::npos, table.out.find("\nthickness_um,X,Y,Z,r,g,b,R,G,B\n0,"));
+    EXPECT_NE(std::string::npos, table.out.find("\n39.96,"));
+}
+
 // Mineral names in Greek, Cyrillic and WinAnsi's own letters are set in
 // the PDF (Helvetica where its encoding has them, else an embedded DejaVu
 // Sans), and read back as written; a letter no font holds is refused with

@@ -256,6 +256,53 @@ TEST(EngineTest, EachOptionChangesOnlyWhatItNames)
     EXPECT_GT(inGamut, 200);
 }
 
+// A birefringence that does not change with the wavelength gives the plain
+// chart exactly: sections of 0.01 from 0 to 250 um are its plates of 0 to
+// 2497.5 nm.
+TEST(EngineTest, AConstantDispersionIsThePlainChart)
+{
+    for (OutputSpace space : {OutputSpace::Srgb, OutputSpace::CieRgb})
+        for (Adaptation kind : {Adaptation::None, Adaptation::Bradford}) {
+            SCOPED_TRACE(testing::Message() << "space " << static_cast<int>(space) << ", adaptation " << static_cast<int>(kind));
+            EngineSettings plain = Classic(CieA, space);
+            plain.adaptation = kind;
+            EngineSettings sections = plain;
+            sections.dispersion = {{{589.3, 0.01}}};
+            sections.thickness = 250;
+            const auto a = ComputeTable(plain, Data()), b = ComputeTable(sections, Data());
+            ASSERT_EQ(a.size(), b.size());
+            int differing = 0;
+            for (std::size_t r = 0; r < a.size(); ++r) differing += a[r].value != b[r].value || a[r].xyz != b[r].xyz;
+            EXPECT_EQ(0, differing);
+            EXPECT_EQ(249.75, b.back().retardation) << "a row names its section's thickness";
+        }
+}
+
+// Anomalous colours: a birefringence through zero at 560 nm, at most 0.002,
+// passes no yellow-green at 30 um but some blue and red: an ink blue, where a
+// constant 0.001 gives a grey (CIELAB of the colour as the eye adapted to
+// the lamp sees it, at the lamp's white).
+TEST(EngineTest, ABirefringenceThroughZeroGivesInkBlueInPlaceOfGrey)
+{
+    const auto lab = [](const Dispersion& d) {
+        EngineSettings s = Classic(D65, OutputSpace::Srgb);
+        s.adaptation = Adaptation::Bradford;
+        s.normalisation = Normalisation::LampWhite;
+        s.dispersion = d;
+        s.thickness = 60;
+        const Vector3 xyz = ComputeTable(s, Data())[500].xyz;  // 30 um
+        const Vector3 white{0.3127 / 0.3290, 1.0, (1 - 0.3127 - 0.3290) / 0.3290};
+        const auto f = [](double t) { return t > 216.0 / 24389 ? std::cbrt(t) : (24389.0 / 27 * t + 16) / 116; };
+        const double fx = f(xyz[0] / white[0]), fy = f(xyz[1] / white[1]), fz = f(xyz[2] / white[2]);
+        return Vector3{116 * fy - 16, 500 * (fx - fy), 200 * (fy - fz)};
+    };
+    const Vector3 blue = lab({{{380, -0.002 * 180 / 200}, {560, 0}, {780, 0.002}}});
+    const Vector3 grey = lab({{{589.3, 0.001}}});
+    EXPECT_LT(blue[2], -15) << "L* " << blue[0] << ", a* " << blue[1];
+    // First-order grey is a little blue itself (b* about -8): a chroma below 10.
+    EXPECT_LT(std::hypot(grey[1], grey[2]), 10) << "L* " << grey[0] << ", a* " << grey[1] << ", b* " << grey[2];
+}
+
 // A second, plain implementation of the adapted, colorimetric path, from
 // published constants alone: the lamp's XYZ (the engine's unadapted CIE RGB
 // rows), Bradford or CAT16 from the lamp's white to D65 (x 0.3127, y 0.3290)
