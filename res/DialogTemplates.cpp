@@ -85,7 +85,8 @@ const DialogItem MichelLevyItems[] = {
     {IDC_ML_CROSSED,        Button, Radio,                             "crossed",                   11, 220, 105,  10},
     {IDC_ML_PARALLEL,       Button, Radio,                             "parallel",                  11, 231, 105,  10},
     {IDC_ML_MINERALS,       Button, Child | BS_AUTOCHECKBOX | WS_TABSTOP | WS_GROUP, "mineral names", 7, 249, 110, 10},
-    {IDC_ML_SAVE,           Button, Child | BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP, "Save...",        5, 265,  55,  14},
+    {IDC_ML_ANOMALOUS,      Button, Child | BS_AUTOCHECKBOX | WS_TABSTOP | WS_GROUP, "anomalous strip (example)", 7, 261, 118, 10},
+    {IDC_ML_SAVE,           Button, Child | BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP, "Save...",        5, 277,  55,  14},
     {IDC_ML_CHART,          Static, Child | SS_BLACKFRAME | WS_TABSTOP | WS_GROUP, nullptr,        130,   4, 392, 342},
     {IDC_ML_READOUT,        Static, Label,                             nullptr,                    130, 349, 392,  20},
 };

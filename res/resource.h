@@ -47,3 +47,4 @@ inline constexpr int IDC_ML_MINERALS = 1121;
 inline constexpr int IDC_ML_SAVE = 1122;
 inline constexpr int IDC_ML_CHART = 1123;
 inline constexpr int IDC_ML_READOUT = 1124;
+inline constexpr int IDC_ML_ANOMALOUS = 1125;

@@ -17,6 +17,10 @@ EngineChoice EngineChoiceOf(const MichelLevyChoice& c)
         choice.settings.analyserDegrees = ParallelPolars;
         choice.classic = false;
     }
+    if (c.anomalous) {
+        const ExampleDispersion& e = ExampleDispersions[0];
+        SetDispersion(choice, CauchyDispersion(e.atF, e.atD, e.atC), std::string(e.title));
+    }
     return choice;
 }
 

@@ -26,6 +26,7 @@ struct MichelLevyChoice {
     double plate = 0;  // the strips' compensator, nm; 0 for none
     bool parallel = false;
     bool minerals = true;
+    bool anomalous = false;  // a strip of the first example of a dispersing birefringence
 };
 
 // The engine's settings of the choice. Throws std::runtime_error with the

@@ -62,7 +62,7 @@ const MessageMap* CMichelLevyDlg::GetMessageMap() const
         for (int id = IDC_ML_EEW; id <= IDC_ML_BLACKBODY; ++id)
             m.entries.push_back(OnBnClicked(static_cast<UINT>(id), &CMichelLevyDlg::OnChoice));
         for (int id : {IDC_ML_CLASSIC, IDC_ML_AS_SEEN, IDC_ML_NO_PLATE, IDC_ML_RED_PLATE, IDC_ML_QUARTER_PLATE,
-                       IDC_ML_CROSSED, IDC_ML_PARALLEL, IDC_ML_MINERALS})
+                       IDC_ML_CROSSED, IDC_ML_PARALLEL, IDC_ML_MINERALS, IDC_ML_ANOMALOUS})
             m.entries.push_back(OnBnClicked(static_cast<UINT>(id), &CMichelLevyDlg::OnChoice));
         return m;
     }();
@@ -150,6 +150,7 @@ void CMichelLevyDlg::OnChoice()
         if (IsDlgButtonChecked(PlateIds[i]) == BST_CHECKED) m_choice.plate = Plates[i];
     m_choice.parallel = IsDlgButtonChecked(IDC_ML_PARALLEL) == BST_CHECKED;
     m_choice.minerals = IsDlgButtonChecked(IDC_ML_MINERALS) == BST_CHECKED;
+    m_choice.anomalous = IsDlgButtonChecked(IDC_ML_ANOMALOUS) == BST_CHECKED;
     Recompute();
 }
 

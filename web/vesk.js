@@ -46,6 +46,7 @@
         const words = ["--michel-levy", ...lightWords()];
         if (checked("plate")) words.push("--compensator", checked("plate"));
         if (!$("minerals").checked) words.push("--minerals", "none");
+        if ($("anomalous").value) words.push("--dispersion", $("anomalous").value);
         return [...words, "-o", name];
     }
     const stripWords = (name) => [...lightWords(), "-o", name];
@@ -278,7 +279,7 @@
         if ($("light").value === "blackbody") redraw();
     });
     $("choices").addEventListener("submit", (event) => event.preventDefault());
-    for (const control of document.querySelectorAll("#choices input[type=radio], #choices input[type=checkbox], #light"))
+    for (const control of document.querySelectorAll("#choices input[type=radio], #choices input[type=checkbox], #light, #anomalous"))
         control.addEventListener("change", redraw);
     for (const button of document.querySelectorAll("button[data-save]"))
         button.addEventListener("click", () => {

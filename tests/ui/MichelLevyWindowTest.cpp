@@ -191,6 +191,27 @@ TEST_F(MichelLevyWindowTest, ARedPlateAddsStripsThatShowTheFieldShifted)
     }
 }
 
+// The anomalous strip below the field: the example's sections from 0 to
+// 50 um across, in vesk-export's colours for them.
+TEST_F(MichelLevyWindowTest, AnAnomalousStripShowsTheExamplesSections)
+{
+    ClickButton("anomalous strip (example)");
+    EXPECT_TRUE(dlg_.Choice().anomalous);
+    const MichelLevyField f = Field();
+    ASSERT_LT(f.stripsBottom, f.bottom);
+    const ColorTable sections = EngineTable({{"--dispersion", "example:zero-near-550"}}, "D65");
+    const PageView view = View();
+    for (int row : {300, 600, 900}) {
+        const CPoint p = view.ToScreen(f.left + (f.right - f.left) * (row + 0.5) / ColorTableRows, f.bottom - 3 - 5);
+        const Rgb shown = PixelOf(Rendered(Chart()), p.x, p.y);
+        std::set<Rgb> near;
+        for (int r = row - 1; r <= row + 1; ++r) near.insert(RowColour(sections, r));
+        EXPECT_TRUE(near.count(shown)) << "section " << row * 0.05 << " um";
+    }
+    ClickButton("anomalous strip (example)");
+    EXPECT_EQ(Field().bottom, Field().stripsBottom) << "no strip once it is unchecked";
+}
+
 TEST_F(MichelLevyWindowTest, PointingReadsRetardationThicknessBirefringenceAndMinerals)
 {
     EXPECT_EQ("Point at the chart to read it; a click pins a point, and the arrow keys move it.", Readout());

@@ -121,6 +121,10 @@ test("each download is vesk-export's file for the same options", async () => {
         const file = await download(label), desktop = exported(args, name);
         assert.ok(file.equals(desktop), label);
     }
+    // An anomalous mineral's strip below the field.
+    await page.selectOption("#anomalous", "example:zero-near-550");
+    assert.ok((await saved("Chart (PDF)")).equals(exported([...chart, "--dispersion", "example:zero-near-550"], "a.pdf")));
+    await page.selectOption("#anomalous", "");
     await choose({});
     const classic = ["--illuminant", "D65", "--color-space", "sRGB"];
     assert.ok((await saved("Chart (PDF)")).equals(exported(["--michel-levy", ...classic], "d.pdf")));
