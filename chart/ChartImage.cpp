@@ -78,11 +78,13 @@ void DrawGrid(TiffImage& image)
 
 }  // namespace
 
-void ComposeChartImage(const ColorTable& table)
+void ComposeChartImage(const ColorTable& table) { ComposeChart(g_tiffImage, table, g_colorSpace); }
+
+void ComposeChart(TiffImage& image, const ColorTable& table, ColorSpace space)
 {
-    DrawRows(g_tiffImage, table);
-    DrawImageGrid();
-    StoreColorProfile(g_colorSpace);
+    DrawRows(image, table);
+    DrawGrid(image);
+    StoreColorProfile(image, space);
 }
 
 void DrawImageGrid() { DrawGrid(g_tiffImage); }

@@ -9,6 +9,10 @@
 // to g_colorSpace.
 void ComposeChartImage(const ColorTable& table);
 
+// The same into an image of one's own, for a colour space: the program's
+// state stays as it is.
+void ComposeChart(TiffImage& image, const ColorTable& table, ColorSpace space);
+
 // Writes the grid, the order marks and the frame; runs after the rows.
 void DrawImageGrid();
 

@@ -10,7 +10,6 @@
 #include <string>
 
 #include "cli/ExportJob.h"
-#include "export/TiffImage.h"
 #include "jobs/ChartExport.h"
 #include "platform/CFileException.h"
 #include "platform/CommandLine.h"
@@ -94,7 +93,6 @@ int UsageError(const std::string& message)
 // it. Throws CFileException, and NoLightError for settings that show no light.
 bool RunJob(const Job& job)
 {
-    InitTiffImage();
     if (!job.allDir.empty() && job.chart)
         ExportAllMichelLevy(job.allDir, job.lab);
     else if (!job.allDir.empty())

@@ -10,22 +10,25 @@ TiffImage g_tiffImage;
 
 // The image is zero from the process's start; writing only the fixed parts
 // keeps the untouched pages out of memory until a chart is composed.
-void InitTiffImage()
+void InitTiffImage() { InitTiffImage(g_tiffImage); }
+
+void InitTiffImage(TiffImage& image)
 {
-    std::copy(std::begin(TiffHeaderTemplate), std::end(TiffHeaderTemplate), g_tiffImage.begin());
-    std::copy(std::begin(TiffValueTemplate), std::end(TiffValueTemplate), g_tiffImage.begin() + TiffValueOffset);
-    std::memcpy(g_tiffImage.data() + TiffCopyrightOffset, TiffCopyrightText,
-                sizeof TiffCopyrightText);
+    std::copy(std::begin(TiffHeaderTemplate), std::end(TiffHeaderTemplate), image.begin());
+    std::copy(std::begin(TiffValueTemplate), std::end(TiffValueTemplate), image.begin() + TiffValueOffset);
+    std::memcpy(image.data() + TiffCopyrightOffset, TiffCopyrightText, sizeof TiffCopyrightText);
 }
 
-void StoreColorProfile(ColorSpace space)
+void StoreColorProfile(ColorSpace space) { StoreColorProfile(g_tiffImage, space); }
+
+void StoreColorProfile(TiffImage& image, ColorSpace space)
 {
     // The slot is not cleared: a shorter profile leaves the tail of a longer
     // one behind, past the end that both the count and the profile state.
-    auto store = [](const auto& profile) {
-        g_tiffImage[IccCountOffset] = static_cast<std::uint8_t>(profile.size() >> 8);
-        g_tiffImage[IccCountOffset + 1] = static_cast<std::uint8_t>(profile.size() & 0xFF);
-        std::copy(profile.begin(), profile.end(), g_tiffImage.begin() + ProfileSlotOffset);
+    auto store = [&image](const auto& profile) {
+        image[IccCountOffset] = static_cast<std::uint8_t>(profile.size() >> 8);
+        image[IccCountOffset + 1] = static_cast<std::uint8_t>(profile.size() & 0xFF);
+        std::copy(profile.begin(), profile.end(), image.begin() + ProfileSlotOffset);
     };
     if (space == CieRgb)
         store(CieRgbProfile);

@@ -24,7 +24,10 @@ extern TiffImage g_tiffImage;
 // rest stays the zeroes (black) the image starts with. Called once, when the
 // main dialog opens.
 void InitTiffImage();
+// The same in an image of one's own.
+void InitTiffImage(TiffImage& image);
 
 // Copies the profile of space (CIE RGB for CieRgb, sRGB otherwise) into the
 // profile slot and sets the ICC entry's count to its size.
 void StoreColorProfile(ColorSpace space);
+void StoreColorProfile(TiffImage& image, ColorSpace space);

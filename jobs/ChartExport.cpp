@@ -4,12 +4,9 @@
 #include <memory>
 #include <vector>
 
-#include "export/TiffImage.h"
-#include "jobs/ClassicOk.h"
 #include "jobs/EngineChoice.h"
 #include "platform/CStdioFile.h"
 #include "platform/Folders.h"
-#include "platform/Memory.h"
 
 namespace {
 
@@ -23,8 +20,6 @@ void WriteAll(const std::string& folder, std::string_view extension,
     const std::string prefix = folder.ends_with('/') ? folder : folder + "/";
     try {
         std::vector<std::unique_ptr<CStdioFile>> files;
-        // CIE RGB first: a CIE RGB chart composed after an sRGB one keeps
-        // unused sRGB profile bytes in its slot, which a fresh run would not.
         for (ColorSpace space : {CieRgb, Srgb}) {
             for (Illuminant code = 1; code <= IlluminantCount; ++code) {
                 auto& file = files.emplace_back(
@@ -57,11 +52,9 @@ void ExportLabChart(ChartKind kind, ChartFormat format, const EngineChoice& choi
 
 void ExportAllCharts(const std::string& folder)
 {
-    PrefaultForWriting(g_tiffImage.data(), TiffImageSize);
     WriteAll(folder, ".tif", [](CStdioFile& file, ColorSpace space, Illuminant code) {
-        RecordChoice(space, code);
-        RunOk();
-        file.Write(g_tiffImage.data(), TiffImageSize);
+        const std::string tiff = ClassicChartFile(space, code);
+        file.Write(tiff.data(), tiff.size());
     });
 }
 

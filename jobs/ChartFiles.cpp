@@ -19,7 +19,6 @@
 #include "export/PngImage.h"
 #include "export/SvgCanvas.h"
 #include "export/TiffImage.h"
-#include "jobs/ClassicOk.h"
 #include "jobs/EngineChoice.h"
 #include "optics/Transmission.h"
 #include "platform/VersionInfo.h"
@@ -217,9 +216,11 @@ std::string StripPngFile(const EngineChoice& choice)
 
 std::string ClassicChartFile(ColorSpace space, Illuminant illuminant)
 {
-    RecordChoice(space, illuminant);
-    RunOk();
-    return {reinterpret_cast<const char*>(g_tiffImage.data()), TiffImageSize};
+    // "OK"'s image, composed in one of its own that starts from zeros.
+    auto image = std::make_unique<TiffImage>();
+    InitTiffImage(*image);
+    ComposeChart(*image, (space == CieRgb ? ColorTables.cieRgb : ColorTables.srgb)[illuminant - 1], space);
+    return {reinterpret_cast<const char*>(image->data()), TiffImageSize};
 }
 
 std::string ChartFileName(ColorSpace space, Illuminant illuminant, std::string_view extension)

@@ -93,10 +93,6 @@ const char* vesk_export(const char* arguments)
     Job job;
     if (std::string error = ReadArguments(arguments, job); !error.empty()) return Answer(std::move(error), true);
     try {
-        // As a fresh vesk-export: the classic chart's image starts over
-        // from zeros, profile slot included.
-        g_tiffImage.fill(0);
-        InitTiffImage();
         return Answer(JobFile(job), false);
     } catch (const NoLightError& e) {
         return Answer(e.what(), true);
