@@ -3,7 +3,7 @@
 BUILD   := build
 WINDOWS := build-windows
 WEB     := build-web
-JOBS    := $(shell nproc)
+JOBS    ?= $(shell nproc)
 
 PREFIX := /usr/local
 
@@ -68,9 +68,13 @@ web:
 	$(WEB_ENV) cmake --build $(WEB) -j $(JOBS)
 
 # What drives Chromium for the page's tests, speed and picture:
-# playwright-core, from the npm registry.
-web-driver:
-	cd tests/web && npm ci --no-audit --no-fund --silent
+# playwright-core, from the npm registry; installed again only when the
+# lock file changes, with npm's own words when it fails.
+web-driver: tests/web/node_modules/.installed
+
+tests/web/node_modules/.installed: tests/web/package-lock.json
+	cd tests/web && npm ci --no-audit --no-fund
+	touch $@
 
 # The page's tests in headless Chromium, against vesk-export's own files.
 test-web: web build-tests web-driver
