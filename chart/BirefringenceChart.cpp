@@ -87,9 +87,10 @@ void DrawBirefringenceChart(Canvas& c, const BirefringencePage& page)
     const Field f = FieldFor(page.minerals, page.paper, c.Measure(), names);
 
     c.Image(FieldSamples(f, page), f.left, f.bottom, f.right - f.left, f.top - f.bottom);
-    c.Pen(0.8, 5, 3, true);
-    c.Line(f.X(SectionThickness), f.bottom, f.X(SectionThickness), f.top);
-    c.EndPen();
+    {
+        const Canvas::PenScope pen(c, 0.8, 5, 3);
+        c.Line(f.X(SectionThickness), f.bottom, f.X(SectionThickness), f.top);
+    }
     const FieldEdges edges{f.left, f.bottom, f.right, f.top};
     DrawFieldFrame(c, edges);
     DrawAxes(c, f);

@@ -146,9 +146,10 @@ void DrawAxes(Canvas& c, const Field& f, double axis)
 void DrawOrders(Canvas& c, const Field& f, double axis)
 {
     const double order = OrderMarkSpacing * RetardationStep;
-    c.Pen(0.4, 1.5, 1.5, true);
-    for (int k = 1; k * order < ChartRetardation; ++k) c.Line(f.X(k * order), axis, f.X(k * order), axis - 34);
-    c.EndPen();
+    {
+        const Canvas::PenScope pen(c, 0.4, 1.5, 1.5);
+        for (int k = 1; k * order < ChartRetardation; ++k) c.Line(f.X(k * order), axis, f.X(k * order), axis - 34);
+    }
     for (int k = 0; k * order < ChartRetardation; ++k) {
         const double end = std::min((k + 1) * order, ChartRetardation);
         c.Centred(Ordinal(k + 1) + " order", 8, f.X((k * order + end) / 2), axis - 30);
@@ -159,24 +160,26 @@ void DrawOrders(Canvas& c, const Field& f, double axis)
 // to where it leaves the field, and is labelled there.
 void DrawBirefringence(Canvas& c, const Field& f)
 {
-    c.Pen(0.45, 0, 0, true);
-    for (double dn : BirefringenceLines) {
-        const double topNm = TopNm(dn);
-        const bool leavesTop = LeavesTop(dn);
-        const double nm = leavesTop ? topNm : ChartRetardation;
-        const double um = leavesTop ? ChartThickness : ChartRetardation / (1000 * dn);
-        c.Line(f.X(0), f.Y(0), f.X(nm), f.Y(um));
-        const std::string label = GeneralText(dn);
-        if (leavesTop)
-            c.Text(label, LabelSize, f.X(nm) + 2.5, f.top + LabelGap, true);
-        else
-            c.Text(label, LabelSize, f.right + LabelGap, f.Y(um) - 2.5);
+    {
+        const Canvas::PenScope pen(c, 0.45);
+        for (double dn : BirefringenceLines) {
+            const double topNm = TopNm(dn);
+            const bool leavesTop = LeavesTop(dn);
+            const double nm = leavesTop ? topNm : ChartRetardation;
+            const double um = leavesTop ? ChartThickness : ChartRetardation / (1000 * dn);
+            c.Line(f.X(0), f.Y(0), f.X(nm), f.Y(um));
+            const std::string label = GeneralText(dn);
+            if (leavesTop)
+                c.Text(label, LabelSize, f.X(nm) + 2.5, f.top + LabelGap, true);
+            else
+                c.Text(label, LabelSize, f.right + LabelGap, f.Y(um) - 2.5);
+        }
     }
-    c.EndPen();
     // The standard section.
-    c.Pen(0.8, 5, 3, true);
-    c.Line(f.left, f.Y(SectionThickness), f.right, f.Y(SectionThickness));
-    c.EndPen();
+    {
+        const Canvas::PenScope pen(c, 0.8, 5, 3);
+        c.Line(f.left, f.Y(SectionThickness), f.right, f.Y(SectionThickness));
+    }
 }
 
 void DrawStrips(Canvas& c, const Field& f, const MichelLevyPage& page)
@@ -185,9 +188,10 @@ void DrawStrips(Canvas& c, const Field& f, const MichelLevyPage& page)
     for (std::size_t k = 0; k < rows.size(); ++k) {
         const double bottom = StripBottom(f.bottom, k);
         c.Image(Bands(*rows[k].table), f.left, bottom, f.right - f.left, StripHeight);
-        c.Pen(0.4, 0, 0, true);
-        c.Rectangle(f.left, bottom, f.right - f.left, StripHeight);
-        c.EndPen();
+        {
+            const Canvas::PenScope pen(c, 0.4);
+            c.Rectangle(f.left, bottom, f.right - f.left, StripHeight);
+        }
         c.Text(rows[k].label, 6.5, f.left - 8 - c.TextWidth(rows[k].label, 6.5), bottom + 3);
         // Its sections run across the field's width, whatever its retardations.
         if (rows[k].part == ChartPart::DispersedStrip)

@@ -80,9 +80,10 @@ void DrawScale(Canvas& c, const MineralScale& s, ScaleSide side, double edge, do
         else
             c.Line(d0, a0, d1, a1);
     };
-    c.Pen(0.3, 0, 0, true);
-    for (const auto& e : s.entries) line(toPage(e.mark.at), edge, toPage(e.mark.at), edge - 4);
-    c.EndPen();
+    {
+        const Canvas::PenScope pen(c, 0.3);
+        for (const auto& e : s.entries) line(toPage(e.mark.at), edge, toPage(e.mark.at), edge - 4);
+    }
     for (const auto& e : s.entries) {
         const double size = NameSize(e.mark), width = c.TextWidth(e.mark.name, size);
         const Span bar = BarSpan(e.mark, toPage);
@@ -91,12 +92,13 @@ void DrawScale(Canvas& c, const MineralScale& s, ScaleSide side, double edge, do
         const double lane = start + e.lane * LanePitch;
         const double baseline = top ? lane + 2 : lane + 1.8 + 0.72 * size;
         const double across = top ? baseline + 0.27 * size : baseline - 0.27 * size;
-        c.Pen(e.mark.common ? 2.2 : 1.3, 0, 0, true);
-        if (bar.high - bar.low < 1.5)
-            line((bar.low + bar.high) / 2, across - 2.5, (bar.low + bar.high) / 2, across + 2.5);
-        else
-            line(bar.low, across, bar.high, across);
-        c.EndPen();
+        {
+            const Canvas::PenScope pen(c, e.mark.common ? 2.2 : 1.3);
+            if (bar.high - bar.low < 1.5)
+                line((bar.low + bar.high) / 2, across - 2.5, (bar.low + bar.high) / 2, across + 2.5);
+            else
+                line(bar.low, across, bar.high, across);
+        }
         if (top)
             c.Text(e.mark.name, size, name.low, baseline);
         else

@@ -71,19 +71,21 @@ NameColumns MakeNameColumns(std::vector<ScaleMark> marks, double gap, const std:
 void DrawNameColumns(Canvas& c, const NameColumns& s, double edge, double start,
                      const std::function<double(double)>& toPage)
 {
-    c.Pen(0.3, 0, 0, true);
-    for (const auto& e : s.entries) {
-        const double value = toPage(e.mark.at), left = start + s.columnStarts[e.column];
-        c.Line(edge, value, edge - 4, value);
-        c.Line(left, value, left + Leader - 1, e.centre);
-        c.Text(e.mark.name, NameSize(e.mark), left + Leader, e.centre - 0.255 * NameSize(e.mark));
+    {
+        const Canvas::PenScope pen(c, 0.3);
+        for (const auto& e : s.entries) {
+            const double value = toPage(e.mark.at), left = start + s.columnStarts[e.column];
+            c.Line(edge, value, edge - 4, value);
+            c.Line(left, value, left + Leader - 1, e.centre);
+            c.Text(e.mark.name, NameSize(e.mark), left + Leader, e.centre - 0.255 * NameSize(e.mark));
+        }
     }
-    c.EndPen();
     for (const auto& e : s.entries) {
         if (e.barLane < 0) continue;
-        c.Pen(e.mark.common ? 1.8 : 1.2, 0, 0, true);
-        const double across = start + (e.barLane + 0.5) * LaneWidth;
-        c.Line(across, toPage(e.mark.other), across, toPage(e.mark.at));
-        c.EndPen();
+        {
+            const Canvas::PenScope pen(c, e.mark.common ? 1.8 : 1.2);
+            const double across = start + (e.barLane + 0.5) * LaneWidth;
+            c.Line(across, toPage(e.mark.other), across, toPage(e.mark.at));
+        }
     }
 }

@@ -17,14 +17,29 @@ struct Samples {
 // The width in points of text at a size, in some font.
 using TextMeasure = std::function<double(std::string_view text, double size)>;
 
+// How lines are drawn: black, width points wide, dashed when on > 0.
+struct Stroke {
+    double width = 1, on = 0, off = 0;
+};
+
 class Canvas {
 public:
     virtual ~Canvas() = default;
 
-    // Lines from now on are black, width points wide, and dashed when dash
-    // (on, off) is given. A scoped pen lasts until EndPen.
-    virtual void Pen(double width, double dashOn = 0, double dashOff = 0, bool scoped = false) = 0;
-    virtual void EndPen() = 0;
+    // Lines from now on are drawn so.
+    void Pen(double width, double dashOn = 0, double dashOff = 0);
+    // A pen for as long as the scope lasts; the one before comes back after.
+    class PenScope {
+    public:
+        PenScope(Canvas& canvas, double width, double dashOn = 0, double dashOff = 0);
+        ~PenScope();
+        PenScope(const PenScope&) = delete;
+        PenScope& operator=(const PenScope&) = delete;
+
+    private:
+        Canvas& m_canvas;
+    };
+
     virtual void Line(double x0, double y0, double x1, double y1) = 0;
     virtual void Rectangle(double x, double y, double width, double height) = 0;
     // Text with its baseline starting at (x, y); upwards reads bottom to top.
@@ -38,4 +53,15 @@ public:
     TextMeasure Measure();
 
     void Centred(std::string_view text, double size, double x, double y);
+
+protected:
+    const Stroke& CurrentStroke() const { return m_stroke; }
+    // The stroke changed: set alone, set as a scope opens, or back to the
+    // one before as a scope closes.
+    enum class StrokeChange { Set, Opened, Closed };
+    virtual void StrokeChanged(StrokeChange) {}
+
+private:
+    Stroke m_stroke;
+    std::vector<Stroke> m_saved;
 };

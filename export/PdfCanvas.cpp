@@ -25,14 +25,18 @@ PdfCanvas::PdfCanvas(double width, double height, std::string icc)
     m_toUnicode = m_pdf.Reserve();
 }
 
-void PdfCanvas::Pen(double width, double dashOn, double dashOff, bool scoped)
+// A scope is the graphics state saved (q) and restored (Q).
+void PdfCanvas::StrokeChanged(StrokeChange change)
 {
-    m_text += std::string(scoped ? "q " : "") + "0 0 0 RG " + PdfNumber(width) + " w";
-    if (dashOn > 0) m_text += " [" + PdfNumber(dashOn) + " " + PdfNumber(dashOff) + "] 0 d";
+    if (change == StrokeChange::Closed) {
+        m_text += "Q\n";
+        return;
+    }
+    const Stroke& s = CurrentStroke();
+    m_text += std::string(change == StrokeChange::Opened ? "q " : "") + "0 0 0 RG " + PdfNumber(s.width) + " w";
+    if (s.on > 0) m_text += " [" + PdfNumber(s.on) + " " + PdfNumber(s.off) + "] 0 d";
     m_text += "\n";
 }
-
-void PdfCanvas::EndPen() { m_text += "Q\n"; }
 
 void PdfCanvas::Line(double x0, double y0, double x1, double y1)
 {

@@ -17,8 +17,6 @@ class PdfCanvas : public Canvas {
 public:
     PdfCanvas(double width, double height, std::string icc);
 
-    void Pen(double width, double dashOn, double dashOff, bool scoped) override;
-    void EndPen() override;
     void Line(double x0, double y0, double x1, double y1) override;
     void Rectangle(double x, double y, double width, double height) override;
     void Text(std::string_view text, double size, double x, double y, bool upwards) override;
@@ -29,6 +27,8 @@ public:
     std::string Finish(const DocumentInfo& info);
 
 private:
+    void StrokeChanged(StrokeChange change) override;
+
     PdfWriter m_pdf;
     double m_width, m_height;
     int m_catalog, m_pages, m_page, m_font, m_profile, m_content, m_toUnicode;

@@ -56,23 +56,10 @@ SvgCanvas::SvgCanvas(double width, double height, std::string icc, std::string p
 
 std::string SvgCanvas::StrokeAttributes() const
 {
-    std::string a = " stroke=\"#000\" stroke-width=\"" + PdfNumber(m_stroke.width) + "\"";
-    if (m_stroke.dashOn > 0)
-        a += " stroke-dasharray=\"" + PdfNumber(m_stroke.dashOn) + " " + PdfNumber(m_stroke.dashOff) + "\"";
+    const Stroke& s = CurrentStroke();
+    std::string a = " stroke=\"#000\" stroke-width=\"" + PdfNumber(s.width) + "\"";
+    if (s.on > 0) a += " stroke-dasharray=\"" + PdfNumber(s.on) + " " + PdfNumber(s.off) + "\"";
     return a;
-}
-
-void SvgCanvas::Pen(double width, double dashOn, double dashOff, bool scoped)
-{
-    if (scoped) m_saved.push_back(m_stroke);
-    m_stroke = {width, dashOn, dashOff};
-}
-
-void SvgCanvas::EndPen()
-{
-    if (m_saved.empty()) return;
-    m_stroke = m_saved.back();
-    m_saved.pop_back();
 }
 
 void SvgCanvas::Line(double x0, double y0, double x1, double y1)

@@ -11,8 +11,6 @@ class SvgCanvas : public Canvas {
 public:
     SvgCanvas(double width, double height, std::string icc, std::string profileName);
 
-    void Pen(double width, double dashOn, double dashOff, bool scoped) override;
-    void EndPen() override;
     void Line(double x0, double y0, double x1, double y1) override;
     void Rectangle(double x, double y, double width, double height) override;
     void Text(std::string_view text, double size, double x, double y, bool upwards) override;
@@ -22,14 +20,9 @@ public:
     std::string Finish(const std::string& title) const;
 
 private:
-    struct Stroke {
-        double width = 1, dashOn = 0, dashOff = 0;
-    };
     std::string StrokeAttributes() const;
     double Flip(double y) const { return m_height - y; }
 
     double m_width, m_height;
     std::string m_icc, m_profileName, m_body;
-    Stroke m_stroke;
-    std::vector<Stroke> m_saved;
 };

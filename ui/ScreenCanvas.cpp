@@ -47,19 +47,6 @@ ScreenCanvas::ScreenCanvas(CDC& dc, const PageView& view, const ScreenColours& c
 
 ScreenCanvas::~ScreenCanvas() { m_dc.SelectObject(m_previousFont); }
 
-void ScreenCanvas::Pen(double, double dashOn, double dashOff, bool scoped)
-{
-    if (scoped) m_scoped.push_back(m_dash);
-    m_dash = {dashOn, dashOff};
-}
-
-void ScreenCanvas::EndPen()
-{
-    if (m_scoped.empty()) return;
-    m_dash = m_scoped.back();
-    m_scoped.pop_back();
-}
-
 void ScreenCanvas::Line(double x0, double y0, double x1, double y1)
 {
     const auto segment = [this](double ax, double ay, double bx, double by) {
@@ -68,12 +55,12 @@ void ScreenCanvas::Line(double x0, double y0, double x1, double y1)
         m_dc.LineTo(b.x, b.y);
     };
     const double length = std::hypot(x1 - x0, y1 - y0);
-    if (m_dash.on <= 0 || length == 0) {
+    if (CurrentStroke().on <= 0 || length == 0) {
         segment(x0, y0, x1, y1);
         return;
     }
-    for (double s = 0; s < length; s += m_dash.on + m_dash.off) {
-        const double e = std::min(s + m_dash.on, length);
+    for (double s = 0; s < length; s += CurrentStroke().on + CurrentStroke().off) {
+        const double e = std::min(s + CurrentStroke().on, length);
         segment(x0 + (x1 - x0) * s / length, y0 + (y1 - y0) * s / length, x0 + (x1 - x0) * e / length,
                 y0 + (y1 - y0) * e / length);
     }

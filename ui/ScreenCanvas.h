@@ -33,28 +33,21 @@ public:
     ScreenCanvas(CDC& dc, const PageView& view, const ScreenColours& colours);
     ~ScreenCanvas() override;
 
-    void Pen(double width, double dashOn = 0, double dashOff = 0, bool scoped = false) override;
-    void EndPen() override;
     void Line(double x0, double y0, double x1, double y1) override;
     void Rectangle(double x, double y, double width, double height) override;
-    void Text(std::string_view text, double size, double x, double y, bool upwards = false) override;
+    void Text(std::string_view text, double size, double x, double y, bool upwards) override;
     void Image(const Samples& samples, double x, double y, double width, double height) override;
     // In the screen's font, at the size the page's scale gives it, and no
     // smaller than legible.
     double TextWidth(std::string_view text, double size) override;
 
 private:
-    struct Dash {
-        double on, off;
-    };
     CFont& FontFor(int pixels, bool upwards);
     int Pixels(double size) const;  // a font's height on screen
 
     CDC& m_dc;
     PageView m_view;
     const ScreenColours& m_colours;
-    Dash m_dash{0, 0};
-    std::vector<Dash> m_scoped;
     std::map<std::pair<int, bool>, std::unique_ptr<CFont>> m_fonts;
     CFont* m_previousFont;
 };

@@ -24,7 +24,7 @@ void AppendPoints(std::string& out, double v)
 
 }  // namespace
 
-PageCommands::PageCommands(const ScreenColours& colours) : m_colours(colours) { SetStroke(m_stroke); }
+PageCommands::PageCommands(const ScreenColours& colours) : m_colours(colours) { StrokeChanged(StrokeChange::Set); }
 
 void PageCommands::Start(char letter, std::initializer_list<double> numbers)
 {
@@ -41,23 +41,11 @@ void PageCommands::Command(char letter, std::initializer_list<double> numbers)
     m_commands += '\n';
 }
 
-void PageCommands::SetStroke(const Stroke& stroke)
+// Each stroke, set or come back, is one command.
+void PageCommands::StrokeChanged(StrokeChange)
 {
-    m_stroke = stroke;
-    Command('P', {stroke.width, stroke.on, stroke.off});
-}
-
-void PageCommands::Pen(double width, double dashOn, double dashOff, bool scoped)
-{
-    if (scoped) m_saved.push_back(m_stroke);
-    SetStroke({width, dashOn, dashOff});
-}
-
-void PageCommands::EndPen()
-{
-    if (m_saved.empty()) return;
-    SetStroke(m_saved.back());
-    m_saved.pop_back();
+    const Stroke& s = CurrentStroke();
+    Command('P', {s.width, s.on, s.off});
 }
 
 void PageCommands::Line(double x0, double y0, double x1, double y1)

@@ -25,27 +25,20 @@ class PageCommands : public Canvas {
 public:
     explicit PageCommands(const ScreenColours& colours);
 
-    void Pen(double width, double dashOn = 0, double dashOff = 0, bool scoped = false) override;
-    void EndPen() override;
     void Line(double x0, double y0, double x1, double y1) override;
     void Rectangle(double x, double y, double width, double height) override;
-    void Text(std::string_view text, double size, double x, double y, bool upwards = false) override;
+    void Text(std::string_view text, double size, double x, double y, bool upwards) override;
     void Image(const Samples& samples, double x, double y, double width, double height) override;
 
     const std::string& Commands() const { return m_commands; }
     const std::vector<std::uint8_t>& Pixels() const { return m_pixels; }
 
 private:
-    struct Stroke {
-        double width, on, off;
-    };
     void Start(char letter, std::initializer_list<double> numbers);  // a command's letter and numbers
     void Command(char letter, std::initializer_list<double> numbers);  // and its line's end
-    void SetStroke(const Stroke& stroke);
+    void StrokeChanged(StrokeChange change) override;
 
     const ScreenColours& m_colours;
     std::string m_commands;
     std::vector<std::uint8_t> m_pixels;
-    Stroke m_stroke{1, 0, 0};
-    std::vector<Stroke> m_saved;
 };
