@@ -1,5 +1,7 @@
 #include "jobs/FieldRule.h"
 
+#include <algorithm>
+
 #include "optics/Light.h"
 #include "text/InputText.h"
 #include "text/NumberText.h"
@@ -9,7 +11,11 @@ const FieldRule KelvinField{BlackbodyLowest, BlackbodyHighest, "A blackbody's te
 
 std::optional<double> NumberWithin(const FieldRule& rule, const std::string& text)
 {
-    const std::optional<double> value = ParseNumber(text);
+    // A decimal comma, as a German or French keypad types it, is a point.
+    std::string number = text;
+    if (std::count(number.begin(), number.end(), ',') == 1 && number.find('.') == std::string::npos)
+        number[number.find(',')] = '.';
+    const std::optional<double> value = ParseNumber(number);
     if (!value || !(*value >= rule.low && *value <= rule.high)) return std::nullopt;
     return value;
 }

@@ -14,7 +14,8 @@ struct FieldRule {
 };
 extern const FieldRule ThicknessField, KelvinField;
 
-// The number the text is, when it is one within the rule.
+// The number the text is, with a decimal point or comma, when it is one
+// within the rule.
 std::optional<double> NumberWithin(const FieldRule& rule, const std::string& text);
 
 // "The thickness is a number of micrometres from 0.1 to 1000: "abc" is not;

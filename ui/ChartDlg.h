@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "platform/CDialog.h"
-#include "ui/MichelLevyChoice.h"
+#include "jobs/MichelLevyChoice.h"
 
 class CMichelLevyDlg;
 

@@ -72,19 +72,16 @@ const MessageMap* CMichelLevyDlg::GetMessageMap() const
 BOOL CMichelLevyDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    m_choice = {};
-    m_choice.space = m_start.space;
-    m_choice.illuminant = m_start.illuminant;
-    m_thickness = 30;
-    m_pin.reset();
+    m_view = MichelLevyView(m_start);
+    const MichelLevyChoice& choice = m_view.Choice();
     // Checking sends no click, so no handler runs.
-    CheckDlgButton(IDC_ML_EEW + m_choice.illuminant - 1, BST_CHECKED);
+    CheckDlgButton(IDC_ML_EEW + choice.illuminant - 1, BST_CHECKED);
     CheckDlgButton(IDC_ML_CLASSIC, BST_CHECKED);
     CheckDlgButton(IDC_ML_NO_PLATE, BST_CHECKED);
     CheckDlgButton(IDC_ML_CROSSED, BST_CHECKED);
     CheckDlgButton(IDC_ML_MINERALS, BST_CHECKED);
-    Recompute();
     StartSize();
+    Show({true, true, false, false});
     return TRUE;
 }
 
@@ -142,62 +139,35 @@ void CMichelLevyDlg::OnCancel() { DestroyWindow(); }
 
 void CMichelLevyDlg::OnChoice()
 {
-    m_choice.blackbody = IsDlgButtonChecked(IDC_ML_BLACKBODY) == BST_CHECKED;
+    MichelLevyChoice choice = m_view.Choice();
+    choice.blackbody = IsDlgButtonChecked(IDC_ML_BLACKBODY) == BST_CHECKED;
     for (Illuminant code = 1; code <= IlluminantCount; ++code)
-        if (IsDlgButtonChecked(IDC_ML_EEW + code - 1) == BST_CHECKED) m_choice.illuminant = code;
-    m_choice.asSeen = IsDlgButtonChecked(IDC_ML_AS_SEEN) == BST_CHECKED;
+        if (IsDlgButtonChecked(IDC_ML_EEW + code - 1) == BST_CHECKED) choice.illuminant = code;
+    choice.asSeen = IsDlgButtonChecked(IDC_ML_AS_SEEN) == BST_CHECKED;
     for (std::size_t i = 0; i < std::size(PlateIds); ++i)
-        if (IsDlgButtonChecked(PlateIds[i]) == BST_CHECKED) m_choice.plate = Plates[i];
-    m_choice.parallel = IsDlgButtonChecked(IDC_ML_PARALLEL) == BST_CHECKED;
-    m_choice.minerals = IsDlgButtonChecked(IDC_ML_MINERALS) == BST_CHECKED;
-    m_choice.anomalous = IsDlgButtonChecked(IDC_ML_ANOMALOUS) == BST_CHECKED;
-    Recompute();
+        if (IsDlgButtonChecked(PlateIds[i]) == BST_CHECKED) choice.plate = Plates[i];
+    choice.parallel = IsDlgButtonChecked(IDC_ML_PARALLEL) == BST_CHECKED;
+    choice.minerals = IsDlgButtonChecked(IDC_ML_MINERALS) == BST_CHECKED;
+    choice.anomalous = IsDlgButtonChecked(IDC_ML_ANOMALOUS) == BST_CHECKED;
+    Show(m_view.Choose(choice));
 }
 
 // A field's text is taken when it is done with (Enter, or the focus
-// leaving it) and holds a good value; a refusal said earlier goes then.
+// leaving it).
 void CMichelLevyDlg::OnFieldDone()
 {
-    m_notice.clear();
-    if (const auto t = TakeField(IDC_ML_THICKNESS, ThicknessField, m_thickness); t && *t != m_thickness) SetThickness(*t);
-    if (const auto k = TakeField(IDC_ML_KELVIN, KelvinField, m_choice.kelvin); k && *k != m_choice.kelvin) {
-        m_choice.kelvin = *k;
-        if (m_choice.blackbody) Recompute();
-    }
-    ShowReading(m_pin);
+    std::string thickness, kelvin;
+    GetDlgItemText(IDC_ML_THICKNESS, thickness);
+    GetDlgItemText(IDC_ML_KELVIN, kelvin);
+    Show(m_view.FieldsDone(thickness, kelvin));
 }
 
-// Otherwise the last good value, current, stays: the field shows it again
-// and the read-out says why.
-std::optional<double> CMichelLevyDlg::TakeField(int id, const FieldRule& rule, double current)
+void CMichelLevyDlg::Show(const Redraw& redraw)
 {
-    std::string text;
-    GetDlgItemText(id, text);
-    if (const auto value = NumberWithin(rule, text)) return value;
-    SetDlgItemText(id, ShortestText(current).c_str());
-    m_notice = RefusalText(rule, text, current);
-    return std::nullopt;
-}
-
-void CMichelLevyDlg::SetThickness(double thickness)
-{
-    m_thickness = thickness;
-    SetDlgItemText(IDC_ML_THICKNESS, ShortestText(thickness).c_str());
-    DrawChart();
-    ShowReading(m_pin);
-}
-
-void CMichelLevyDlg::Recompute()
-{
-    try {
-        m_page = LabPage(EngineChoiceOf(m_choice), LabChartOf(m_choice));
-        m_problem.clear();
-    } catch (const std::exception& e) {
-        // The last chart stays, and the read-out says why the new one is not shown.
-        m_problem = e.what();
-    }
-    DrawChart();
-    ShowReading(m_pin);
+    if (redraw.thicknessField) SetDlgItemText(IDC_ML_THICKNESS, m_view.ThicknessText().c_str());
+    if (redraw.kelvinField) SetDlgItemText(IDC_ML_KELVIN, m_view.KelvinText().c_str());
+    if (redraw.chart) DrawChart();
+    if (redraw.readout) SetDlgItemText(IDC_ML_READOUT, m_view.Readout().c_str());
 }
 
 void CMichelLevyDlg::OnPaint()
@@ -213,17 +183,20 @@ void CMichelLevyDlg::DrawChart()
     const CRect area = PageArea(*frame);
     CClientDC dc(frame);
     dc.FillSolidRect(area, RGB(255, 255, 255));
-    const PageSize size = SizeOf(m_page.paper);
+    const MichelLevyPage& page = m_view.Page();
+    const PageSize size = SizeOf(page.paper);
     const PageView view = FitPage(size.width, size.height, area);
     {
-        const ScreenColours colours(EngineChoiceOf(m_choice).settings);
+        const ScreenColours colours(EngineChoiceOf(m_view.Choice()).settings);
         ScreenCanvas canvas(dc, view, colours);
-        m_field = DrawMichelLevy(canvas, m_page);
+        m_view.Laid(DrawMichelLevy(canvas, page));
     }
-    if (!m_pin) return;
+    const std::optional<double> pin = m_view.Pin();
+    if (!pin) return;
     // The pin: a cross where the section's thickness meets the retardation, its values beside it.
-    const MichelLevyField& field = m_field;
-    const CPoint at = view.ToScreen(field.X(*m_pin + RowStep / 2), field.Y(std::min(m_thickness, ChartThickness)));
+    const MichelLevyField& field = m_view.Field();
+    const double thickness = m_view.Thickness();
+    const CPoint at = view.ToScreen(field.X(*pin + RowStep / 2), field.Y(std::min(thickness, ChartThickness)));
     CPen pen(PS_SOLID, 1, RGB(0, 0, 0));
     CPen* previous = dc.SelectObject(&pen);
     for (int d : {-1, 0, 1}) {
@@ -242,103 +215,56 @@ void CMichelLevyDlg::DrawChart()
     dc.SetTextAlign(TA_BASELINE);
     dc.SetBkMode(OPAQUE);
     dc.SetBkColor(RGB(255, 255, 255));
-    // The read-out's own words, without the minerals, which the line below the chart gives.
-    const std::string label = std::string(" ").append(ReadingText(ReadChart(*m_pin, m_thickness, {}))).append(" ");
+    const std::string label = m_view.PinLabel();
     // Left of the cross in the field's right half, below it near the top,
     // so that the label stays in the field.
-    const bool left = *m_pin > ChartRetardation / 2;
+    const bool left = *pin > ChartRetardation / 2;
     const int width = dc.GetTextExtent(label).cx;
-    dc.TextOut(left ? at.x - 10 - width : at.x + 10, m_thickness > 40 ? at.y + 10 + pixels : at.y - 10, label);
+    dc.TextOut(left ? at.x - 10 - width : at.x + 10, thickness > 40 ? at.y + 10 + pixels : at.y - 10, label);
     dc.SelectObject(previousFont);
 }
 
-std::pair<double, double> CMichelLevyDlg::PagePoint(CPoint point)
-{
-    CWnd* frame = GetDlgItem(IDC_ML_CHART);
-    MapWindowPoints(frame, &point, 1);
-    const PageSize size = SizeOf(m_page.paper);
-    return FitPage(size.width, size.height, PageArea(*frame)).ToPage(point);
-}
-
-std::optional<double> CMichelLevyDlg::RetardationAt(CPoint point)
+std::optional<PagePoint> CMichelLevyDlg::PageAt(CPoint point)
 {
     CWnd* frame = GetDlgItem(IDC_ML_CHART);
     if (!frame || !frame->GetWidget()) return std::nullopt;
-    const auto [x, y] = PagePoint(point);
-    return m_field.ColumnAt(x, y);
+    MapWindowPoints(frame, &point, 1);
+    const PageSize size = SizeOf(m_view.Page().paper);
+    const auto [x, y] = FitPage(size.width, size.height, PageArea(*frame)).ToPage(point);
+    return PagePoint{x, y};
 }
 
-void CMichelLevyDlg::ShowReading(std::optional<double> retardation)
-{
-    std::string text;
-    if (!m_notice.empty())
-        text = m_notice;
-    else if (!m_problem.empty())
-        text = std::string("This choice shows no chart: ").append(m_problem).append(".");
-    else if (retardation)
-        text = PointReadingText(*retardation, m_thickness);
-    else
-        text = "Point at the chart to read it; a click pins a point, and the arrow keys move it.";
-    SetDlgItemText(IDC_ML_READOUT, text.c_str());
-}
-
-void CMichelLevyDlg::OnMouseMove(UINT, CPoint point)
-{
-    const auto at = RetardationAt(point);
-    // A notice stays until the pointer reaches the chart.
-    if (at) m_notice.clear();
-    // On a compensator strip the plate's retardation goes with the field's.
-    const ChartPart part = at ? PartAt(m_page, m_field, PagePoint(point).second) : ChartPart::Elsewhere;
-    if (part == ChartPart::AddedStrip || part == ChartPart::SubtractedStrip) {
-        SetDlgItemText(IDC_ML_READOUT, StripReadingText(*at, m_choice.plate, m_page.strips->plate,
-                                                        part == ChartPart::AddedStrip)
-                                           .c_str());
-        return;
-    }
-    ShowReading(at ? at : m_pin);
-}
+void CMichelLevyDlg::OnMouseMove(UINT, CPoint point) { Show(m_view.Point(PageAt(point))); }
 
 void CMichelLevyDlg::OnLButtonDown(UINT, CPoint point)
 {
-    const auto at = RetardationAt(point);
-    if (!at) return;
+    const std::optional<PagePoint> at = PageAt(point);
+    if (!at || !m_view.Field().ColumnAt(at->x, at->y)) return;
     if (CWnd* frame = GetDlgItem(IDC_ML_CHART)) frame->SetFocus();
-    MovePin(*at);
-}
-
-void CMichelLevyDlg::MovePin(double retardation)
-{
-    m_notice.clear();
-    m_pin = std::clamp(retardation, 0.0, ChartRetardation - RowStep);
-    DrawChart();
-    ShowReading(m_pin);
+    Show(m_view.Tap(*at));
 }
 
 BOOL CMichelLevyDlg::PreTranslateMessage(KeyMessage* message)
 {
+    if (message->message != WM_KEYDOWN) return FALSE;
     // Escape drops a pin first, wherever the focus is; with none it closes.
-    if (message->message == WM_KEYDOWN && message->key == VK_ESCAPE && m_pin) {
-        m_pin.reset();
-        DrawChart();
-        ShowReading(std::nullopt);
-        return TRUE;
+    if (message->key == VK_ESCAPE) {
+        const std::optional<Redraw> redraw = m_view.Key(ViewKey::Escape);
+        if (redraw) Show(*redraw);
+        return redraw ? TRUE : FALSE;
     }
     CWnd* frame = GetDlgItem(IDC_ML_CHART);
-    if (message->message != WM_KEYDOWN || !frame || message->window != frame->GetWidget()) return FALSE;
-    // On the chart the arrows move the pin, from the middle of the field at
-    // first: a row of the table across, a micrometre up and down.
-    const double start = m_pin.value_or(std::floor(ChartRetardation / 2 / RowStep) * RowStep);
+    if (!frame || message->window != frame->GetWidget()) return FALSE;
+    std::optional<ViewKey> key;
     switch (message->key) {
-    case VK_LEFT: MovePin(m_pin ? start - RowStep : start); return TRUE;
-    case VK_RIGHT: MovePin(m_pin ? start + RowStep : start); return TRUE;
-    case VK_UP:
-    case VK_DOWN:
-        m_notice.clear();
-        m_pin = start;
-        SetThickness(std::clamp(m_thickness + (message->key == VK_UP ? 1 : -1), ThicknessField.low, ThicknessField.high));
-        return TRUE;
+    case VK_LEFT: key = ViewKey::Left; break;
+    case VK_RIGHT: key = ViewKey::Right; break;
+    case VK_UP: key = ViewKey::Up; break;
+    case VK_DOWN: key = ViewKey::Down; break;
     default: return FALSE;
     }
+    Show(*m_view.Key(*key));
+    return TRUE;
 }
 
 void CMichelLevyDlg::OnSave()
@@ -353,5 +279,5 @@ void CMichelLevyDlg::OnSave()
     if (name.path != chosen)
         throw std::runtime_error(QuotedInput(chosen) + " ends in no extension: name the file with .pdf or .svg.");
     ExportLabChart(ChartKind::MichelLevy, name.extension == "svg" ? ChartFormat::Svg : ChartFormat::Pdf,
-                   EngineChoiceOf(m_choice), LabChartOf(m_choice), name.path);
+                   EngineChoiceOf(m_view.Choice()), LabChartOf(m_view.Choice()), name.path);
 }

@@ -3,17 +3,15 @@
 #include <optional>
 #include <utility>
 
-#include "chart/MichelLevyChart.h"
-#include "jobs/FieldRule.h"
+#include "jobs/MichelLevyView.h"
 #include "platform/CDialog.h"
-#include "ui/MichelLevyChoice.h"
 
 // The Michel-Levy chart in a window of its own, modeless: the choices on
 // the left, the chart on the right. Pointing at the chart reads the
 // retardation there, with the section's thickness the birefringence and the
 // minerals that can show it; a click pins a point, which the arrow keys
 // move. "Save..." writes the PDF or SVG that vesk-export writes for the
-// same choices.
+// same choices. A shell round MichelLevyView, which answers every event.
 class CMichelLevyDlg : public CDialog {
 public:
     explicit CMichelLevyDlg(CWnd* parent = nullptr);
@@ -23,11 +21,11 @@ public:
     void Open(CWnd* parent, const ClassicChart& start = {});
     BOOL PreTranslateMessage(KeyMessage* message) override;
 
-    const MichelLevyChoice& Choice() const { return m_choice; }
-    double Thickness() const { return m_thickness; }
-    std::optional<double> Pin() const { return m_pin; }
+    const MichelLevyChoice& Choice() const { return m_view.Choice(); }
+    double Thickness() const { return m_view.Thickness(); }
+    std::optional<double> Pin() const { return m_view.Pin(); }
     // The chart's field as the window last laid it out, in the screen's font.
-    const MichelLevyField& Field() const { return m_field; }
+    const MichelLevyField& Field() const { return m_view.Field(); }
 
 protected:
     BOOL OnInitDialog() override;
@@ -45,8 +43,6 @@ protected:
     void OnSave();
 
 private:
-    // The field's value when it holds one within rule.
-    std::optional<double> TakeField(int id, const FieldRule& rule, double current);
 
     // The chart frame and the read-out fill what the controls leave, with
     // the template's margins round them.
@@ -57,23 +53,12 @@ private:
     void StartSize();
     void LayOut(int cx, int cy);
 
-    void Recompute();
+    // Shows what an event of the view changed.
+    void Show(const Redraw& redraw);
     void DrawChart();
-    // The retardation of the chart's column at point (the dialog's
-    // coordinates), when the point lies on the field or its strips.
-    std::optional<double> RetardationAt(CPoint point);
-    // A point of the window on the chart's page, in points.
-    std::pair<double, double> PagePoint(CPoint point);
-    void ShowReading(std::optional<double> retardation);
-    void MovePin(double retardation);
-    void SetThickness(double thickness);
+    // A point of the window on the chart's page, when it lies on the chart's frame.
+    std::optional<PagePoint> PageAt(CPoint point);
 
     ClassicChart m_start;
-    MichelLevyChoice m_choice;
-    double m_thickness = 30;
-    MichelLevyPage m_page;
-    MichelLevyField m_field{};
-    std::optional<double> m_pin;
-    std::string m_problem;  // why the chart cannot be shown, or empty
-    std::string m_notice;   // why a field's text was refused, until the pointer reads the chart
+    MichelLevyView m_view;
 };

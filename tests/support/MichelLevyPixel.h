@@ -6,11 +6,11 @@
 #include "jobs/ChartExport.h"
 #include "optics/ScreenColours.h"
 #include "platform/CDC.h"
-#include "ui/MichelLevyChoice.h"
+#include "jobs/MichelLevyChoice.h"
 #include "ui/ScreenCanvas.h"
 
 // The page inside the frame's one-pixel outline.
-inline PageView MichelLevyView(int width, int height)
+inline PageView MichelLevyPageView(int width, int height)
 {
     const PageSize size = SizeOf(Paper::A4);
     return FitPage(size.width, size.height, {1, 1, width - 1, height - 1});
@@ -22,12 +22,12 @@ inline MichelLevyField MichelLevyFieldOn(CDC& dc, const MichelLevyChoice& choice
 {
     const EngineChoice engine = EngineChoiceOf(choice);
     const ScreenColours colours(engine.settings);
-    ScreenCanvas canvas(dc, MichelLevyView(width, height), colours);
+    ScreenCanvas canvas(dc, MichelLevyPageView(width, height), colours);
     return FieldOf(LabPage(engine, LabChartOf(choice)), canvas.Measure());
 }
 
 // The frame's pixel in the middle of the table's row for retardation nm, at thickness um.
 inline CPoint MichelLevyPixel(const MichelLevyField& f, int width, int height, double nm, double um)
 {
-    return MichelLevyView(width, height).ToScreen(f.X(nm + RetardationStep / 2), f.Y(um));
+    return MichelLevyPageView(width, height).ToScreen(f.X(nm + RetardationStep / 2), f.Y(um));
 }

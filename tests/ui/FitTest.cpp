@@ -122,7 +122,7 @@ TEST_F(FitTest, TheMichelLevyWindowShowsChartAndReadOutTogetherAndGrowsWithTheWi
         const QImage shown = chart->grab().toImage();
         const double dpr = shown.devicePixelRatio();
         const MichelLevyField f = dlg.Field();
-        const CPoint corner = MichelLevyView(chart->width(), chart->height()).ToScreen(f.left, f.Y(ChartThickness));
+        const CPoint corner = MichelLevyPageView(chart->width(), chart->height()).ToScreen(f.left, f.Y(ChartThickness));
         int top = 1 << 20, bottom = -1;
         for (int y = std::max(0, static_cast<int>((corner.y - 20) * dpr)); y < std::min(shown.height(), static_cast<int>((corner.y + 20) * dpr)); ++y)
             for (int x = std::max(0, static_cast<int>((corner.x - 40) * dpr)); x < static_cast<int>((corner.x - 8) * dpr); ++x)
@@ -139,7 +139,7 @@ TEST_F(FitTest, TheMichelLevyWindowShowsChartAndReadOutTogetherAndGrowsWithTheWi
     d->resize(d->size() * 0.65);
     QApplication::processEvents();
     const QSize before = chart->size();
-    const double scaleBefore = MichelLevyView(before.width(), before.height()).scale;
+    const double scaleBefore = MichelLevyPageView(before.width(), before.height()).scale;
     d->resize(d->size() * std::sqrt(2.0));
     QApplication::processEvents();
     const QSize after = chart->size();
@@ -148,7 +148,7 @@ TEST_F(FitTest, TheMichelLevyWindowShowsChartAndReadOutTogetherAndGrowsWithTheWi
     EXPECT_TRUE(InView(d, chart) && InView(d, readout));
     // The field is drawn at the new scale: a point of it moves out with it.
     const MichelLevyField f = dlg.Field();
-    const double scaleAfter = MichelLevyView(after.width(), after.height()).scale;
+    const double scaleAfter = MichelLevyPageView(after.width(), after.height()).scale;
     EXPECT_GT(scaleAfter, scaleBefore * 1.3);
     const CPoint far = MichelLevyPixel(f, after.width(), after.height(), 2400, 45);
     const QImage shown = chart->grab().toImage().scaled(after);

@@ -59,7 +59,7 @@ protected:
     QLineEdit* Field(int id) { return static_cast<QLineEdit*>(Item(id)); }
 
     // Where the page lies in the chart frame, and its field, for the window's choice now.
-    PageView View() { return MichelLevyView(Chart()->width(), Chart()->height()); }
+    PageView View() { return MichelLevyPageView(Chart()->width(), Chart()->height()); }
     MichelLevyField Field() { return dlg_.Field(); }
     QPoint At(double nm, double um)
     {
@@ -263,7 +263,7 @@ TEST_F(MichelLevyWindowTest, AClickPinsAndTheArrowsMoveThePin)
 TEST_F(MichelLevyWindowTest, ABadThicknessIsRefusedAndTheLastGoodValueStays)
 {
     QLineEdit* field = Field(IDC_ML_THICKNESS);
-    for (const char* bad : {"abc", "0", "-5", "1e999", "", "30 um", "27,5", "0.05", "1001", "3O"}) {
+    for (const char* bad : {"abc", "0", "-5", "1e999", "", "30 um", "1,2,5", "0.05", "1001", "3O"}) {
         field->setText(bad);
         EXPECT_EQ(30, dlg_.Thickness()) << "nothing is taken while typing: " << bad;
         QTest::keyClick(field, Qt::Key_Return);  // done with: refused
@@ -275,10 +275,11 @@ TEST_F(MichelLevyWindowTest, ABadThicknessIsRefusedAndTheLastGoodValueStays)
     field->setText("30");
     QTest::keyClick(field, Qt::Key_Return);
     EXPECT_EQ(-1, Readout().indexOf("stays")) << Readout().toStdString();
-    field->setText("27.5");
+    field->setText("27,5");  // a decimal comma, as a German keypad types it
     EXPECT_EQ(30, dlg_.Thickness());
     QTest::keyClick(field, Qt::Key_Return);
     EXPECT_EQ(27.5, dlg_.Thickness());
+    EXPECT_EQ("27.5", field->text());
     field->setText("x");
     Field(IDC_ML_KELVIN)->setFocus();  // leaving the field is being done with it too
     EXPECT_EQ("27.5", field->text());

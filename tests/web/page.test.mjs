@@ -213,6 +213,12 @@ test("pointing reads what the desktop window reads", async () => {
         assert.equal(await page.textContent("#readout"), desktop("refuse", field, typed, current));
         assert.equal(await page.inputValue(`#${field}`), String(current));
     }
+    // A decimal comma, as a German keypad types it, is taken.
+    await page.fill("#thickness", "28,5");
+    await page.press("#thickness", "Enter");
+    assert.equal(await page.inputValue("#thickness"), "28.5");
+    await page.fill("#thickness", "30");
+    await page.press("#thickness", "Enter");
 });
 
 test("a paste of millions of letters into a field is refused, and the page goes on working", async () => {

@@ -1,4 +1,4 @@
-#include "ui/MichelLevyChoice.h"
+#include "jobs/MichelLevyChoice.h"
 
 #include <stdexcept>
 
