@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "chart/ColourName.h"
 #include "chart/MichelLevyChart.h"
 #include "chart/OrderMarks.h"
 #include "colour/ColorTable.h"
@@ -27,7 +28,8 @@ std::string BirefringenceText(double birefringence)
 
 std::string ReadingText(const MichelLevyReading& r)
 {
-    std::string text = GeneralText(r.retardation) + " nm, " + Ordinal(r.order) + " order, at " + GeneralText(r.thickness) +
+    const std::string colour = r.colour.empty() ? Ordinal(r.order) + " order" : r.colour;
+    std::string text = GeneralText(r.retardation) + " nm, " + colour + ", at " + GeneralText(r.thickness) +
                        " \u00B5m: \u0394n \u2248 " + BirefringenceText(r.birefringence);
     for (std::size_t i = 0; i < r.minerals.size(); ++i) text.append(i ? ", " : ": ").append(r.minerals[i]);
     return text;
@@ -45,9 +47,11 @@ std::string StripReadingText(double retardation, double plate, const std::string
            " order";
 }
 
-std::string PointReadingText(double retardation, double thickness)
+std::string PointReadingText(double retardation, double thickness, const EngineSettings& light)
 {
-    std::string text = ReadingText(ReadChart(retardation, thickness, BuiltInMinerals()));
+    MichelLevyReading reading = ReadChart(retardation, thickness, BuiltInMinerals());
+    reading.colour = NameColour(light, retardation).Text();
+    std::string text = ReadingText(reading);
     if (thickness > ChartThickness)
         text.append(". The section's ")
             .append(ShortestText(thickness))

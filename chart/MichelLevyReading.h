@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "chart/ChartData.h"
+#include "optics/Engine.h"
 
 struct MichelLevyReading {
     double retardation;    // nm
@@ -14,6 +15,7 @@ struct MichelLevyReading {
     double birefringence;  // retardation / thickness, both in nm
     int order;             // 1 from 0 to 551 nm, 2 up to 1102 nm, ...
     std::vector<std::string> minerals;
+    std::string colour;    // its name with its order ("2nd-order blue (hue: ...)"), or empty
 };
 
 // The minerals are those whose range holds the birefringence as it is
@@ -23,14 +25,15 @@ MichelLevyReading ReadChart(double retardation, double thickness, const std::vec
 // The birefringence to three decimals, e.g. "0.023".
 std::string BirefringenceText(double birefringence);
 
-// "690 nm, 2nd order, at 30 µm: Δn ≈ 0.023: augite, hornblende"; the
-// minerals are left out when there are none to name.
+// "690 nm, 2nd order, at 30 µm: Δn ≈ 0.023: augite, hornblende", the
+// colour's name in place of the order where there is one; the minerals are
+// left out when there are none to name.
 std::string ReadingText(const MichelLevyReading& reading);
 
-// What a point of the field says, with the built-in minerals; a section
-// thicker than the chart's thickness scale stands at its top edge, and the
-// text says so.
-std::string PointReadingText(double retardation, double thickness);
+// What a point of the field says, with the built-in minerals and the
+// colour's name in the light of settings; a section thicker than the
+// chart's thickness scale stands at its top edge, and the text says so.
+std::string PointReadingText(double retardation, double thickness, const EngineSettings& light);
 
 // A compensator strip's colour at a retardation of the field: the plate's
 // retardation added, or the smaller of the two taken from the larger, e.g.

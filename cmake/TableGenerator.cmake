@@ -26,6 +26,7 @@ add_library(vesk-optics STATIC
     ${VESK_SOURCE_DIR}/optics/Adaptation.cpp
     ${VESK_SOURCE_DIR}/optics/CieData.cpp
     ${VESK_SOURCE_DIR}/optics/ClassicTables.cpp
+    ${VESK_SOURCE_DIR}/optics/ColourAppearance.cpp
     ${VESK_SOURCE_DIR}/optics/Dispersion.cpp
     ${VESK_SOURCE_DIR}/optics/Engine.cpp
     ${VESK_SOURCE_DIR}/optics/FineSums.cpp

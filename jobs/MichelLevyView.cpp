@@ -131,7 +131,7 @@ std::string MichelLevyView::Readout() const
     const std::optional<double> read = m_pointed ? m_pointed : m_pin;
     if (!m_notice.empty()) return m_notice;
     if (!m_problem.empty()) return "This choice shows no chart: " + m_problem + ".";
-    if (read) return PointReadingText(*read, m_thickness);
+    if (read) return PointReadingText(*read, m_thickness, EngineChoiceOf(m_choice).settings);
     return "Point at the chart to read it; a click pins a point, and the arrow keys move it.";
 }
 

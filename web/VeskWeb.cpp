@@ -207,7 +207,7 @@ const char* vesk_input_value(int input, const char* text, double current)
 // The read-out of the field at a retardation and a section's thickness.
 const char* vesk_reading(double retardation, double thickness)
 {
-    return Answer(PointReadingText(retardation, thickness), false);
+    return Answer(PointReadingText(retardation, thickness, g_page.settings), false);
 }
 
 // The read-out of a compensator strip of a plate of so many nm.

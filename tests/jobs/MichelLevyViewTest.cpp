@@ -14,6 +14,7 @@
 #include "jobs/FieldRule.h"
 #include "jobs/MichelLevyView.h"
 #include "jobs/EngineChoice.h"
+#include "optics/Light.h"
 
 namespace {
 
@@ -59,7 +60,9 @@ Step Choose(const std::function<void(MichelLevyChoice&)>& change)
 
 TEST(MichelLevyViewTest, EventsGiveTheReadOutThePinAndTheThickness)
 {
-    const auto reading = [](double nm, double um) { return [=] { return PointReadingText(nm, um); }; };
+    EngineSettings d65;
+    d65.light = IlluminantSpectrum(D65, BuiltInCieData());
+    const auto reading = [d65](double nm, double um) { return [=] { return PointReadingText(nm, um, d65); }; };
     const auto refusal = [](const FieldRule& rule, const char* text, double current) {
         return [=, &rule] { return RefusalText(rule, text, current); };
     };

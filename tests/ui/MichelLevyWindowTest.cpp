@@ -16,6 +16,7 @@
 #include "cli/EngineOptions.h"
 #include "export/ColorProfiles.h"
 #include "optics/CieData.h"
+#include "optics/Light.h"
 #include "res/resource.h"
 #include "support/CommandRun.h"
 #include "support/MichelLevyPixel.h"
@@ -40,6 +41,14 @@ ColorTable EngineTable(const EngineOptionValues& options, const std::string& lig
     ColorTable table;
     for (int r = 0; r < ColorTableRows; ++r) table[r] = {rows[r].value[0], rows[r].value[1], rows[r].value[2]};
     return table;
+}
+
+// The window's light as it opens: D65.
+EngineSettings D65Light()
+{
+    EngineSettings s;
+    s.light = IlluminantSpectrum(D65, BuiltInCieData());
+    return s;
 }
 
 // The window made on its own, as `vesk --michel-levy` makes it.
@@ -221,7 +230,7 @@ TEST_F(MichelLevyWindowTest, PointingReadsRetardationThicknessBirefringenceAndMi
         // The pointer's column holds this row or a neighbour of it.
         const double shown = std::stod(text);
         EXPECT_LE(std::abs(shown - nm), RetardationStep) << text;
-        EXPECT_EQ(ReadingText(ReadChart(shown, 30, BuiltInMinerals())), text);
+        EXPECT_EQ(PointReadingText(shown, 30, D65Light()), text);
     }
     // Off the field the read-out falls back to the hint.
     QTest::mouseMove(Chart(), QPoint(2, 2));
@@ -247,7 +256,7 @@ TEST_F(MichelLevyWindowTest, AClickPinsAndTheArrowsMoveThePin)
     QTest::keyClick(Chart(), Qt::Key_Up);
     EXPECT_EQ("31", Field(IDC_ML_THICKNESS)->text());
     EXPECT_EQ(31, dlg_.Thickness());
-    EXPECT_EQ(ReadingText(ReadChart(pinned - 2.5, 31, BuiltInMinerals())), Readout().toStdString());
+    EXPECT_EQ(PointReadingText(pinned - 2.5, 31, D65Light()), Readout().toStdString());
     QTest::keyClick(Chart(), Qt::Key_Down);
     QTest::keyClick(Chart(), Qt::Key_Down);
     EXPECT_EQ(29, dlg_.Thickness());

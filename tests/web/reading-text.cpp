@@ -9,11 +9,15 @@
 #include "chart/MichelLevyReading.h"
 #include "jobs/EngineChoice.h"
 #include "jobs/FieldRule.h"
+#include "optics/Light.h"
 
 int main(int argc, char** argv)
 {
     if (argc == 3) {
-        std::puts(PointReadingText(std::atof(argv[1]), std::atof(argv[2])).c_str());
+        // The page's light when it is pointed at: D65.
+        EngineSettings d65;
+        d65.light = IlluminantSpectrum(D65, BuiltInCieData());
+        std::puts(PointReadingText(std::atof(argv[1]), std::atof(argv[2]), d65).c_str());
         return 0;
     }
     if (argc == 5 && std::string(argv[1]) == "refuse") {
