@@ -5,6 +5,21 @@
 #include "chart/ChartData.h"
 #include "optics/Transmission.h"
 
+MichelLevyChoice ChoiceOf(const ClassicChart& chart)
+{
+    MichelLevyChoice c;
+    c.space = chart.space;
+    c.illuminant = chart.illuminant;
+    return c;
+}
+
+MichelLevyChoice AsSeenChoice()
+{
+    MichelLevyChoice c;
+    c.asSeen = true;
+    return c;
+}
+
 EngineChoice EngineChoiceOf(const MichelLevyChoice& c)
 {
     EngineChoice choice = ClassicChoice(c.space, c.illuminant);

@@ -29,6 +29,12 @@ struct MichelLevyChoice {
     bool anomalous = false;  // a strip of the first example of a dispersing birefringence
 };
 
+// The choice of a window opened from a classic chart: its colours, as the
+// classic tables have them (a camera without white balance records those).
+MichelLevyChoice ChoiceOf(const ClassicChart& chart);
+// The choice of a window opened on its own: sRGB D65 as seen by the eye.
+MichelLevyChoice AsSeenChoice();
+
 // The engine's settings of the choice. Throws std::runtime_error with the
 // reason when they cannot be read (a temperature out of range).
 EngineChoice EngineChoiceOf(const MichelLevyChoice& choice);

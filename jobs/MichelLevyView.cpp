@@ -18,12 +18,7 @@ constexpr Redraw ReadoutOnly{false, true, false, false};
 
 }  // namespace
 
-MichelLevyView::MichelLevyView(const ClassicChart& start)
-{
-    m_choice.space = start.space;
-    m_choice.illuminant = start.illuminant;
-    Recompute();
-}
+MichelLevyView::MichelLevyView(const MichelLevyChoice& start) : m_choice(start) { Recompute(); }
 
 Redraw MichelLevyView::Recompute()
 {

@@ -27,8 +27,8 @@ struct Redraw {
 
 class MichelLevyView {
 public:
-    // Starts from a classic chart's colours and 30 um.
-    explicit MichelLevyView(const ClassicChart& start = {});
+    // Starts from a choice and 30 um.
+    explicit MichelLevyView(const MichelLevyChoice& start = {});
 
     Redraw Choose(const MichelLevyChoice& choice);
     // The pointer over a point of the page, or off it.

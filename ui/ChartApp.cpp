@@ -15,7 +15,7 @@ BOOL CChartApp::InitInstance()
     if ((" " + m_lpCmdLine + " ").find(" --michel-levy ") != std::string::npos) {
         m_michelLevy = std::make_unique<CMichelLevyDlg>();
         m_pMainWnd = m_michelLevy.get();
-        return m_michelLevy->Create(IDD_MICHEL_LEVY);
+        return m_michelLevy->CreateAlone();
     }
     CChartDlg dlg;
     m_pMainWnd = &dlg;

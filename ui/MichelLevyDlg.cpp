@@ -36,9 +36,15 @@ CRect PageArea(const CWnd& frame)
 
 CMichelLevyDlg::CMichelLevyDlg(CWnd* parent) : CDialog(IDD_MICHEL_LEVY, parent) {}
 
+BOOL CMichelLevyDlg::CreateAlone()
+{
+    m_start = AsSeenChoice();
+    return Create(IDD_MICHEL_LEVY);
+}
+
 void CMichelLevyDlg::Open(CWnd* parent, const ClassicChart& start)
 {
-    m_start = start;
+    m_start = ChoiceOf(start);
     if (GetWidget()) {
         ShowWindow(IsIconic() ? SW_RESTORE : SW_SHOW);
         return;
@@ -76,7 +82,7 @@ BOOL CMichelLevyDlg::OnInitDialog()
     const MichelLevyChoice& choice = m_view.Choice();
     // Checking sends no click, so no handler runs.
     CheckDlgButton(IDC_ML_EEW + choice.illuminant - 1, BST_CHECKED);
-    CheckDlgButton(IDC_ML_CLASSIC, BST_CHECKED);
+    CheckDlgButton(choice.asSeen ? IDC_ML_AS_SEEN : IDC_ML_CLASSIC, BST_CHECKED);
     CheckDlgButton(IDC_ML_NO_PLATE, BST_CHECKED);
     CheckDlgButton(IDC_ML_CROSSED, BST_CHECKED);
     CheckDlgButton(IDC_ML_MINERALS, BST_CHECKED);

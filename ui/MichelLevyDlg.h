@@ -19,6 +19,8 @@ public:
     // Makes the window, starting with the start's colours (the main
     // dialog's last "OK"), or brings it forward when it is open.
     void Open(CWnd* parent, const ClassicChart& start = {});
+    // The window on its own, as the program: as seen by the eye.
+    BOOL CreateAlone();
     BOOL PreTranslateMessage(KeyMessage* message) override;
 
     const MichelLevyChoice& Choice() const { return m_view.Choice(); }
@@ -59,6 +61,6 @@ private:
     // A point of the window on the chart's page, when it lies on the chart's frame.
     std::optional<PagePoint> PageAt(CPoint point);
 
-    ClassicChart m_start;
+    MichelLevyChoice m_start;
     MichelLevyView m_view;
 };

@@ -3,7 +3,7 @@
 # user would: Ctrl+M, the window menu (Shift+F10, then its entry), and
 # `vesk --michel-levy`, where closing the window ends the program. There,
 # in a locale that writes numbers with a decimal comma, "Save..." writes
-# the PDF vesk-export writes.
+# the PDF vesk-export writes: as seen by the eye, as the window alone opens.
 # Usage: michel-levy-window.sh VESK VESK_EXPORT
 set -eu
 vesk="$(realpath "$1")"
@@ -64,7 +64,7 @@ xdotool type chart
 xdotool key Return
 wait_until 10 "the saved chart" test -s chart.pdf
 wait_until 10 "the save dialog's closing" no_window '^Save'
-"$vesk_export" --michel-levy -o expected.pdf
+"$vesk_export" --michel-levy --as-seen -o expected.pdf
 cmp chart.pdf expected.pdf
 xdotool windowfocus --sync "$window"
 wait_until 10 "the focus back on the Michel-Levy window" has_focus "$window"

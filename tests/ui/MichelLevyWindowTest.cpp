@@ -114,6 +114,19 @@ TEST_F(MichelLevyWindowTest, DrawsTheClassicTableOfTheLastOkOrSrgbD65)
     EXPECT_EQ(Black, PixelOf(Rendered(Chart()), corner.x, corner.y));
 }
 
+// On its own, as `vesk --michel-levy` opens it, the window shows the
+// chart as the eye sees it; opened from the main dialog, that dialog's
+// classic chart (above).
+TEST(MichelLevyWindowAlone, OpensAsSeenByTheEye)
+{
+    ResetProgramState();
+    CMichelLevyDlg dlg;
+    ASSERT_TRUE(dlg.CreateAlone());
+    EXPECT_TRUE(dlg.Choice().asSeen);
+    EXPECT_EQ(BST_CHECKED, dlg.IsDlgButtonChecked(IDC_ML_AS_SEEN));
+    dlg.DestroyWindow();
+}
+
 struct ChoiceCase {
     const char* buttons[2];
     EngineOptionValues options;

@@ -99,6 +99,8 @@ test("the page opened offline from a folder with spaces and accents, with its ch
     });
     assert.ok(inked > 0.2, `${inked} of the page drawn`);
     assert.match(await page.textContent("#space"), /sRGB/);
+    // A class sees the lamp as the eye does; the classic tables are a choice.
+    assert.equal(await page.isChecked("input[name=eye][value=as-seen]"), true);
 });
 
 test("the 22 strips are the desktop's, byte for byte", async () => {
