@@ -20,6 +20,8 @@
 #include "optics/Engine.h"
 #include "optics/ScreenColours.h"
 #include "text/NumberText.h"
+#include "platform/HelpText.h"
+#include "web/HelpSection.h"
 #include "web/PageCommands.h"
 
 namespace {
@@ -215,5 +217,8 @@ const char* vesk_strip_reading(double retardation, double plate, int added)
 {
     return Answer(StripReadingText(retardation, plate, PlateName(plate), added != 0), false);
 }
+
+// The help's section on reading the colours, as HTML: the page's panel says what the window's help says.
+const char* vesk_reasoning() { return Answer(HelpSectionHtml(HelpText, "Reading interference colours"), false); }
 
 }  // extern "C"

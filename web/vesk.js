@@ -293,6 +293,8 @@
             setTimeout(() => URL.revokeObjectURL(link.href), 1000);
         });
 
+    // The help's own words, made and escaped by the core.
+    $("reasoning-text").innerHTML = text(call("vesk_reasoning", [], []));
     redraw();
     window.veskShownMs = performance.now();
     document.body.dataset.ready = "yes";

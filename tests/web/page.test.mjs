@@ -268,6 +268,20 @@ test("the keyboard alone reaches every choice, pins a point and moves the pin", 
     assert.equal(await page.getAttribute("#readout", "aria-live"), "polite");
 });
 
+test("the reasoning opens from the keyboard, a real section with a heading, in the help's words", async () => {
+    const summary = page.locator("#reasoning summary");
+    await summary.focus();
+    await page.keyboard.press("Enter");
+    assert.equal(await page.getAttribute("#reasoning", "open"), "");
+    const heading = page.getByRole("heading", { name: "Reading interference colours" });
+    assert.equal(await heading.isVisible(), true);
+    const items = await page.locator("#reasoning-text li").allTextContents();
+    assert.ok(items.length >= 6, `${items.length} items`);
+    assert.ok(items.some((item) => item.startsWith("The order with the red plate.")), items.join("\n"));
+    await page.keyboard.press("Enter");
+    assert.equal(await page.getAttribute("#reasoning", "open"), null);
+});
+
 test("on a phone's width the choices stand above the chart; a dark scheme stays around the chart", async () => {
     await page.setViewportSize({ width: 390, height: 844 });
     const form = await page.locator("#choices").boundingBox(), chart = await page.locator("#chart").boundingBox();
