@@ -34,14 +34,19 @@ double RightUm(double d) { return ChartRetardation / (1000 * std::max(d, Turning
 
 bool LeavesTop(double d) { return TopNm(d) <= ChartRetardation + 1e-9; }
 
-// The minerals whose lines leave at the top, in nm along it, or at the right, in um up it.
+// The minerals' ranges on the scale where their lines leave the field: the
+// top, in nm along it, up to the birefringence whose line leaves at the
+// corner, and the right beyond it, in um up it. A range across that
+// birefringence stands on both, each part on its own scale.
 std::vector<ScaleMark> Marks(const std::vector<Mineral>& all, bool top)
 {
     std::vector<ScaleMark> marks;
-    for (const Mineral& m : all)
-        if ((m.max <= TurningBirefringence) == top)
-            marks.push_back(top ? ScaleMark{m.name, TopNm(m.max), TopNm(m.min), m.common}
-                                : ScaleMark{m.name, RightUm(m.max), RightUm(m.min), m.common});
+    for (const Mineral& m : all) {
+        if (top && m.min <= TurningBirefringence)
+            marks.push_back({m.name, TopNm(std::min(m.max, TurningBirefringence)), TopNm(m.min), m.common});
+        if (!top && m.max > TurningBirefringence)
+            marks.push_back({m.name, RightUm(m.max), RightUm(std::max(m.min, TurningBirefringence)), m.common});
+    }
     return marks;
 }
 
@@ -111,10 +116,8 @@ Layout LayoutOf(const MichelLevyPage& page, const TextMeasure& measure)
         l.topStart = f.top + topLabels + ScaleGap;
         l.rightStart = f.right + rightLabels + ScaleGap;
         if (!named) break;
-        l.top = MakeScale(Marks(page.minerals, true), ScaleSide::Top, [f](double nm) { return f.X(nm); },
-                          PageMargin + GlyphOverhang, size.width - PageMargin - GlyphOverhang, measure);
-        l.right = MakeScale(Marks(page.minerals, false), ScaleSide::Right, [f](double um) { return f.Y(um); },
-                            PageMargin + 10, f.top, measure);
+        l.top = MakeScale(Marks(page.minerals, true), ScaleSide::Top, [f](double nm) { return f.X(nm); }, measure);
+        l.right = MakeScale(Marks(page.minerals, false), ScaleSide::Right, [f](double um) { return f.Y(um); }, measure);
         if (l.top.lanes <= topLanes && l.right.lanes <= rightLanes) break;
         topLanes = std::max(topLanes, l.top.lanes);
         rightLanes = std::max(rightLanes, l.right.lanes);

@@ -28,7 +28,7 @@ Span NameSpan(const Span& bar, double width, bool after)
 double NameSize(const ScaleMark& mark) { return mark.common ? 7.5 : 6.5; }
 
 MineralScale MakeScale(std::vector<ScaleMark> marks, ScaleSide side, const std::function<double(double)>& toPage,
-                       double low, double high, const TextMeasure& measure)
+                       const TextMeasure& measure)
 {
     std::stable_sort(marks.begin(), marks.end(), [&toPage](const ScaleMark& a, const ScaleMark& b) {
         return BarSpan(a, toPage).low < BarSpan(b, toPage).low;
@@ -43,23 +43,17 @@ MineralScale MakeScale(std::vector<ScaleMark> marks, ScaleSide side, const std::
     for (ScaleMark& m : marks) {
         const Span bar = BarSpan(m, toPage);
         const double width = measure(m.name, NameSize(m));
-        // The name stands beyond the tick's end of the bar (right of it along
-        // the top, below it along the right), or at the other end where that
-        // leaves the room or a lane nearer the field has room for it there.
-        const bool tickEnd = side == ScaleSide::Top;
-        std::vector<std::pair<bool, Span>> ways;
-        for (bool after : {tickEnd, !tickEnd}) {
-            const Span name = NameSpan(bar, width, after);
-            if (name.low >= low && name.high <= high)
-                ways.push_back({after, {std::min(bar.low, name.low), std::max(bar.high, name.high)}});
-        }
-        if (ways.empty()) ways.push_back({tickEnd, {bar.low, bar.high}});
+        // One rule for every mineral: the name stands beyond the bar's end at
+        // its largest value, where its tick is (right of it along the top,
+        // below it along the right), so that a mark and its name read as one.
+        const bool after = side == ScaleSide::Top;
+        const Span name = NameSpan(bar, width, after);
+        const Span taken{std::min(bar.low, name.low), std::max(bar.high, name.high)};
         for (std::size_t k = 0;; ++k) {
             if (k == lanes.size()) lanes.emplace_back();
-            const auto way = std::find_if(ways.begin(), ways.end(), [&](const auto& w) { return fits(k, w.second); });
-            if (way == ways.end()) continue;
-            lanes[k].push_back(way->second);
-            s.entries.push_back({std::move(m), static_cast<int>(k), !way->first});
+            if (!fits(k, taken)) continue;
+            lanes[k].push_back(taken);
+            s.entries.push_back({std::move(m), static_cast<int>(k), !after});
             break;
         }
     }

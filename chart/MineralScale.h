@@ -31,16 +31,16 @@ struct MineralScale {
     struct Entry {
         ScaleMark mark;
         int lane;
-        bool nameBefore;  // the name ends at the bar's low end, where there is no room beyond its high end
+        bool nameBefore;  // the name ends at the bar's low end (along the right, where its tick is)
     };
     std::vector<Entry> entries;
     int lanes = 0;
 };
 
-// toPage: the scale's unit to points along the edge; names stay within
-// low..high along it; measure: the width of text in the canvas's font.
+// toPage: the scale's unit to points along the edge; measure: the width of
+// text in the canvas's font.
 MineralScale MakeScale(std::vector<ScaleMark> marks, ScaleSide side, const std::function<double(double)>& toPage,
-                       double low, double high, const TextMeasure& measure);
+                       const TextMeasure& measure);
 
 // How far so many lanes reach out from where they start, in points.
 double ScaleDepth(int lanes);

@@ -162,34 +162,44 @@ bool Crosses(const Segment& s, const Box& b, double inset = 0.3)
 
 bool Overlap(const Box& a, const Box& b) { return !(a.x1 <= b.x0 || b.x1 <= a.x0 || a.y1 <= b.y0 || b.y1 <= a.y0); }
 
-// Each built-in mineral's name, found once among the words, in the list's
-// order; no two of the names overlap.
-std::vector<Box> NameBoxes(const std::map<std::string, std::vector<Box>>& words)
+struct Named {
+    const Mineral* mineral;
+    Box box;
+};
+
+// Each built-in mineral's names among the words, as often as times says,
+// in the list's order; no two of the names overlap.
+std::vector<Named> NameBoxes(const std::map<std::string, std::vector<Box>>& words,
+                             const std::function<std::size_t(const Mineral&)>& times)
 {
-    std::vector<Box> names;
+    std::vector<Named> names;
     for (const Mineral& mineral : BuiltInMinerals()) {
         const auto found = words.find(mineral.name);
-        if (found == words.end() || found->second.size() != 1) {
-            ADD_FAILURE() << mineral.name << " is not named once";
+        if (found == words.end() || found->second.size() != times(mineral)) {
+            ADD_FAILURE() << mineral.name << " is not named " << times(mineral) << " times";
             return {};
         }
-        names.push_back(found->second.front());
+        for (const Box& box : found->second) names.push_back({&mineral, box});
     }
     for (std::size_t i = 0; i < names.size(); ++i)
         for (std::size_t j = i + 1; j < names.size(); ++j)
-            EXPECT_FALSE(Overlap(names[i], names[j]))
-                << BuiltInMinerals()[i].name << " overlaps " << BuiltInMinerals()[j].name;
+            EXPECT_FALSE(Overlap(names[i].box, names[j].box))
+                << names[i].mineral->name << " overlaps " << names[j].mineral->name;
     return names;
 }
 
 // The range bars are the page's widest strokes.
 constexpr double BarWidth = 1.2;
 
-// Each name stands at an end of its own bar (a point's bar is a short
-// stroke across its lane), in line with it; no line runs through a name or
-// across a bar, and no two names overlap.
+// Each name stands right after the end of its own bar at its largest
+// value (a point's bar is a short stroke across its lane), in line with it,
+// one rule for every mineral on both scales: along the top up to 0.05, the
+// birefringence whose line leaves at the field's corner, down the right
+// beyond it, and a range across 0.05 on both, each part on its own. No line
+// runs through a name or across a bar, and no two names overlap.
 TEST_F(LabChartTest, MichelLevyNamesStandBesideTheirOwnBarsAndNothingCrossesThem)
 {
+    constexpr double Turning = 0.05, NameGap = 2.5;
     for (const char* paper : {"a4", "letter"}) {
         SCOPED_TRACE(paper);
         const double pageHeight = std::string(paper) == "a4" ? 595 : 612;
@@ -201,19 +211,32 @@ TEST_F(LabChartTest, MichelLevyNamesStandBesideTheirOwnBarsAndNothingCrossesThem
             if (s.width >= BarWidth) bars.push_back(s);
         ASSERT_GE(bars.size(), BuiltInMinerals().size());
 
-        const std::vector<Box> names = NameBoxes(words);
-        ASSERT_EQ(BuiltInMinerals().size(), names.size());
-        for (std::size_t m = 0; m < names.size(); ++m) {
-            const Box& b = names[m];
-            const Mineral& mineral = BuiltInMinerals()[m];
+        const std::vector<Named> names = NameBoxes(words, [&](const Mineral& m) -> std::size_t {
+            return m.min < Turning && m.max > Turning ? 2 : 1;
+        });
+        ASSERT_FALSE(names.empty());
+        // The field is the page's tallest image; its edges place each bar's end.
+        const std::vector<Placed> images = Images(pdf);
+        const Placed field = *std::ranges::max_element(images, {}, &Placed::height);
+        for (const Named& named : names) {
+            const Box& b = named.box;
+            const Mineral& mineral = *named.mineral;
             const bool across = b.x1 - b.x0 > b.y1 - b.y0;  // set across the page, or reading upwards
+            // The end of its bar at its largest value on this scale, and the name's start after it.
+            const double end = across ? field.left + field.width * std::min(mineral.max, Turning) / Turning
+                                      : pageHeight - (field.bottom + field.height * Turning / mineral.max);
+            EXPECT_NEAR(end + NameGap, across ? b.x0 : b.y0, 1.5)
+                << mineral.name << (across ? " along the top" : " down the right") << " starts where its bar ends";
+            EXPECT_EQ(mineral.min <= Turning, across || std::ranges::any_of(names, [&](const Named& n) {
+                          return n.mineral == named.mineral && n.box.x1 - n.box.x0 > n.box.y1 - n.box.y0;
+                      })) << mineral.name << " reaches below 0.05 and is named on the top scale";
             const bool beside = std::ranges::any_of(bars, [&](const Segment& s) {
                 const double mid = across ? (b.y0 + b.y1) / 2 : (b.x0 + b.x1) / 2;
                 const double from = across ? std::min(s.x0, s.x1) : std::min(s.y0, s.y1);
                 const double to = across ? std::max(s.x0, s.x1) : std::max(s.y0, s.y1);
                 const double level = across ? (s.y0 + s.y1) / 2 : (s.x0 + s.x1) / 2;
-                const double low = across ? b.x0 : b.y0, high = across ? b.x1 : b.y1;
-                return std::abs(level - mid) < 2.5 && (std::abs(low - to) < 4 || std::abs(from - high) < 4);
+                const double low = across ? b.x0 : b.y0;
+                return std::abs(level - mid) < 2.5 && std::abs(low - to) < 4 && from <= to;
             });
             EXPECT_TRUE(beside) << mineral.name << " stands at the end of no bar";
             for (const Segment& s : segments)
@@ -241,12 +264,11 @@ TEST_F(LabChartTest, BirefringenceNamesStandAtTheirValues)
         const std::vector<Placed> images = Images(pdf);
         ASSERT_EQ(1u, images.size());
         const Placed& field = images.front();
-        const std::vector<Box> names = NameBoxes(words);
+        const std::vector<Named> names = NameBoxes(words, [](const Mineral&) -> std::size_t { return 1; });
         ASSERT_EQ(BuiltInMinerals().size(), names.size());
-        for (std::size_t m = 0; m < names.size(); ++m) {
-            const Mineral& mineral = BuiltInMinerals()[m];
-            const double value = field.bottom + field.height * std::min(mineral.max, 0.2) / 0.2;
-            EXPECT_NEAR(value, pageHeight - (names[m].y0 + names[m].y1) / 2, 72 / 25.4 * 1.5) << mineral.name;
+        for (const Named& named : names) {
+            const double value = field.bottom + field.height * std::min(named.mineral->max, 0.2) / 0.2;
+            EXPECT_NEAR(value, pageHeight - (named.box.y0 + named.box.y1) / 2, 72 / 25.4 * 1.5) << named.mineral->name;
         }
     }
 }
@@ -325,7 +347,7 @@ TEST_F(LabChartTest, HostileInputIsAUsageErrorNotACrashOrABrokenFile)
     // 30 such minerals, each bar in a lane of its own with its name, still fit.
     std::ofstream out(list);
     out << "name,min,max,source\n";
-    for (int i = 0; i < 30; ++i) out << "mineral " << i << ",0.010,0.090,x\n";
+    for (int i = 0; i < 30; ++i) out << "mineral " << i << ",0.060,0.090,x\n";
     out.close();
     EXPECT_EQ(0, Export("--michel-levy --minerals " + list + " -o " + dir_.file("30.pdf")).status);
     // Lines ended by CR alone read as lines.
