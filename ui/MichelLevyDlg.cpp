@@ -8,6 +8,7 @@
 #include "ui/ScreenCanvas.h"
 #include "jobs/FieldRule.h"
 #include "jobs/OutputName.h"
+#include "jobs/SuggestedName.h"
 #include "export/PdfText.h"
 #include "optics/Transmission.h"
 #include "platform/CDC.h"
@@ -275,7 +276,9 @@ BOOL CMichelLevyDlg::PreTranslateMessage(KeyMessage* message)
 
 void CMichelLevyDlg::OnSave()
 {
-    CFileDialog dialog(FALSE, "pdf", "*.pdf", OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
+    const MichelLevyChoice& choice = m_view.Choice();
+    const std::string suggested = SuggestedName("michel-levy", EngineChoiceOf(choice), LabChartOf(choice), "pdf");
+    CFileDialog dialog(FALSE, "pdf", suggested.c_str(), OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
                        "PDF (*.pdf)|*.pdf|SVG (*.svg)|*.svg||", this);
     if (dialog.DoModal() != IDOK) return;
     const std::string chosen = dialog.GetPathName();

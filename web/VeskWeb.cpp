@@ -15,6 +15,7 @@
 #include "chart/MichelLevyReading.h"
 #include "cli/ExportJob.h"
 #include "jobs/FieldRule.h"
+#include "jobs/SuggestedName.h"
 #include "export/PdfText.h"
 #include "export/TiffImage.h"
 #include "optics/Engine.h"
@@ -216,6 +217,17 @@ const char* vesk_reading(double retardation, double thickness)
 const char* vesk_strip_reading(double retardation, double plate, int added)
 {
     return Answer(StripReadingText(retardation, plate, PlateName(plate), added != 0), false);
+}
+
+// The name a download of these arguments is offered under.
+const char* vesk_suggested_name(const char* arguments)
+{
+    Job job;
+    if (std::string error = ReadArguments(arguments, job); !error.empty()) return Answer(std::move(error), true);
+    const char* what = !job.chart                             ? (job.table ? "table" : "strip")
+                       : *job.chart == ChartKind::MichelLevy ? "michel-levy"
+                                                              : "birefringence-chart";
+    return Answer(SuggestedName(what, job.choice, job.lab, job.output.extension), false);
 }
 
 // The help's section on reading the colours, as HTML: the page's panel says what the window's help says.

@@ -288,7 +288,8 @@
             if (answer.failed) return say(text(answer));
             const link = document.createElement("a");
             link.href = URL.createObjectURL(blobOf(answer, name));
-            link.download = name;
+            // Named after what it shows, as the window's save dialog names it.
+            link.download = text(call("vesk_suggested_name", ["string"], [wordsFor(name).join("\n")]));
             link.click();
             setTimeout(() => URL.revokeObjectURL(link.href), 1000);
         });

@@ -446,6 +446,24 @@ TEST_F(MichelLevyWindowTest, SavingWritesWhatVeskExportWritesForTheSameChoice)
     EXPECT_EQ(before, ReadFileBytes(window + ".pdf"));
 }
 
+// The save dialog offers a name after what the chart shows, and both formats.
+TEST_F(MichelLevyWindowTest, TheSaveDialogOffersANameAfterTheChoice)
+{
+    for (const char* b : {"CIE A", "red plate, 551 nm", "as seen by the eye"}) ClickButton(b);
+    QString offered;
+    QStringList types;
+    WhenModalAppears([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        ASSERT_NE(nullptr, dialog);
+        offered = dialog->findChild<QLineEdit*>("fileNameEdit")->text();
+        types = dialog->nameFilters();
+        dialog->reject();
+    });
+    Click(Button(window_, "Save..."));
+    EXPECT_EQ("michel-levy-cie-a-as-seen-red-plate.pdf", offered.toStdString());
+    EXPECT_EQ((QStringList{"PDF (*.pdf)", "SVG (*.svg)"}), types);
+}
+
 TEST(MichelLevyWindowOpening, OpensFromTheSystemMenuAndCtrlMAndEscapeClosesIt)
 {
     ResetProgramState();

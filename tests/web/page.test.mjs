@@ -123,6 +123,11 @@ test("each download is vesk-export's file for the same options", async () => {
         const file = await download(label), desktop = exported(args, name);
         assert.ok(file.equals(desktop), label);
     }
+    // A download is named after what it shows.
+    await choose({ light: "CIE A", eye: "as seen by the eye", plate: "red plate, 551 nm" });
+    const [named] = await Promise.all([page.waitForEvent("download"), page.getByRole("button", { name: "Chart (PDF)" }).click()]);
+    assert.equal(named.suggestedFilename(), "michel-levy-cie-a-as-seen-red-plate.pdf");
+    await choose({ space: "CIE RGB", light: "CIE A", eye: "as seen by the eye", plate: "red plate, 551 nm", polars: "parallel", minerals: false });
     // An anomalous mineral's strip below the field.
     await page.selectOption("#anomalous", "example:zero-near-550");
     assert.ok((await saved("Chart (PDF)")).equals(exported([...chart, "--dispersion", "example:zero-near-550"], "a.pdf")));
