@@ -47,6 +47,11 @@ std::string StripReadingText(double retardation, double plate, const std::string
            " order";
 }
 
+std::string PinLabelText(double retardation, double thickness)
+{
+    return ReadingText(ReadChart(retardation, thickness, {}));
+}
+
 std::string PointReadingText(double retardation, double thickness, const EngineSettings& light)
 {
     MichelLevyReading reading = ReadChart(retardation, thickness, BuiltInMinerals());

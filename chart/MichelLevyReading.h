@@ -35,6 +35,10 @@ std::string ReadingText(const MichelLevyReading& reading);
 // chart's thickness scale stands at its top edge, and the text says so.
 std::string PointReadingText(double retardation, double thickness, const EngineSettings& light);
 
+// What a pin carries beside it: the reading's numbers, without the
+// minerals and the colour's name, which the read-out gives.
+std::string PinLabelText(double retardation, double thickness);
+
 // A compensator strip's colour at a retardation of the field: the plate's
 // retardation added, or the smaller of the two taken from the larger, e.g.
 // "The + plate strip, red plate (551 nm) added: 1000 nm + 551 nm = 1551 nm,

@@ -133,7 +133,7 @@ std::string MichelLevyView::Readout() const
 std::string MichelLevyView::PinLabel() const
 {
     // The read-out's own words, without the minerals, which the line below the chart gives.
-    return m_pin ? " " + ReadingText(ReadChart(*m_pin, m_thickness, {})) + " " : std::string();
+    return m_pin ? " " + PinLabelText(*m_pin, m_thickness) + " " : std::string();
 }
 
 std::string MichelLevyView::ThicknessText() const { return ShortestText(m_thickness); }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <tuple>
 
 #include "chart/MichelLevyReading.h"
 #include "ui/ScreenCanvas.h"
@@ -200,17 +201,21 @@ void CMichelLevyDlg::DrawChart()
     }
     const std::optional<double> pin = m_view.Pin();
     if (!pin) return;
-    // The pin: a cross where the section's thickness meets the retardation, its values beside it.
+    // The pin: a cross where the section's thickness meets the retardation,
+    // black on a white rim so that it shows on every colour, its values beside it.
     const MichelLevyField& field = m_view.Field();
     const double thickness = m_view.Thickness();
     const CPoint at = view.ToScreen(field.X(*pin + RowStep / 2), field.Y(std::min(thickness, ChartThickness)));
-    CPen pen(PS_SOLID, 1, RGB(0, 0, 0));
-    CPen* previous = dc.SelectObject(&pen);
-    for (int d : {-1, 0, 1}) {
-        dc.MoveTo(at.x - 7, at.y + d);
-        dc.LineTo(at.x + 8, at.y + d);
-        dc.MoveTo(at.x + d, at.y - 7);
-        dc.LineTo(at.x + d, at.y + 8);
+    CPen white(PS_SOLID, 1, RGB(255, 255, 255)), black(PS_SOLID, 1, RGB(0, 0, 0));
+    CPen* previous = dc.SelectObject(&white);
+    for (const auto& [pen, reach, half] : {std::tuple{&white, 9, 2}, std::tuple{&black, 7, 1}}) {
+        dc.SelectObject(pen);
+        for (int d = -half; d <= half; ++d) {
+            dc.MoveTo(at.x - reach, at.y + d);
+            dc.LineTo(at.x + reach + 1, at.y + d);
+            dc.MoveTo(at.x + d, at.y - reach);
+            dc.LineTo(at.x + d, at.y + reach + 1);
+        }
     }
     dc.SelectObject(previous);
     const int pixels = std::max(9, static_cast<int>(std::lround(8 * view.scale)));

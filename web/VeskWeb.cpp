@@ -213,6 +213,12 @@ const char* vesk_reading(double retardation, double thickness)
     return Answer(PointReadingText(retardation, thickness, g_page.settings), false);
 }
 
+// What the pin carries beside it, as the window's pin does.
+const char* vesk_pin_label(double retardation, double thickness)
+{
+    return Answer(PinLabelText(retardation, thickness), false);
+}
+
 // The read-out of a compensator strip of a plate of so many nm.
 const char* vesk_strip_reading(double retardation, double plate, int added)
 {

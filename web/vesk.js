@@ -204,13 +204,19 @@
     }
 
     function showPin() {
-        const mark = $("pin");
-        mark.hidden = pin === null || !field;
+        const mark = $("pin"), label = $("pin-label");
+        mark.hidden = label.hidden = pin === null || !field;
         if (mark.hidden) return;
         const x = field.left + (field.right - field.left) * (pin + step / 2) / chartRetardation;
         const y = field.bottom + (field.top - field.bottom) * Math.min(thickness, chartThickness) / chartThickness;
         mark.style.left = `${x / field.width * 100}%`;
         mark.style.top = `${(field.height - y) / field.height * 100}%`;
+        // Its values beside it, on the side of the field with room, as in the window.
+        label.textContent = text(call("vesk_pin_label", ["number", "number"], [pin, thickness]));
+        const left = pin > chartRetardation / 2;
+        label.style.left = left ? "" : `calc(${x / field.width * 100}% + 12px)`;
+        label.style.right = left ? `calc(${100 - x / field.width * 100}% + 12px)` : "";
+        label.style.top = `calc(${(field.height - y) / field.height * 100}% - ${thickness > 40 ? -8 : 24}px)`;
     }
 
     function movePin(retardation) {

@@ -267,6 +267,8 @@ test("the keyboard alone reaches every choice, pins a point and moves the pin", 
     assert.equal(await page.inputValue("#thickness"), "31");
     assert.equal(await page.textContent("#readout"), desktop(1252.5, 31));
     assert.equal(await page.isVisible("#pin"), true);
+    // The pin carries its values beside it, as the window's does.
+    assert.equal(await page.textContent("#pin-label"), desktop("pin", 1252.5, 31));
     await page.keyboard.press("Escape");
     assert.equal(await page.isVisible("#pin"), false);
     assert.match(await page.textContent("#readout"), /^Point at the chart/);

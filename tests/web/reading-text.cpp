@@ -1,7 +1,8 @@
 // The desktop window's read-out, for the page's tests to compare with:
 // reading-text RETARDATION THICKNESS for a point; reading-text RETARDATION
 // PLATE added|subtracted for a compensator strip; reading-text refuse
-// thickness|kelvin TEXT CURRENT for a field's text it does not take.
+// thickness|kelvin TEXT CURRENT for a field's text it does not take;
+// reading-text pin RETARDATION THICKNESS for what a pin carries beside it.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -18,6 +19,10 @@ int main(int argc, char** argv)
         EngineSettings d65;
         d65.light = IlluminantSpectrum(D65, BuiltInCieData());
         std::puts(PointReadingText(std::atof(argv[1]), std::atof(argv[2]), d65).c_str());
+        return 0;
+    }
+    if (argc == 4 && std::string(argv[1]) == "pin") {
+        std::puts(PinLabelText(std::atof(argv[2]), std::atof(argv[3])).c_str());
         return 0;
     }
     if (argc == 5 && std::string(argv[1]) == "refuse") {
