@@ -285,6 +285,7 @@
         if ($("light").value === "blackbody") redraw();
     });
     $("choices").addEventListener("submit", (event) => event.preventDefault());
+    $("print").addEventListener("click", () => window.print());
     for (const control of document.querySelectorAll("#choices input[type=radio], #choices input[type=checkbox], #light, #anomalous"))
         control.addEventListener("change", redraw);
     for (const button of document.querySelectorAll("button[data-save]"))

@@ -289,6 +289,32 @@ test("the reasoning opens from the keyboard, a real section with a heading, in t
     assert.equal(await page.getAttribute("#reasoning", "open"), null);
 });
 
+test("printed, the chart alone fills one landscape page, with no controls and no black strip", async () => {
+    const pdf = join(work, "printed.pdf");
+    await page.emulateMedia({ media: "print" });
+    for (const hidden of ["#choices", "header", "#readout", "#strip", "#reasoning"])
+        assert.equal(await page.isVisible(hidden), false, hidden);
+    assert.equal(await page.isVisible("#chart"), true);
+    await page.pdf({ path: pdf, preferCSSPageSize: true, printBackground: true });
+    await page.emulateMedia({ media: "screen" });
+    const info = execFileSync("pdfinfo", [pdf]).toString();
+    assert.match(info, /^Pages:\s+1$/m);
+    const [, width, height] = info.match(/Page size:\s+([\d.]+) x ([\d.]+)/).map(Number);
+    assert.ok(width > height, `${width} x ${height}: landscape`);
+    assert.doesNotMatch(execFileSync("pdftotext", [pdf, "-"]).toString(), /Download|Section thickness/);
+    // The page's darkest rows: none black across the page, as the strip's frame would be.
+    const gray = execFileSync("pdftoppm", ["-r", "30", "-gray", pdf]).toString("latin1");
+    const [, w, h] = gray.match(/^P5\s+(\d+)\s+(\d+)\s+255\s/).map(Number);
+    const pixels = Buffer.from(gray.slice(gray.length - w * h), "latin1");
+    let blackRows = 0;
+    for (let y = 0; y < h; ++y) {
+        let dark = 0;
+        for (let x = 0; x < w; ++x) dark += pixels[y * w + x] < 40;
+        blackRows += dark > 0.9 * w;
+    }
+    assert.equal(blackRows, 0, "rows black from edge to edge");
+});
+
 test("on a phone's width the choices stand above the chart; a dark scheme stays around the chart", async () => {
     await page.setViewportSize({ width: 390, height: 844 });
     const form = await page.locator("#choices").boundingBox(), chart = await page.locator("#chart").boundingBox();
