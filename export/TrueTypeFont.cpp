@@ -5,6 +5,8 @@
 #include <map>
 #include <vector>
 
+#include "export/ByteWriter.h"
+
 namespace {
 
 std::uint32_t U16(std::string_view b, std::size_t at)
@@ -14,21 +16,6 @@ std::uint32_t U16(std::string_view b, std::size_t at)
 }
 std::uint32_t U32(std::string_view b, std::size_t at) { return U16(b, at) << 16 | U16(b, at + 2); }
 int S16(std::string_view b, std::size_t at) { return static_cast<std::int16_t>(U16(b, at)); }
-
-void Put16(std::string& out, std::uint32_t v)
-{
-    out += static_cast<char>(v >> 8 & 0xFF);
-    out += static_cast<char>(v & 0xFF);
-}
-void Put32(std::string& out, std::uint32_t v)
-{
-    Put16(out, v >> 16);
-    Put16(out, v & 0xFFFF);
-}
-void Set32(std::string& out, std::size_t at, std::uint32_t v)
-{
-    for (int i = 0; i < 4; ++i) out[at + i] = static_cast<char>(v >> (24 - 8 * i) & 0xFF);
-}
 
 std::uint32_t Checksum(std::string_view data)
 {
@@ -167,48 +154,37 @@ std::string TrueTypeFont::Subset(const std::set<std::uint16_t>& wanted) const
             if (!(flags & MoreComponents)) break;
         }
     }
-    std::string glyf, loca;
+    ByteWriter glyf, loca;
     for (int g = 0; g < m_glyphCount; ++g) {
-        Put32(loca, static_cast<std::uint32_t>(glyf.size()));
-        if (kept.count(static_cast<std::uint16_t>(g))) {
-            glyf.append(GlyphData(static_cast<std::uint16_t>(g)));
-            glyf.append((4 - glyf.size() % 4) % 4, '\0');
-        }
+        loca.u32(static_cast<std::uint32_t>(glyf.size()));
+        if (kept.count(static_cast<std::uint16_t>(g))) glyf.bytes(GlyphData(static_cast<std::uint16_t>(g))).align(4);
     }
-    Put32(loca, static_cast<std::uint32_t>(glyf.size()));
+    loca.u32(static_cast<std::uint32_t>(glyf.size()));
 
     std::map<std::string, std::string> tables;
     for (const char* tag : {"cvt ", "fpgm", "head", "hhea", "hmtx", "maxp", "prep"})
         if (const Table t = Find(tag); t.length) tables[tag] = std::string(m_bytes.substr(t.offset, t.length));
-    tables["glyf"] = glyf;
-    tables["loca"] = loca;
+    tables["glyf"] = glyf.str();
+    tables["loca"] = loca.str();
     std::string& head = tables["head"];
-    Set32(head, 8, 0);          // checkSumAdjustment, set below
-    head[50] = 0, head[51] = 1;  // long locations
+    std::fill(head.begin() + 8, head.begin() + 12, '\0');  // checkSumAdjustment, set below
+    head[50] = 0, head[51] = 1;                           // long locations
 
     // The table directory, the tables in the order of their tags, each on four bytes.
     const auto count = static_cast<std::uint32_t>(tables.size());
     std::uint32_t power = 1, log2 = 0;
     while (power * 2 <= count) power *= 2, ++log2;
-    std::string font;
-    Put32(font, 0x00010000);
-    Put16(font, count);
-    Put16(font, power * 16);
-    Put16(font, log2);
-    Put16(font, count * 16 - power * 16);
+    ByteWriter font;
+    font.u32(0x00010000).u16(static_cast<std::uint16_t>(count)).u16(static_cast<std::uint16_t>(power * 16));
+    font.u16(static_cast<std::uint16_t>(log2)).u16(static_cast<std::uint16_t>(count * 16 - power * 16));
     std::size_t offset = 12 + 16 * count, headAt = 0;
     for (const auto& [tag, data] : tables) {
-        font += tag;
-        Put32(font, Checksum(data));
-        Put32(font, static_cast<std::uint32_t>(offset));
-        Put32(font, static_cast<std::uint32_t>(data.size()));
+        font.bytes(tag).u32(Checksum(data)).u32(static_cast<std::uint32_t>(offset));
+        font.u32(static_cast<std::uint32_t>(data.size()));
         if (tag == "head") headAt = offset;
         offset += (data.size() + 3) / 4 * 4;
     }
-    for (const auto& [tag, data] : tables) {
-        font += data;
-        font.append((4 - data.size() % 4) % 4, '\0');
-    }
-    Set32(font, headAt + 8, 0xB1B0AFBAu - Checksum(font));
-    return font;
+    for (const auto& [tag, data] : tables) font.bytes(data).align(4);
+    font.put32(headAt + 8, 0xB1B0AFBAu - Checksum(font.str()));
+    return font.str();
 }
