@@ -1,5 +1,8 @@
 # The two everyday commands: `make run` and `make test`. Both install what is
-# missing of what they need, configure and build into build/ first.
+# missing of what they need, configure and build first: `make run` the
+# program alone into build-run/, `make test` it and its tests into build/,
+# so that neither turns the other's tests on or off.
+RUN     := build-run
 BUILD   := build
 WINDOWS := build-windows
 WEB     := build-web
@@ -19,8 +22,8 @@ deps:
 # The program alone: only the build's and the program's packages, no tests.
 build:
 	scripts/install-deps build
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
-	cmake --build $(BUILD) -j $(JOBS)
+	cmake -S . -B $(RUN) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
+	cmake --build $(RUN) -j $(JOBS)
 
 # The program with its tests, and what the tests and the packages use.
 build-tests:
@@ -29,7 +32,7 @@ build-tests:
 	cmake --build $(BUILD) -j $(JOBS)
 
 run: build
-	$(BUILD)/vesk
+	$(RUN)/vesk
 
 # Every build: the Linux suites, the Windows ones under Wine, the page in a
 # browser.
@@ -93,7 +96,7 @@ bench: build-tests windows web web-driver
 
 # Honours PREFIX, and DESTDIR for staged installs.
 install: build
-	cmake --install $(BUILD) --prefix $(PREFIX)
+	cmake --install $(RUN) --prefix $(PREFIX)
 
 package: build-tests
 	cd $(BUILD) && cpack
@@ -112,4 +115,4 @@ docs: build-tests web web-driver
 	node scripts/page-picture.mjs docs/web-page.jpg
 
 clean:
-	rm -rf $(BUILD) $(WINDOWS) $(WEB)
+	rm -rf $(RUN) $(BUILD) $(WINDOWS) $(WEB)
