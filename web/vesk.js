@@ -44,6 +44,9 @@
     }
     function chartWords(name) {
         const words = ["--michel-levy", ...lightWords()];
+        // Both polars: the field crossed, a strip of parallel polars below it; the strip and the table are crossed.
+        if (checked("polars") === "both") words.push("--polars", "both");
+        if ($("paper").value === "letter") words.push("--paper", "letter");
         if (checked("plate")) words.push("--compensator", checked("plate"));
         if (!$("minerals").checked) words.push("--minerals", "none");
         if ($("anomalous").value) words.push("--dispersion", $("anomalous").value);
@@ -286,7 +289,7 @@
     });
     $("choices").addEventListener("submit", (event) => event.preventDefault());
     $("print").addEventListener("click", () => window.print());
-    for (const control of document.querySelectorAll("#choices input[type=radio], #choices input[type=checkbox], #light, #anomalous"))
+    for (const control of document.querySelectorAll("#choices input[type=radio], #choices input[type=checkbox], #light, #anomalous, #paper"))
         control.addEventListener("change", redraw);
     for (const button of document.querySelectorAll("button[data-save]"))
         button.addEventListener("click", () => {

@@ -84,7 +84,7 @@ async function choose({ space = "sRGB", light = "D65", eye = "classic tables", p
     await page.selectOption("#light", light);
     await page.getByRole("radio", { name: eye }).check();
     await page.getByRole("radio", { name: plate }).check();
-    await page.getByRole("radio", { name: polars }).check();
+    await page.getByRole("radio", { name: polars, exact: true }).check();
     await page.getByRole("checkbox", { name: "mineral names" }).setChecked(minerals);
 }
 
@@ -128,6 +128,15 @@ test("each download is vesk-export's file for the same options", async () => {
     const [named] = await Promise.all([page.waitForEvent("download"), page.getByRole("button", { name: "Chart (PDF)" }).click()]);
     assert.equal(named.suggestedFilename(), "michel-levy-cie-a-as-seen-red-plate.pdf");
     await choose({ space: "CIE RGB", light: "CIE A", eye: "as seen by the eye", plate: "red plate, 551 nm", polars: "parallel", minerals: false });
+    // Both polars and Letter paper: a chart of vesk-export's, the strip and the table crossed.
+    await page.getByRole("radio", { name: "both: parallel in a strip below" }).check();
+    await page.selectOption("#paper", "letter");
+    const seen = ["--illuminant", "CIE A", "--color-space", "CIE RGB", "--as-seen"];
+    assert.ok((await saved("Chart (PDF)")).equals(exported(["--michel-levy", ...seen, "--polars", "both", "--paper", "letter",
+                                                           "--compensator", "red", "--minerals", "none"], "b.pdf")));
+    assert.ok((await saved("Table (CSV)")).equals(exported(["--table", ...seen], "b.csv")));
+    await page.selectOption("#paper", "a4");
+    await page.getByRole("radio", { name: "parallel", exact: true }).check();
     // An anomalous mineral's strip below the field.
     await page.selectOption("#anomalous", "example:zero-near-550");
     assert.ok((await saved("Chart (PDF)")).equals(exported([...chart, "--dispersion", "example:zero-near-550"], "a.pdf")));
