@@ -270,10 +270,14 @@
     for (const [id, input] of Object.entries(inputs))
         limits[id] = text(call("vesk_input_limits", ["number"], [input])).split(" ").map(Number);
     // The input's number; otherwise the last good one stays, and the read-out says why.
+    // A refusal stands beside its field, tied to it for screen readers.
     function take(id, current) {
         const answer = call("vesk_input_value", ["number", "string", "number"], [inputs[id], $(id).value, current]);
+        const refused = $(`${id}-refused`);
+        refused.hidden = !answer.failed;
+        refused.textContent = answer.failed ? text(answer) : "";
+        $(id).setAttribute("aria-invalid", String(answer.failed));
         if (!answer.failed) return Number(text(answer));
-        say(text(answer));
         $(id).value = String(current);
         return null;
     }

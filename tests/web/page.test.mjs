@@ -223,16 +223,23 @@ test("pointing reads what the desktop window reads", async () => {
     await page.press("#thickness", "Enter");
     await page.mouse.move(0, 0);
     // Text that is no thickness or temperature in range is refused in the window's words.
+    // It stands beside its field, which names it as its description.
     for (const [field, typed, current] of [["thickness", "3O", 30], ["kelvin", "500", 3200]]) {
         await page.fill(`#${field}`, typed);
         await page.press(`#${field}`, "Enter");
-        assert.equal(await page.textContent("#readout"), desktop("refuse", field, typed, current));
+        assert.equal(await page.textContent(`#${field}-refused`), desktop("refuse", field, typed, current));
+        assert.equal(await page.isVisible(`#${field}-refused`), true);
+        assert.equal(await page.getAttribute(`#${field}`, "aria-invalid"), "true");
+        assert.equal(await page.locator(`#${field}`).evaluate((input) => input.ariaDescribedByElements?.[0]?.id ??
+                                                                         input.getAttribute("aria-describedby")),
+                     `${field}-refused`);
         assert.equal(await page.inputValue(`#${field}`), String(current));
     }
     // A decimal comma, as a German keypad types it, is taken.
     await page.fill("#thickness", "28,5");
     await page.press("#thickness", "Enter");
     assert.equal(await page.inputValue("#thickness"), "28.5");
+    assert.equal(await page.isVisible("#thickness-refused"), false, "a value taken clears the refusal");
     await page.fill("#thickness", "30");
     await page.press("#thickness", "Enter");
 });
@@ -245,7 +252,7 @@ test("a paste of millions of letters into a field is refused, and the page goes 
             input.value = "7".repeat(2_000_000);
             input.dispatchEvent(new Event("change"));
         }, field);
-        assert.match(await page.textContent("#readout"), /"7{48}\.\.\.7{29}"/, field);
+        assert.match(await page.textContent(`#${field}-refused`), /"7{48}\.\.\.7{29}"/, field);
     }
     assert.equal(await page.inputValue("#thickness"), "30");
     assert.equal(await page.getAttribute("#thickness", "maxlength"), "64");
