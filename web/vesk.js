@@ -7,7 +7,12 @@
     const $ = (id) => document.getElementById(id);
     const step = 2.5, chartRetardation = 2500, chartThickness = 50;
     const plates = { red: 551, quarter: 147 };
-    const pointHint = "Point at the chart to read it; a click pins a point, and the arrow keys move it.";
+    // The hint in the words of the device: a finger, or a mouse and keys.
+    const coarse = matchMedia("(pointer: coarse)").matches;
+    const pointHint = coarse ? "Drag a finger over the chart to read it; a tap pins a point, and the buttons below move it."
+                             : "Point at the chart to read it; a click pins a point, and the arrow keys move it.";
+    // A finger hides what it touches: it reads the point this far above it, and shows it.
+    const fingerLift = 40;
 
     // The core's answer: its bytes, or its message when it failed; read
     // before the next call, which may reuse or move them. Text goes to the
@@ -195,11 +200,19 @@
         say(retardation === null ? pointHint : text(call("vesk_reading", ["number", "number"], [retardation, thickness])));
     }
 
-    // The point of the page under the pointer, and what lies there.
+    // The point of the page under the pointer (above a finger), and what lies there.
+    let touching = false;
     function locate(event) {
         const box = $("page").getBoundingClientRect();
+        const lift = touching ? fingerLift : 0;
         const x = (event.clientX - box.left) / box.width * field.width;
-        const y = field.height - (event.clientY - box.top) / box.height * field.height;
+        const y = field.height - (event.clientY - lift - box.top) / box.height * field.height;
+        const mark = $("finger");
+        mark.hidden = !touching;
+        if (touching) {
+            mark.style.left = `${event.clientX - box.left}px`;
+            mark.style.top = `${event.clientY - lift - box.top}px`;
+        }
         const answer = call("vesk_locate", ["string", "number", "number"], [chartWords("chart.svg").join("\n"), x, y]);
         if (answer.failed) return null;
         const [part, value] = text(answer).split(" ");
@@ -228,8 +241,15 @@
         readPoint(null);
     }
 
-    $("chart").addEventListener("pointermove", (event) => { shown = locate(event); readPoint(shown); });
-    $("chart").addEventListener("pointerleave", () => { shown = null; readPoint(null); });
+    $("chart").addEventListener("pointerdown", (event) => { touching = event.pointerType === "touch"; });
+    $("chart").addEventListener("pointermove", (event) => {
+        touching = event.pointerType === "touch";
+        shown = locate(event);
+        readPoint(shown);
+    });
+    const away = () => { $("finger").hidden = true; shown = null; readPoint(null); };
+    $("chart").addEventListener("pointerleave", away);
+    $("chart").addEventListener("pointercancel", away);
     $("chart").addEventListener("click", (event) => {
         const at = locate(event);
         if (!at) return;
@@ -237,27 +257,32 @@
         shown = null;
         movePin(at.retardation);
     });
-    $("chart").addEventListener("keydown", (event) => {
+    // The keys and the buttons below the chart move the pin alike.
+    function nudge(key) {
         const start = pin ?? Math.floor(chartRetardation / 2 / step) * step;
-        switch (event.key) {
+        switch (key) {
         case "ArrowLeft": movePin(pin === null ? start : start - step); break;
         case "ArrowRight": movePin(pin === null ? start : start + step); break;
         case "ArrowUp":
         case "ArrowDown":
             pin = start;
-            setThickness(Math.min(Math.max(thickness + (event.key === "ArrowUp" ? 1 : -1), limits.thickness[0]),
+            setThickness(Math.min(Math.max(thickness + (key === "ArrowUp" ? 1 : -1), limits.thickness[0]),
                                   limits.thickness[1]));
             break;
         case "Escape":
-            if (pin === null) return;
+            if (pin === null) return false;
             pin = null;
             showPin();
             readPoint(null);
             break;
-        default: return;
+        default: return false;
         }
-        event.preventDefault();
-    });
+        return true;
+    }
+    $("chart").addEventListener("keydown", (event) => { if (nudge(event.key)) event.preventDefault(); });
+    const keys = { left: "ArrowLeft", right: "ArrowRight", up: "ArrowUp", down: "ArrowDown" };
+    for (const button of document.querySelectorAll("button[data-nudge]"))
+        button.addEventListener("click", () => nudge(keys[button.dataset.nudge]));
 
     function setThickness(value) {
         thickness = value;

@@ -331,6 +331,43 @@ test("printed, the chart alone fills one landscape page, with no controls and no
     assert.equal(blackRows, 0, "rows black from edge to edge");
 });
 
+test("on a phone, a finger reads the chart, a tap pins, buttons move the pin, and every control is 44 px tall", async () => {
+    const phone = await browser.newContext({ viewport: { width: 390, height: 844 }, hasTouch: true, isMobile: true });
+    await phone.setOffline(true);
+    const p = await phone.newPage();
+    p.on("pageerror", (error) => assert.fail(`the page failed: ${error.message}`));
+    await p.goto(pathToFileURL(join(folder, "vesk.html")).href);
+    await p.waitForSelector("body[data-ready=yes]", { timeout: 20000 });
+    for (const control of await p.locator("#choices button, #choices select, #choices input[inputmode], #choices label, #nudge button, summary").all()) {
+        const box = await control.boundingBox();
+        if (box) assert.ok(box.height >= 44 - 0.01, `${await control.textContent()}: ${box.height} px`);
+    }
+    const hint = await p.textContent("#readout");
+    assert.match(hint, /Drag a finger/);
+    assert.match(hint, /a tap pins/);
+    await p.locator("#chart").scrollIntoViewIfNeeded();
+    const box = await p.locator("#page").boundingBox();
+    const retardationRead = async () => Number((await p.textContent("#readout")).split(" nm")[0]);
+    // A drag reads the point above the finger, all the way.
+    const read = [];
+    for (const share of [0.3, 0.5]) {
+        await p.locator("#chart").dispatchEvent("pointermove", { pointerType: "touch", isPrimary: true,
+            clientX: box.x + box.width * share, clientY: box.y + box.height * 0.6 });
+        read.push(await retardationRead());
+        assert.equal(await p.isVisible("#finger"), true);
+    }
+    assert.ok(read[1] > read[0], read.join(" < "));
+    await p.locator("#chart").dispatchEvent("pointerleave");
+    await p.touchscreen.tap(box.x + box.width * 0.4, box.y + box.height * 0.6);
+    assert.equal(await p.isVisible("#pin"), true, "a tap pins");
+    const pinned = await retardationRead();
+    await p.getByRole("button", { name: "Pin a row (2.5 nm) to the right" }).tap();
+    assert.equal(await retardationRead(), pinned + 2.5);
+    await p.getByRole("button", { name: "1 µm thicker" }).tap();
+    assert.equal(await p.inputValue("#thickness"), "31");
+    await phone.close();
+});
+
 test("on a phone's width the choices stand above the chart; a dark scheme stays around the chart", async () => {
     await page.setViewportSize({ width: 390, height: 844 });
     const form = await page.locator("#choices").boundingBox(), chart = await page.locator("#chart").boundingBox();
