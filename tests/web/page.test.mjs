@@ -331,6 +331,24 @@ test("printed, the chart alone fills one landscape page, with no controls and no
     assert.equal(blackRows, 0, "rows black from edge to edge");
 });
 
+test("on a laptop the chart and its read-out are in view together, and the strip is small and labelled", async () => {
+    const laptop = await browser.newContext({ viewport: { width: 1366, height: 657 } });
+    await laptop.setOffline(true);
+    const p = await laptop.newPage();
+    await p.goto(pathToFileURL(join(folder, "vesk.html")).href);
+    await p.waitForSelector("body[data-ready=yes]", { timeout: 20000 });
+    const chart = await p.locator("#page").boundingBox();
+    await p.mouse.move(chart.x + chart.width * 0.5, chart.y + chart.height * 0.6);
+    assert.match(await p.textContent("#readout"), / nm, /);
+    const readout = await p.locator("#readout").boundingBox();
+    assert.ok(chart.y >= 0 && chart.y + chart.height <= 657, `the chart from ${chart.y} to ${chart.y + chart.height}`);
+    assert.ok(readout.y >= 0 && readout.y + readout.height <= 657, `the read-out from ${readout.y} to ${readout.y + readout.height}`);
+    const strip = await p.locator("#strip").boundingBox();
+    assert.ok(strip.height <= 400, `the strip ${strip.height} px tall`);
+    assert.match(await p.textContent("#strip-figure figcaption"), /Strip \(TIFF\)/);
+    await laptop.close();
+});
+
 test("on a phone, a finger reads the chart, a tap pins, buttons move the pin, and every control is 44 px tall", async () => {
     const phone = await browser.newContext({ viewport: { width: 390, height: 844 }, hasTouch: true, isMobile: true });
     await phone.setOffline(true);
