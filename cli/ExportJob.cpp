@@ -22,12 +22,6 @@ std::optional<Paper> ParsePaper(const std::string& word)
     return std::nullopt;
 }
 
-// The format of a chart job's file, as its name's extension says.
-ChartFormat ChartFormatOf(const Job& job)
-{
-    return job.output.extension == "svg" ? ChartFormat::Svg : ChartFormat::Pdf;
-}
-
 }  // namespace
 
 std::string ReadJob(GivenOptions given, Job& job)
@@ -102,15 +96,3 @@ std::string ReadJob(GivenOptions given, Job& job)
     }
     return {};
 }
-
-std::string JobFile(const Job& job)
-{
-    const EngineChoice& choice = job.choice;
-    if (job.table) return TableFile(choice);
-    if (job.chart) return LabChartFile(*job.chart, ChartFormatOf(job), choice, job.lab);
-    if (job.output.extension == "png") return StripPngFile(choice);
-    if (!choice.classic) return EngineStripFile(choice);
-    // The classic strip is what the window's "OK" and "SAVE" make of the choice.
-    return ClassicChartFile(choice.settings.space == OutputSpace::CieRgb ? CieRgb : Srgb, choice.illuminant);
-}
-

@@ -1,0 +1,24 @@
+#pragma once
+// What a front end asks to have written, and the one file it then is, as
+// bytes: vesk-export's options, the window's and the page's choices all
+// come to a Job, so that each writes the same.
+
+#include <optional>
+#include <string>
+
+#include "jobs/ChartFiles.h"
+#include "jobs/EngineChoice.h"
+#include "jobs/OutputName.h"
+
+struct Job {
+    std::optional<ChartKind> chart;
+    bool table = false;
+    std::string allDir;
+    OutputName output;
+    LabChart lab;
+    EngineChoice choice;
+};
+
+// The one file a job writes, as bytes. Throws NoLightError for settings that
+// show no light.
+std::string JobFile(const Job& job);
