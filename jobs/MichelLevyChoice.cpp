@@ -32,8 +32,8 @@ EngineChoice EngineChoiceOf(const MichelLevyChoice& c)
         choice.settings.analyserDegrees = ParallelPolars;
         choice.classic = false;
     }
-    if (c.anomalous) {
-        const ExampleDispersion& e = ExampleDispersions[0];
+    if (c.anomalous > 0) {
+        const ExampleDispersion& e = ExampleDispersions[c.anomalous - 1];
         SetDispersion(choice, CauchyDispersion(e.atF, e.atD, e.atC), std::string(e.title));
     }
     return choice;
@@ -44,5 +44,23 @@ LabChart LabChartOf(const MichelLevyChoice& c)
     LabChart lab;
     if (c.minerals) lab.minerals = BuiltInMinerals();
     lab.stripPlate = c.plate;
+    lab.bothPolars = c.bothPolars;
+    lab.paper = c.paper;
     return lab;
+}
+
+Job JobOf(const MichelLevyChoice& c, const std::string& extension)
+{
+    Job job;
+    job.output.extension = extension;
+    if (extension == "pdf" || extension == "svg")
+        job.chart = ChartKind::MichelLevy;
+    else
+        job.table = extension == "csv";
+    // The strip and the table are the field's: no strips below it.
+    MichelLevyChoice field = c;
+    if (!job.chart) field.anomalous = 0;
+    job.choice = EngineChoiceOf(field);
+    if (job.chart) job.lab = LabChartOf(c);
+    return job;
 }

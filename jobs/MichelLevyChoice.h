@@ -9,6 +9,7 @@
 #include "colour/Illuminant.h"
 #include "jobs/ChartExport.h"
 #include "jobs/EngineChoice.h"
+#include "jobs/Job.h"
 
 // One of the 22 classic charts: the main dialog's last "OK", sRGB D65
 // before any.
@@ -25,8 +26,12 @@ struct MichelLevyChoice {
     bool asSeen = false;
     double plate = 0;  // the strips' compensator, nm; 0 for none
     bool parallel = false;
+    bool bothPolars = false;  // crossed in the field, parallel in a strip below it
     bool minerals = true;
-    bool anomalous = false;  // a strip of the first example of a dispersing birefringence
+    int anomalous = 0;        // a strip of ExampleDispersions[anomalous - 1]; 0 for none
+    Paper paper = Paper::A4;
+
+    bool operator==(const MichelLevyChoice&) const = default;
 };
 
 // The choice of a window opened from a classic chart: its colours, as the
@@ -39,3 +44,9 @@ MichelLevyChoice AsSeenChoice();
 // reason when they cannot be read (a temperature out of range).
 EngineChoice EngineChoiceOf(const MichelLevyChoice& choice);
 LabChart LabChartOf(const MichelLevyChoice& choice);
+
+// The job that writes the choice's file of a kind, by its extension: the
+// chart (pdf, svg), or the strip (tif, png) or the table (csv) of its field
+// alone, without the strips below it (compensator, parallel polars,
+// anomalous). The same file vesk-export writes for the same options.
+Job JobOf(const MichelLevyChoice& choice, const std::string& extension);

@@ -4,6 +4,8 @@
 // pointing and the pin, and the downloads.
 (async () => {
     const core = await VeskCore();
+    // The page's state in the core: one object, handed to every call.
+    const state = core._vesk_new_page();
     const $ = (id) => document.getElementById(id);
     const step = 2.5, chartRetardation = 2500, chartThickness = 50;
     const plates = { red: 551, quarter: 147 };
@@ -26,43 +28,32 @@
             return at;
         });
         try {
-            const at = core.ccall(name, "number", types.map((type) => (type === "string" ? "number" : type)),
-                                  values.map((value, i) => held[i] ?? value));
-            return { bytes: core.HEAPU8.subarray(at, at + core._vesk_size()), failed: core._vesk_failed() !== 0 };
+            const at = core.ccall(name, "number", ["number", ...types.map((type) => (type === "string" ? "number" : type))],
+                                  [state, ...values.map((value, i) => held[i] ?? value)]);
+            return { bytes: core.HEAPU8.subarray(at, at + core._vesk_size(state)), failed: core._vesk_failed(state) !== 0 };
         } finally {
             for (const at of held) if (at !== null) core._free(at);
         }
     }
     const decoder = new TextDecoder();
     const text = (answer) => decoder.decode(answer.bytes);
-    const exportFile = (words) => call("vesk_export", ["string"], [words.join("\n")]);
 
     const checked = (name) => document.querySelector(`input[name=${name}]:checked`).value;
     let kelvin = 3200, thickness = 30, pin = null, field = null, shown = null;
 
-    function lightWords() {
-        const light = $("light").value === "blackbody" ? `blackbody:${kelvin}` : $("light").value;
-        const words = ["--illuminant", light, "--color-space", checked("space")];
-        if (checked("eye") === "as-seen") words.push("--as-seen");
-        if (checked("polars") === "parallel") words.push("--polars", "parallel");
-        return words;
+    // The form's choice, handed to the core in numbers before it draws or writes.
+    function choose() {
+        const light = $("light");
+        const illuminant = light.value === "blackbody" ? 0 : light.selectedIndex + 1;
+        const polars = { crossed: 0, parallel: 1, both: 2 }[checked("polars")];
+        core.ccall("vesk_choose", null, Array(10).fill("number"),
+                   [state, checked("space") === "CIE RGB" ? 1 : 0, illuminant, kelvin, checked("eye") === "as-seen" ? 1 : 0,
+                    plates[checked("plate")] ?? 0, polars, $("minerals").checked ? 1 : 0, $("anomalous").selectedIndex,
+                    $("paper").value === "letter" ? 1 : 0]);
     }
-    function chartWords(name) {
-        const words = ["--michel-levy", ...lightWords()];
-        // Both polars: the field crossed, a strip of parallel polars below it; the strip and the table are crossed.
-        if (checked("polars") === "both") words.push("--polars", "both");
-        if ($("paper").value === "letter") words.push("--paper", "letter");
-        if (checked("plate")) words.push("--compensator", checked("plate"));
-        if (!$("minerals").checked) words.push("--minerals", "none");
-        if ($("anomalous").value) words.push("--dispersion", $("anomalous").value);
-        return [...words, "-o", name];
-    }
-    const stripWords = (name) => [...lightWords(), "-o", name];
-    const tableWords = (name) => ["--table", ...lightWords(), "-o", name];
-    function wordsFor(name) {
-        if (/\.(pdf|svg)$/.test(name)) return chartWords(name);
-        return name.endsWith(".csv") ? tableWords(name) : stripWords(name);
-    }
+    // The kinds of file, by the download buttons' names' extensions.
+    const kinds = { pdf: 0, svg: 1, tif: 2, png: 3, csv: 4 };
+    const kindOf = (name) => kinds[name.split(".").pop()];
     const types = { pdf: "application/pdf", svg: "image/svg+xml", tif: "image/tiff", png: "image/png", csv: "text/csv" };
     const blobOf = (answer, name) => new Blob([answer.bytes], { type: types[name.split(".").pop()] });
 
@@ -70,7 +61,8 @@
 
     // Where the page's field lies, in points: left, bottom, right, top, page width, height.
     function readField() {
-        const answer = call("vesk_field", ["string"], [chartWords("chart.svg").join("\n")]);
+        choose();
+        const answer = call("vesk_field", [], []);
         const v = text(answer).trim().split(" ").map(Number);
         field = { left: v[0], bottom: v[1], right: v[2], top: v[3], width: v[4], height: v[5] };
         window.veskField = field;
@@ -87,7 +79,7 @@
             [canvas.width, canvas.height] = [width, height];
             stripPixels = new ImageData(width, height);
         }
-        const from = core._vesk_pixels();
+        const from = core._vesk_pixels(state);
         stripPixels.data.set(core.HEAPU8.subarray(from, from + width * height * 4));
         canvas.getContext("2d").putImageData(stripPixels, 0, 0);
     }
@@ -97,10 +89,11 @@
     // another size.
     let drawing = null, choices = 0;
     function drawPage() {
-        const answer = call("vesk_page", ["string"], [chartWords("chart.svg").join("\n")]);
+        choose();
+        const answer = call("vesk_page", [], []);
         if (answer.failed) return text(answer);
         // One command a line, each line ended.
-        const commands = text(answer).split("\n").slice(0, -1), pixels = core._vesk_pixels();
+        const commands = text(answer).split("\n").slice(0, -1), pixels = core._vesk_pixels(state);
         const images = new Map();
         for (const line of commands) {
             if (line[0] !== "I") continue;
@@ -213,7 +206,7 @@
             mark.style.left = `${event.clientX - box.left}px`;
             mark.style.top = `${event.clientY - lift - box.top}px`;
         }
-        const answer = call("vesk_locate", ["string", "number", "number"], [chartWords("chart.svg").join("\n"), x, y]);
+        const answer = call("vesk_locate", ["number", "number"], [x, y]);
         if (answer.failed) return null;
         const [part, value] = text(answer).split(" ");
         return part ? { part, retardation: Number(value) } : null;
@@ -323,12 +316,13 @@
     for (const button of document.querySelectorAll("button[data-save]"))
         button.addEventListener("click", () => {
             const name = button.dataset.save;
-            const answer = exportFile(wordsFor(name));
+            choose();
+            const answer = call("vesk_export", ["number"], [kindOf(name)]);
             if (answer.failed) return say(text(answer));
             const link = document.createElement("a");
             link.href = URL.createObjectURL(blobOf(answer, name));
             // Named after what it shows, as the window's save dialog names it.
-            link.download = text(call("vesk_suggested_name", ["string"], [wordsFor(name).join("\n")]));
+            link.download = text(call("vesk_suggested_name", ["number"], [kindOf(name)]));
             link.click();
             setTimeout(() => URL.revokeObjectURL(link.href), 1000);
         });
