@@ -270,60 +270,22 @@ TEST_F(EngineExportTest, TheMichelLevyChartNamesItsSettingsInItsTitle)
         EXPECT_NE(std::string::npos, text.find(named)) << named << " in:\n" << text;
 }
 
+// On the command line a wrong option exits with 2 and says why in one line,
+// then where help is; the reading itself is tested in-process (tests/cli).
 TEST_F(EngineExportTest, WrongEngineOptionsAreUsageErrorsThatSayWhy)
 {
-    const std::string spectrum = dir_.file("lamp.csv");
-    std::ofstream(spectrum) << "nm,power\n380,1\n500,bright\n780,1\n";
-    const std::string tif = dir_.file("x.tif"), folder = dir_.file("all"), falling = dir_.file("falling.csv");
-    std::ofstream(falling) << "nm,dn\n500,0.01\n450,0.02\n";
-    const std::string half = dir_.file("half.csv");
-    std::ofstream(half) << "380,0.5\n780,-0.5\n";
-    const struct {
-        std::string args, says;
-    } cases[] = {
-        {"--illuminant blackbody:200 -o " + tif, "the temperature 200 K is out of range: a blackbody takes 1000 to 25000 K"},
-        {"--illuminant daylight:warm -o " + tif, "the temperature \"warm\" is not a number of kelvin"},
-        {"--illuminant cie:d60 -o " + tif, "unknown CIE illuminant \"d60\"; valid: A, D50, D55, D65, D75, F1, F2,"},
-        {"--spectrum " + spectrum + " -o " + tif, "the spectrum file \"" + spectrum + "\", line 3: expected"},
-        {"--spectrum " + dir_.file("none.csv") + " -o " + tif,
-         "cannot read the spectrum file \"" + dir_.file("none.csv") + "\": there is no such file"},
-        {"--spectrum " + spectrum + " --illuminant D65 -o " + tif, "give --illuminant or --spectrum, not both"},
-        {"--polars sideways -o " + tif, "the polars \"sideways\" are neither crossed, parallel nor an angle"},
-        {"--compensator blue -o " + tif, "the compensator \"blue\" is neither red, quarter nor a retardation"},
-        {"--subtract -o " + tif, "--subtract needs --compensator"},
-        {"--as-seen --gamut clip -o " + tif, "--as-seen sets --gamut itself: give one or the other"},
-        {"--adapt vonkries -o " + tif, "unknown value \"vonkries\" for --adapt; valid: none, bradford, cat16"},
-        {"--observer 5 -o " + tif, "unknown value \"5\" for --observer; valid: 2, 10"},
-        {"--table --range 10:5:1 -o " + tif, "the range \"10:5:1\" is not START:STOP:STEP"},
-        {"--table --range 1e17:1e17:1 -o " + tif, "the range \"1e17:1e17:1\" is not START:STOP:STEP in nm with 0 <= "
-                                                  "START < STOP <= 20000"},
-        {"--table --range 0:1:0.000001 -o " + tif, "the range \"0:1:0.000001\" is not"},
-        {"--table --range 0:15000:1 --compensator 9000 -o " + tif,
-         "a plate of 15000 nm and a compensator of 9000 nm reach beyond 20000 nm"},
-        {"--range 0:100:1 -o " + tif, "option --range is for --table only"},
-        {"--table --michel-levy -o " + tif, "give --table or a chart, not both"},
-        {"--polars parallel --all " + folder, "option --polars does not go with --all"},
-        {"--color-space ProPhoto -o " + tif, "unknown colour space \"ProPhoto\"; valid: sRGB, CIE RGB, Display P3"},
-        {"--table --table -o " + tif, "option --table given twice"},
-        {"--dispersion 1,2 -o " + tif, "--dispersion \"1,2\" is neither three birefringences F,D,C of -1 to 1, an "
-                                        "example:NAME nor a file of nm,dn lines that can be read (there is no such file)"},
-        {"--dispersion example:foo -o " + tif,
-         "unknown example \"example:foo\"; valid: example:zero-near-550, example:larger-in-blue"},
-        {"--dispersion " + falling + " -o " + tif, "the dispersion file \"" + falling + "\", line 3: the wavelengths must rise"},
-        {"--thickness 3 -o " + tif, "option --thickness is for --dispersion, whose sections it ends"},
-        {"--table --dispersion 0.01,0.01,0.01 --range 0:1:1 -o " + tif, "option --range takes retardations: with "
-                                                                       "--dispersion the rows are sections"},
-        {"--dispersion " + half + " --thickness 50 -o " + tif,
-         "the thickness \"50\" is not one of above 0 to 40 um, where the sections' retardation stays within 20000 nm"},
-        {"--birefringence-chart --dispersion 0.01,0.01,0.01 -o " + dir_.file("b.pdf"), "option --dispersion makes a strip"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.args);
-        const CommandRun run = Export(c.args);
+    const std::string tif = dir_.file("x.tif");
+    for (const auto& [args, says] : {std::pair{"--illuminant blackbody:200", "the temperature 200 K is out of range"},
+                                     std::pair{"--subtract", "--subtract needs --compensator"},
+                                     std::pair{"--dispersion example:foo", "unknown example \"example:foo\""}}) {
+        SCOPED_TRACE(args);
+        const CommandRun run = Export(std::string(args) + " -o " + tif);
         EXPECT_EQ(2, run.status);
-        EXPECT_TRUE(run.out.starts_with("vesk-export: " + c.says)) << run.out;
+        EXPECT_TRUE(run.out.starts_with(std::string("vesk-export: ") + says)) << run.out;
+        EXPECT_TRUE(run.out.ends_with("\nTry 'vesk-export --help'.\n")) << run.out;
+        EXPECT_EQ(2, std::count(run.out.begin(), run.out.end(), '\n')) << run.out;
     }
-    EXPECT_EQ((std::vector<std::string>{"falling.csv", "half.csv", "lamp.csv"}), dir_.entries());
+    EXPECT_EQ(std::vector<std::string>{}, dir_.entries());
 }
 
 TEST_F(EngineExportTest, EdgesOfTheInputStayExactAndSound)
