@@ -946,7 +946,8 @@ TEST(ProgramTest, TheMichelLevyWindowOpensFromCtrlMAndTheMenuDrawsReadsAndPins)
     });
     ASSERT_TRUE(ran) << "stopped at step " << g_step << ": " << g_seen;
     EXPECT_EQ(0, wrongColours);
-    EXPECT_NE(std::string::npos, reading.find(" nm, 2nd order, at 30 ")) << reading;
+    EXPECT_NE(std::string::npos, reading.find(" nm, 2nd-order blue (hue: ")) << reading;
+    EXPECT_NE(std::string::npos, reading.find("), at 30 ")) << reading;
     EXPECT_NE(std::string::npos, reading.find("0.023: ")) << reading;
     EXPECT_NE(std::string::npos, reading.find("augite")) << reading;
     EXPECT_TRUE(pinFocused);
