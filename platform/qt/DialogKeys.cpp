@@ -48,10 +48,61 @@ UINT VirtualKey(int key)
 
 }  // namespace
 
+// Enter presses the focused push button; without one it means the default
+// push button, or IDOK.
+void DialogWidget::EnterKey(QWidget* focus, long focusIndex, bool onControl)
+{
+    const auto& items = m_owner.Template().items;
+    if (onControl && IsPushButton(items[focusIndex])) {
+        static_cast<QPushButton*>(focus)->click();
+        return;
+    }
+    int id = IDOK;
+    for (const DialogItem& item : items)
+        if (item.cls == ControlClass::Button && (item.style & BS_TYPEMASK) == BS_DEFPUSHBUTTON) id = item.id;
+    Command(id);
+}
+
+// Tab and Shift+Tab: from outside the controls, Tab starts at the first stop
+// and Shift+Tab at the last.
+void DialogWidget::TabKey(bool backward, long focusIndex, bool onControl)
+{
+    const auto& items = m_owner.Template().items;
+    const std::size_t n = m_controls.size();
+    const std::size_t from = onControl ? static_cast<std::size_t>(focusIndex) : (backward ? 0 : n - 1);
+    const std::vector<ControlState> states = States();
+    const std::size_t to = NextTabStop(items, states, from, backward);
+    if (IsTabStop(items, states, to)) m_controls[to]->setFocus(backward ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+}
+
+// The arrows move to the next control of the group that can take the focus,
+// whatever its kind, and check an automatic radio button; an edit field
+// keeps them for its caret.
+bool DialogWidget::ArrowKey(bool backward, long focusIndex, bool onControl)
+{
+    const auto& items = m_owner.Template().items;
+    if (!onControl || IsEdit(items[focusIndex])) return false;
+    const std::size_t next = NextInGroup(items, States(), static_cast<std::size_t>(focusIndex), backward);
+    if (next != static_cast<std::size_t>(focusIndex)) {
+        m_controls[next]->setFocus(backward ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+        auto* button = qobject_cast<QAbstractButton*>(m_controls[next]);
+        if (IsAutoRadio(items[next]) && !button->isChecked()) button->click();
+    }
+    return true;
+}
+
+// F1 asks the main window for help, or this dialog where there is none.
+void DialogWidget::HelpKey()
+{
+    if (CWinApp* app = AfxGetApp(); app && app->m_pMainWnd)
+        app->m_pMainWnd->DispatchFromPlatform(WM_COMMAND, MAKEWPARAM(ID_HELP, 0));
+    else
+        Command(ID_HELP);
+}
+
 bool DialogWidget::DialogKey(QKeyEvent* event, QWidget* focus)
 {
     const auto mods = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
-    const auto& items = m_owner.Template().items;
     const auto focusIndex = std::find(m_controls.begin(), m_controls.end(), focus) - m_controls.begin();
     const bool onControl = focusIndex < static_cast<long>(m_controls.size());
 
@@ -61,27 +112,12 @@ bool DialogWidget::DialogKey(QKeyEvent* event, QWidget* focus)
     }
 
     switch (event->key()) {
-    case Qt::Key_Escape:
-        Command(IDCANCEL);
-        return true;
+    case Qt::Key_Escape: Command(IDCANCEL); return true;
     case Qt::Key_Return:
-    case Qt::Key_Enter:
-        if (onControl && IsPushButton(items[focusIndex])) {
-            static_cast<QPushButton*>(focus)->click();
-        } else {
-            // Without a focused push button Enter means the default push button, or IDOK.
-            int id = IDOK;
-            for (const DialogItem& item : items)
-                if (item.cls == ControlClass::Button && (item.style & BS_TYPEMASK) == BS_DEFPUSHBUTTON) id = item.id;
-            Command(id);
-        }
-        return true;
+    case Qt::Key_Enter: EnterKey(focus, focusIndex, onControl); return true;
     case Qt::Key_F1:
         if (mods) return false;
-        if (CWinApp* app = AfxGetApp(); app && app->m_pMainWnd)
-            app->m_pMainWnd->DispatchFromPlatform(WM_COMMAND, MAKEWPARAM(ID_HELP, 0));
-        else
-            Command(ID_HELP);
+        HelpKey();
         return true;
     case Qt::Key_Space:
         if (mods != Qt::AltModifier) return false;
@@ -91,45 +127,21 @@ bool DialogWidget::DialogKey(QKeyEvent* event, QWidget* focus)
         if (mods != Qt::AltModifier) return false;
         m_owner.DispatchFromPlatform(WM_SYSCOMMAND, SC_CLOSE);
         return true;
-    case Qt::Key_Menu:
-        ShowSystemMenu(MenuPosition(focus));
-        return true;
+    case Qt::Key_Menu: ShowSystemMenu(MenuPosition(focus)); return true;
     case Qt::Key_F10:
         if (mods != Qt::ShiftModifier) return false;
         ShowSystemMenu(MenuPosition(focus));
         return true;
     case Qt::Key_Tab:
-    case Qt::Key_Backtab: {
+    case Qt::Key_Backtab:
         if (mods & (Qt::ControlModifier | Qt::AltModifier)) return false;
-        const bool backward = event->key() == Qt::Key_Backtab || (mods & Qt::ShiftModifier);
-        // From outside the controls, Tab starts at the first stop and Shift+Tab at the last.
-        const std::size_t n = m_controls.size();
-        const std::size_t from = onControl ? static_cast<std::size_t>(focusIndex) : (backward ? 0 : n - 1);
-        const std::vector<ControlState> states = States();
-        const std::size_t to = NextTabStop(items, states, from, backward);
-        if (IsTabStop(items, states, to))
-            m_controls[to]->setFocus(backward ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+        TabKey(event->key() == Qt::Key_Backtab || (mods & Qt::ShiftModifier), focusIndex, onControl);
         return true;
-    }
     case Qt::Key_Up:
-    case Qt::Key_Left:
+    case Qt::Key_Left: return ArrowKey(true, focusIndex, onControl);
     case Qt::Key_Down:
-    case Qt::Key_Right: {
-        // An edit field moves its caret.
-        if (!onControl || IsEdit(items[focusIndex])) return false;
-        // Arrows move to the next control of the group that can take the
-        // focus, whatever its kind, and check an automatic radio button.
-        const bool backward = event->key() == Qt::Key_Up || event->key() == Qt::Key_Left;
-        const std::size_t next = NextInGroup(items, States(), static_cast<std::size_t>(focusIndex), backward);
-        if (next != static_cast<std::size_t>(focusIndex)) {
-            m_controls[next]->setFocus(backward ? Qt::BacktabFocusReason : Qt::TabFocusReason);
-            auto* button = qobject_cast<QAbstractButton*>(m_controls[next]);
-            if (IsAutoRadio(items[next]) && !button->isChecked()) button->click();
-        }
-        return true;
-    }
-    default:
-        return false;
+    case Qt::Key_Right: return ArrowKey(false, focusIndex, onControl);
+    default: return false;
     }
 }
 

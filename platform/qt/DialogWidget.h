@@ -61,6 +61,10 @@ private:
     // Escape, Enter, Tab, F1, arrows within groups, Alt+Space, Shift+F10 and
     // the Menu key, Alt+F4.
     bool DialogKey(QKeyEvent* event, QWidget* focus);
+    void EnterKey(QWidget* focus, long focusIndex, bool onControl);
+    void TabKey(bool backward, long focusIndex, bool onControl);
+    bool ArrowKey(bool backward, long focusIndex, bool onControl);
+    void HelpKey();
     QPoint MenuPosition(QWidget* focus) const;
     // Asks the dialog for the tooltip of control index at pos and shows it.
     void ShowToolTip(int index, const QPoint& pos, const QPoint& globalPos);
