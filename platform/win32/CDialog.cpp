@@ -83,27 +83,44 @@ LRESULT DialogMessage(CWnd& wnd, UINT message, WPARAM wParam, LPARAM lParam, boo
 
 namespace {
 
+// The dialog's window made: the dialog takes it over, initialises, and is fitted.
+INT_PTR InitDialog(HWND hwnd, LPARAM lParam)
+{
+    auto* dialog = reinterpret_cast<CDialog*>(lParam);
+    SetWindowLongPtrW(hwnd, DWLP_USER, lParam);
+    dialog->AttachToWindow(hwnd);
+    FollowFocus(hwnd);
+    RouteKeysOf(hwnd, dialog->IsModeless());
+    const bool focusFirst = dialog->OnInitDialog();
+    OfferUncheckedGroupsToTab(hwnd, dialog->Template());
+    FitToWorkArea(hwnd);
+    // The focus goes to the first tab stop of the template, once the
+    // dialog is fitted, so that it scrolls into view.
+    if (focusFirst)
+        for (const DialogItem& item : dialog->Template().items)
+            if (item.style & WS_TABSTOP) {
+                SetFocus(GetDlgItem(hwnd, item.id));
+                break;
+            }
+    return FALSE;
+}
+
+// A message for the dialog's message map, and its answer to the dialog manager.
+INT_PTR Dispatch(HWND hwnd, CDialog& dialog, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    bool defaultWanted = false;
+    const LRESULT result = DialogMessage(dialog, message, wParam, lParam, defaultWanted);
+    if (message == WM_COMMAND && HIWORD(wParam) == BN_CLICKED && dialog.GetWidget())
+        OfferUncheckedGroupsToTab(hwnd, dialog.Template());
+    if (defaultWanted) return FALSE;
+    if (message == WM_QUERYDRAGICON) return static_cast<INT_PTR>(result);
+    SetWindowLongPtrW(hwnd, DWLP_MSGRESULT, result);
+    return TRUE;
+}
+
 INT_PTR CALLBACK DialogProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message == WM_INITDIALOG) {
-        auto* dialog = reinterpret_cast<CDialog*>(lParam);
-        SetWindowLongPtrW(hwnd, DWLP_USER, lParam);
-        dialog->AttachToWindow(hwnd);
-        FollowFocus(hwnd);
-        RouteKeysOf(hwnd, dialog->IsModeless());
-        const bool focusFirst = dialog->OnInitDialog();
-        OfferUncheckedGroupsToTab(hwnd, dialog->Template());
-        FitToWorkArea(hwnd);
-        // The focus goes to the first tab stop of the template, once the
-        // dialog is fitted, so that it scrolls into view.
-        if (focusFirst)
-            for (const DialogItem& item : dialog->Template().items)
-                if (item.style & WS_TABSTOP) {
-                    SetFocus(GetDlgItem(hwnd, item.id));
-                    break;
-                }
-        return FALSE;
-    }
+    if (message == WM_INITDIALOG) return InitDialog(hwnd, lParam);
     CDialog* dialog = DialogOf(hwnd);
     if (!dialog) return FALSE;
     if (ScrollDialog(hwnd, message, wParam, lParam)) return TRUE;
@@ -149,14 +166,7 @@ INT_PTR CALLBACK DialogProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM 
     default:
         return FALSE;
     }
-    bool defaultWanted = false;
-    const LRESULT result = DialogMessage(*dialog, message, wParam, lParam, defaultWanted);
-    if (message == WM_COMMAND && HIWORD(wParam) == BN_CLICKED && dialog->GetWidget())
-        OfferUncheckedGroupsToTab(hwnd, dialog->Template());
-    if (defaultWanted) return FALSE;
-    if (message == WM_QUERYDRAGICON) return static_cast<INT_PTR>(result);
-    SetWindowLongPtrW(hwnd, DWLP_MSGRESULT, result);
-    return TRUE;
+    return Dispatch(hwnd, *dialog, message, wParam, lParam);
 }
 
 // A black frame is painted black every time. Wine paints it in its own
