@@ -15,6 +15,7 @@
 #include "platform/CDC.h"
 #include "platform/CFileDialog.h"
 #include "platform/CPen.h"
+#include "platform/CWinApp.h"
 #include "platform/PathKind.h"
 #include "res/resource.h"
 #include "text/InputText.h"
@@ -80,6 +81,12 @@ const MessageMap* CMichelLevyDlg::GetMessageMap() const
 BOOL CMichelLevyDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
+    // vesk's icon, in the title bar and the task bar, as the main dialog's.
+    if (CWinApp* app = AfxGetApp()) {
+        const HICON icon = app->LoadIcon(IDR_MAINFRAME);
+        SetIcon(icon, TRUE);
+        SetIcon(icon, FALSE);
+    }
     m_view = MichelLevyView(m_start);
     const MichelLevyChoice& choice = m_view.Choice();
     // Checking sends no click, so no handler runs.

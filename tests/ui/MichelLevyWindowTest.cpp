@@ -123,6 +123,7 @@ TEST(MichelLevyWindowAlone, OpensAsSeenByTheEye)
     CMichelLevyDlg dlg;
     ASSERT_TRUE(dlg.CreateAlone());
     EXPECT_TRUE(dlg.Choice().asSeen);
+    EXPECT_FALSE(dlg.GetWidget()->windowIcon().isNull()) << "vesk's icon";
     EXPECT_EQ(BST_CHECKED, dlg.IsDlgButtonChecked(IDC_ML_AS_SEEN));
     dlg.DestroyWindow();
 }
