@@ -81,15 +81,25 @@ const Special* Find(char32_t letter, bool extras)
     return nullptr;
 }
 
-bool InHelvetica(char32_t letter)
-{
-    return (letter >= 32 && letter < 127) || (letter >= 0xA0 && letter <= 0xFF) || Find(letter, true);
-}
+// How a letter is set: in Helvetica at a code of its encoding, or in the
+// embedded font as a glyph, and how wide it is there; "?" where no font
+// holds it.
+struct SetLetter {
+    int font;            // 1 Helvetica, 2 the embedded font
+    unsigned code;       // the encoding's code, or the glyph
+    double width;        // thousandths of the size
+    bool extra = false;  // a WinAnsi letter that the CMap lists only when used
+    bool lacking = false;
+};
 
-// The letter's glyph in the embedded font, for a letter Helvetica lacks.
-std::uint16_t EmbeddedGlyph(char32_t letter)
+SetLetter SetAs(char32_t letter)
 {
-    return InHelvetica(letter) || ControlLetter(letter) ? 0 : FallbackFont().Glyph(letter);
+    if (letter >= 32 && letter < 127) return {1, static_cast<unsigned>(letter), double(AsciiWidths[letter - 32])};
+    if (letter >= 0xA0 && letter <= 0xFF) return {1, static_cast<unsigned>(letter), double(LatinWidths[letter - 0xA0])};
+    if (const Special* s = Find(letter, true)) return {1, s->code, double(s->width), !Find(letter, false)};
+    if (const std::uint16_t glyph = ControlLetter(letter) ? 0 : FallbackFont().Glyph(letter))
+        return {2, glyph, FallbackFont().Advance(glyph)};
+    return {1, '?', double(AsciiWidths['?' - 32]), false, true};
 }
 
 // Six capitals that name a subset of the font by its glyphs, as PDF asks of
@@ -132,26 +142,22 @@ std::vector<PdfRun> PdfRuns(std::string_view utf8, PdfLetters& used)
 {
     std::vector<PdfRun> runs;
     for (char32_t letter : Letters(utf8)) {
-        const std::uint16_t glyph = EmbeddedGlyph(letter);
-        const int font = glyph ? 2 : 1;
-        if (runs.empty() || runs.back().font != font) runs.push_back({font, font == 1 ? "(" : "<"});
+        const SetLetter set = SetAs(letter);
+        if (runs.empty() || runs.back().font != set.font) runs.push_back({set.font, set.font == 1 ? "(" : "<"});
         std::string& out = runs.back().operand;
-        if (glyph) {
-            out += Hex4(glyph);
-            used.embedded.emplace(glyph, letter);
-        } else if (letter == U'(' || letter == U')' || letter == U'\\') {
+        if (set.font == 2) {
+            out += Hex4(set.code);
+            used.embedded.emplace(static_cast<std::uint16_t>(set.code), letter);
+        } else if (set.code == '(' || set.code == ')' || set.code == '\\') {
             out += '\\';
-            out += static_cast<char>(letter);
-        } else if (letter >= 32 && letter < 127) {
-            out += static_cast<char>(letter);
-        } else if (const Special* special = Find(letter, true); special || (letter >= 0xA0 && letter <= 0xFF)) {
-            const unsigned code = special ? special->code : static_cast<unsigned>(letter);
-            if (special && !Find(letter, false)) used.winAnsi.insert(static_cast<unsigned char>(code));
-            char octal[8];
-            std::snprintf(octal, sizeof octal, "\\%03o", code);
-            out += octal;
+            out += static_cast<char>(set.code);
+        } else if (set.code >= 32 && set.code < 127) {
+            out += static_cast<char>(set.code);
         } else {
-            out += '?';
+            if (set.extra) used.winAnsi.insert(static_cast<unsigned char>(set.code));
+            char octal[8];
+            std::snprintf(octal, sizeof octal, "\\%03o", set.code);
+            out += octal;
         }
     }
     if (runs.empty()) runs.push_back({1, "("});
@@ -225,24 +231,13 @@ std::string PdfUnicodeString(std::string_view utf8)
 double TextWidth(std::string_view utf8, double size)
 {
     double thousandths = 0;
-    for (char32_t letter : Letters(utf8)) {
-        if (letter >= 32 && letter < 127)
-            thousandths += AsciiWidths[letter - 32];
-        else if (letter >= 0xA0 && letter <= 0xFF)
-            thousandths += LatinWidths[letter - 0xA0];
-        else if (const Special* s = Find(letter, true))
-            thousandths += s->width;
-        else if (const std::uint16_t glyph = EmbeddedGlyph(letter))
-            thousandths += FallbackFont().Advance(glyph);
-        else
-            thousandths += AsciiWidths['?' - 32];
-    }
+    for (char32_t letter : Letters(utf8)) thousandths += SetAs(letter).width;
     return thousandths * size / 1000.0;
 }
 
 std::optional<char32_t> LetterPdfLacks(std::string_view utf8)
 {
     for (char32_t letter : Letters(utf8))
-        if (!InHelvetica(letter) && !EmbeddedGlyph(letter)) return letter;
+        if (SetAs(letter).lacking) return letter;
     return std::nullopt;
 }
