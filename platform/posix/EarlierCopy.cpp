@@ -74,26 +74,23 @@ Folder OpenEarlierFolder()
     int fd = open(base.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return {};
     Folder folder{-1, base};
-    for (const char* name : below) {
+    // The base and each folder below it, in turn.
+    for (std::size_t k = 0;; ++k) {
         if (!OwnAlone(fd)) {
             close(fd);
             folder.refused = true;
             return folder;
         }
-        const int next = OpenBelow(fd, name);
+        if (k == below.size()) break;
+        const int next = OpenBelow(fd, below[k]);
         close(fd);
         folder.path += '/';
-        folder.path += name;
+        folder.path += below[k];
         if (next < 0) {
             folder.refused = errno == ELOOP || errno == ENOTDIR;
             return folder;
         }
         fd = next;
-    }
-    if (!OwnAlone(fd)) {
-        close(fd);
-        folder.refused = true;
-        return folder;
     }
     folder.fd = fd;
     return folder;
@@ -227,6 +224,19 @@ void Record(int copy, int from, const std::string& target, const std::vector<cha
     fsetxattr(copy, NextTag, tail, std::strlen(tail), 0);
 }
 
+// Copies from's bytes [begin, end) to the same place in to.
+bool CopyRange(int from, int to, off_t begin, off_t end)
+{
+    std::vector<char> block(Block);
+    for (off_t at = begin; at < end;) {
+        const ssize_t n = pread(from, block.data(), static_cast<std::size_t>(std::min<off_t>(Block, end - at)), at);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0 || !WriteAll(to, block.data(), static_cast<std::size_t>(n), at)) return false;
+        at += n;
+    }
+    return true;
+}
+
 // Copies from's bytes from offset start on into to, leaving its holes
 // (a sparse file's unwritten parts) as holes: a mostly empty file of
 // gigabytes takes little time and room. Cut: to ends where from does,
@@ -235,7 +245,6 @@ bool CopyData(int from, int to, off_t start, bool cut)
 {
     struct stat status;
     if (fstat(from, &status) != 0) return false;
-    std::vector<char> block(Block);
     off_t at = start;
     while (at < status.st_size) {
         off_t data = lseek(from, at, SEEK_DATA);
@@ -243,12 +252,8 @@ bool CopyData(int from, int to, off_t start, bool cut)
         if (data < 0) data = at;                // holes unknown here: all is data
         const off_t hole = std::max(data, lseek(from, data, SEEK_HOLE));
         const off_t end = hole > data ? std::min(hole, status.st_size) : status.st_size;
-        for (at = data; at < end;) {
-            const ssize_t n = pread(from, block.data(), static_cast<std::size_t>(std::min<off_t>(Block, end - at)), at);
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0 || !WriteAll(to, block.data(), static_cast<std::size_t>(n), at)) return false;
-            at += n;
-        }
+        if (!CopyRange(from, to, data, end)) return false;
+        at = end;
     }
     return (!cut && at >= status.st_size) || ftruncate(to, status.st_size) == 0;
 }
@@ -326,14 +331,7 @@ bool PutBackEarlierCopy(const EarlierCopy& copy, int to, off_t written)
     // What was written over comes back whole, holes as zeros; beyond it the
     // file still is, or is cut back to, its earlier self.
     const off_t over = std::min(written, status.st_size);
-    std::vector<char> block(Block);
-    for (off_t at = 0; at < over;) {
-        const ssize_t n = pread(copy.fd, block.data(), static_cast<std::size_t>(std::min<off_t>(Block, over - at)), at);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0 || !WriteAll(to, block.data(), static_cast<std::size_t>(n), at)) return false;
-        at += n;
-    }
-    return CopyData(copy.fd, to, over, true) && fsync(to) == 0;
+    return CopyRange(copy.fd, to, 0, over) && CopyData(copy.fd, to, over, true) && fsync(to) == 0;
 }
 
 void RemoveEarlierCopy(EarlierCopy& copy)
