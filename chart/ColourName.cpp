@@ -1,7 +1,6 @@
 #include "chart/ColourName.h"
 
 #include "chart/OrderMarks.h"
-#include "colour/ColorTable.h"
 #include "optics/ColourAppearance.h"
 #include "optics/OutputSpace.h"
 #include "text/NumberText.h"
@@ -39,7 +38,7 @@ ColourName NameColour(const EngineSettings& settings, double retardation)
     s.range = {retardation, retardation + 1, 1};
     const Vector3 xyz = ComputeTable(s, BuiltInCieData())[0].xyz;
     const Appearance a = Ciecam02({100 * xyz[0], 100 * xyz[1], 100 * xyz[2]}, Seen);
-    ColourName name{static_cast<int>(retardation / (OrderMarkSpacing * RetardationStep)) + 1, {}, {}};
+    ColourName name{OrderOf(retardation), {}, {}};
     if (a.C < GreyChroma) {
         name.hue = a.J >= WhiteLightness ? "white" : a.J < BlackLightness ? "black" : "grey";
         return name;

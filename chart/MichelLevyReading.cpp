@@ -11,9 +11,7 @@
 
 MichelLevyReading ReadChart(double retardation, double thickness, const std::vector<Mineral>& minerals)
 {
-    constexpr double OrderLength = OrderMarkSpacing * RetardationStep;
-    MichelLevyReading r{retardation, thickness, retardation / (1000 * thickness),
-                        static_cast<int>(retardation / OrderLength) + 1, {}};
+    MichelLevyReading r{retardation, thickness, retardation / (1000 * thickness), OrderOf(retardation), {}};
     // The value as the read-out prints it, so that the list agrees with the number beside it.
     const double shown = ParseNumber(BirefringenceText(r.birefringence)).value_or(0);
     for (const Mineral& m : minerals)
@@ -43,7 +41,7 @@ std::string StripReadingText(double retardation, double plate, const std::string
     const double shown = added ? first + second : first - second;
     return std::string("The ") + (added ? "+" : "\u2013") + " plate strip, " + plateName +
            (added ? " added: " : " subtracted: ") + GeneralText(first) + " nm " + (added ? "+ " : "\u2013 ") +
-           GeneralText(second) + " nm = " + GeneralText(shown) + " nm, " + Ordinal(ReadChart(shown, 1, {}).order) +
+           GeneralText(second) + " nm = " + GeneralText(shown) + " nm, " + Ordinal(OrderOf(shown)) +
            " order";
 }
 

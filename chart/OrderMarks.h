@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "colour/ColorTable.h"
+
 // The order marks stand 551 nm of retardation apart: 220.4 rows of 2.5 nm.
 inline constexpr double OrderMarkSpacing = 220.4;
 inline constexpr int OrderMarkCount = 4;
@@ -13,6 +15,10 @@ inline int OrderMarkOffset(int i)
     const double offset = i * OrderMarkSpacing;
     return static_cast<int>(offset);
 }
+
+// The interference order of a retardation in nm: the 1st up to the first
+// mark, each further one up to the next.
+inline int OrderOf(double retardation) { return static_cast<int>(retardation / (OrderMarkSpacing * RetardationStep)) + 1; }
 
 // An order's name: "1st", "2nd", "3rd", "4th" ... "11th", "21st".
 inline std::string Ordinal(int n)
