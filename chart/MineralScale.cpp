@@ -53,7 +53,7 @@ MineralScale MakeScale(std::vector<ScaleMark> marks, ScaleSide side, const std::
             if (k == lanes.size()) lanes.emplace_back();
             if (!fits(k, taken)) continue;
             lanes[k].push_back(taken);
-            s.entries.push_back({std::move(m), static_cast<int>(k), !after});
+            s.entries.push_back({std::move(m), static_cast<int>(k)});
             break;
         }
     }
@@ -81,7 +81,7 @@ void DrawScale(Canvas& c, const MineralScale& s, ScaleSide side, double edge, do
     for (const auto& e : s.entries) {
         const double size = NameSize(e.mark), width = c.TextWidth(e.mark.name, size);
         const Span bar = BarSpan(e.mark, toPage);
-        const Span name = NameSpan(bar, width, !e.nameBefore);
+        const Span name = NameSpan(bar, width, top);
         // The baseline a little inside the lane, the bar at the letters' middle.
         const double lane = start + e.lane * LanePitch;
         const double baseline = top ? lane + 2 : lane + 1.8 + 0.72 * size;

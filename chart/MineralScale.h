@@ -31,7 +31,6 @@ struct MineralScale {
     struct Entry {
         ScaleMark mark;
         int lane;
-        bool nameBefore;  // the name ends at the bar's low end (along the right, where its tick is)
     };
     std::vector<Entry> entries;
     int lanes = 0;
