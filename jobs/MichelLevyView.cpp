@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr double RowStep = ChartRetardation / ColorTableRows;
+constexpr double RowStep = RetardationStep;
 // Where the arrows start without a pin: the row in the middle of the field.
 const double MiddleRow = std::floor(ChartRetardation / 2 / RowStep) * RowStep;
 constexpr Redraw Everything{true, true, false, false};
@@ -23,7 +23,9 @@ MichelLevyView::MichelLevyView(const MichelLevyChoice& start) : m_choice(start) 
 Redraw MichelLevyView::Recompute()
 {
     try {
-        m_page = LabPage(EngineChoiceOf(m_choice), LabChartOf(m_choice));
+        const EngineChoice choice = EngineChoiceOf(m_choice);
+        m_page = LabPage(choice, LabChartOf(m_choice));
+        m_light = choice.settings;
         m_problem.clear();
     } catch (const std::exception& e) {
         // The last chart stays, and the read-out says why the new one is not shown.
@@ -126,7 +128,7 @@ std::string MichelLevyView::Readout() const
     const std::optional<double> read = m_pointed ? m_pointed : m_pin;
     if (!m_notice.empty()) return m_notice;
     if (!m_problem.empty()) return "This choice shows no chart: " + m_problem + ".";
-    if (read) return PointReadingText(*read, m_thickness, EngineChoiceOf(m_choice).settings);
+    if (read) return PointReadingText(*read, m_thickness, m_light);
     return "Point at the chart to read it; a click pins a point, and the arrow keys move it.";
 }
 

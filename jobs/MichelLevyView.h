@@ -64,6 +64,7 @@ private:
     MichelLevyChoice m_choice;
     double m_thickness = 30;
     MichelLevyPage m_page;
+    EngineSettings m_light;  // the page's, which names the colours read
     MichelLevyField m_field{};
     std::optional<double> m_pin;
     // What the pointer reads, while it is on the field or a strip.
