@@ -61,12 +61,18 @@ ColorTable EngineTable(const EngineSettings& settings)
     return table;
 }
 
+// One of the 22 built-in tables.
+const ColorTable& ClassicTable(ColorSpace space, Illuminant illuminant)
+{
+    return (space == CieRgb ? ColorTables.cieRgb : ColorTables.srgb)[illuminant - 1];
+}
+
 // The table of a choice: the built-in one for the classic settings, which
 // the engine would only compute again.
 ColorTable ChoiceTable(const EngineChoice& choice)
 {
     if (!choice.classic || !choice.illuminant) return EngineTable(choice.settings);
-    return (choice.settings.space == OutputSpace::CieRgb ? ColorTables.cieRgb : ColorTables.srgb)[choice.illuminant - 1];
+    return ClassicTable(choice.settings.space == OutputSpace::CieRgb ? CieRgb : Srgb, choice.illuminant);
 }
 
 // The strip of a choice in an image of its own: black where the chart
@@ -219,7 +225,7 @@ std::string ClassicChartFile(ColorSpace space, Illuminant illuminant)
     // "OK"'s image, composed in one of its own that starts from zeros.
     auto image = std::make_unique<TiffImage>();
     InitTiffImage(*image);
-    ComposeChart(*image, (space == CieRgb ? ColorTables.cieRgb : ColorTables.srgb)[illuminant - 1], space);
+    ComposeChart(*image, ClassicTable(space, illuminant), space);
     return {reinterpret_cast<const char*>(image->data()), TiffImageSize};
 }
 
