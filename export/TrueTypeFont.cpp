@@ -38,8 +38,9 @@ constexpr std::uint32_t ArgsAreWords = 0x0001, HasScale = 0x0008, MoreComponents
 TrueTypeFont::TrueTypeFont(std::string_view bytes) : m_bytes(bytes)
 {
     const Table head = Find("head"), hhea = Find("hhea"), maxp = Find("maxp"), cmap = Find("cmap");
-    if (!head.length || !hhea.length || !maxp.length || !cmap.length || !Find("glyf").length || !Find("loca").length ||
-        !Find("hmtx").length)
+    m_glyf = Find("glyf"), m_loca = Find("loca"), m_hmtx = Find("hmtx");
+    if (!head.length || !hhea.length || !maxp.length || !cmap.length || !m_glyf.length || !m_loca.length ||
+        !m_hmtx.length)
         return;
     m_unitsPerEm = std::max<int>(16, static_cast<int>(U16(bytes, head.offset + 18)));
     m_longLocations = S16(bytes, head.offset + 50) == 1;
@@ -115,24 +116,21 @@ std::uint16_t TrueTypeFont::Glyph(char32_t letter) const
 double TrueTypeFont::Advance(std::uint16_t glyph) const
 {
     if (m_metricCount == 0) return 0;
-    const Table hmtx = Find("hmtx");
     const int metric = std::min<int>(glyph, m_metricCount - 1);
-    return U16(m_bytes, hmtx.offset + 4 * metric) * 1000.0 / m_unitsPerEm;
+    return U16(m_bytes, m_hmtx.offset + 4 * metric) * 1000.0 / m_unitsPerEm;
 }
 
 std::uint32_t TrueTypeFont::Location(std::uint16_t glyph) const
 {
-    const Table loca = Find("loca");
-    return m_longLocations ? U32(m_bytes, loca.offset + 4 * glyph) : 2 * U16(m_bytes, loca.offset + 2 * glyph);
+    return m_longLocations ? U32(m_bytes, m_loca.offset + 4 * glyph) : 2 * U16(m_bytes, m_loca.offset + 2 * glyph);
 }
 
 std::string_view TrueTypeFont::GlyphData(std::uint16_t glyph) const
 {
     if (glyph >= m_glyphCount) return {};
-    const Table glyf = Find("glyf");
     const std::uint32_t from = Location(glyph), to = Location(static_cast<std::uint16_t>(glyph + 1));
-    if (to <= from || to > glyf.length) return {};
-    return m_bytes.substr(glyf.offset + from, to - from);
+    if (to <= from || to > m_glyf.length) return {};
+    return m_bytes.substr(m_glyf.offset + from, to - from);
 }
 
 std::string TrueTypeFont::Subset(const std::set<std::uint16_t>& wanted) const

@@ -39,6 +39,7 @@ private:
     std::uint32_t Location(std::uint16_t glyph) const;
 
     std::string_view m_bytes;
+    Table m_glyf, m_loca, m_hmtx;      // found once: every glyph looks in them
     Table m_cmap;                      // the Unicode subtable chosen
     int m_cmapFormat = 0;              // 4 or 12; 0: none
     int m_unitsPerEm = 1000, m_glyphCount = 0, m_metricCount = 0;
