@@ -27,14 +27,6 @@
 
 namespace {
 
-std::string Slug(std::string_view label)
-{
-    std::string slug = LowerAscii(label);
-    for (char& c : slug)
-        if (c == ' ') c = '-';
-    return slug;
-}
-
 // The profile of the space a choice's colours are encoded in: the classic
 // stages keep the classic profiles (sRGB's with its 563/256 power curve);
 // the engine's own stages encode sRGB with the sRGB curve, and adapted CIE
@@ -231,5 +223,5 @@ std::string ClassicChartFile(ColorSpace space, Illuminant illuminant)
 
 std::string ChartFileName(ColorSpace space, Illuminant illuminant, std::string_view extension)
 {
-    return Slug(ColorSpaceLabel(space)) + "-" + Slug(IlluminantLabels[illuminant - 1]) + std::string(extension);
+    return SlugOf(ColorSpaceLabel(space)) + "-" + SlugOf(IlluminantLabels[illuminant - 1]) + std::string(extension);
 }

@@ -1,31 +1,16 @@
 #include "jobs/SuggestedName.h"
 
 #include "optics/Transmission.h"
+#include "text/NameText.h"
 #include "text/NumberText.h"
 
 namespace {
-
-// Lower-case letters and digits, one hyphen between words.
-std::string Slug(std::string_view text)
-{
-    std::string slug;
-    for (char c : text) {
-        const bool letter = (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
-        const bool capital = c >= 'A' && c <= 'Z';
-        if (letter || capital)
-            slug += capital ? static_cast<char>(c - 'A' + 'a') : c;
-        else if (!slug.empty() && slug.back() != '-')
-            slug += '-';
-    }
-    while (!slug.empty() && slug.back() == '-') slug.pop_back();
-    return slug;
-}
 
 std::string PlateSlug(double retardation)
 {
     if (retardation == RedPlate) return "red-plate";
     if (retardation == QuarterWavePlate) return "quarter-wave-plate";
-    return "plate-" + Slug(ShortestText(retardation)) + "-nm";
+    return "plate-" + SlugOf(ShortestText(retardation)) + "-nm";
 }
 
 }  // namespace
@@ -34,9 +19,9 @@ std::string SuggestedName(std::string_view what, const EngineChoice& choice, con
                           std::string_view extension)
 {
     const EngineSettings& s = choice.settings;
-    std::string name = std::string(what) + "-" + Slug(choice.lightName);
+    std::string name = std::string(what) + "-" + SlugOf(choice.lightName);
     const auto add = [&name](const std::string& part) { name += "-" + part; };
-    if (s.space != OutputSpace::Srgb) add(Slug(SpaceName(s.space)));
+    if (s.space != OutputSpace::Srgb) add(SlugOf(SpaceName(s.space)));
     const bool asSeen = s.adaptation == Adaptation::Bradford && s.gamut == GamutMapping::Hue &&
                         s.normalisation == Normalisation::LampWhite;
     if (asSeen) {
@@ -52,7 +37,7 @@ std::string SuggestedName(std::string_view what, const EngineChoice& choice, con
     else if (s.analyserDegrees == ParallelPolars)
         add("parallel");
     else if (s.analyserDegrees != CrossedPolars)
-        add("analyser-" + Slug(ShortestText(s.analyserDegrees)));
+        add("analyser-" + SlugOf(ShortestText(s.analyserDegrees)));
     if (s.compensator.retardation > 0) add(PlateSlug(s.compensator.retardation) + (s.compensator.subtract ? "-subtracted" : ""));
     if (lab.stripPlate > 0) add(PlateSlug(lab.stripPlate));
     if (!s.dispersion.points.empty()) add("anomalous");

@@ -13,6 +13,20 @@ std::string LowerAscii(std::string_view text)
     return lower;
 }
 
+std::string SlugOf(std::string_view text)
+{
+    std::string slug;
+    for (char c : text) {
+        const char lower = LowerLetter(c);
+        if ((lower >= 'a' && lower <= 'z') || (lower >= '0' && lower <= '9'))
+            slug += lower;
+        else if (!slug.empty() && slug.back() != '-')
+            slug += '-';
+    }
+    while (!slug.empty() && slug.back() == '-') slug.pop_back();
+    return slug;
+}
+
 std::string FoldName(std::string_view name)
 {
     std::string key;

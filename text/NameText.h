@@ -11,3 +11,7 @@ std::string LowerAscii(std::string_view text);
 // The name in lower case without spaces and hyphens: "CIE-A", "cie a" and
 // "ciea" fold alike.
 std::string FoldName(std::string_view name);
+
+// The text as a file name's part: lower-case ASCII letters and digits, one
+// hyphen between words ("CIE RGB" is "cie-rgb").
+std::string SlugOf(std::string_view text);
