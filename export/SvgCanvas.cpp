@@ -2,33 +2,9 @@
 
 #include "export/PdfCanvas.h"
 #include "export/PngImage.h"
-#include "text/Utf8.h"
+#include "text/InputText.h"
 
 namespace {
-
-// Text as XML takes it: the markup characters escaped, and what is not
-// well-formed UTF-8 or is a control character as "?".
-std::string Escaped(std::string_view text)
-{
-    std::string out;
-    for (std::size_t i = 0; i < text.size();) {
-        const std::size_t size = PrintableLetter(text, i);
-        if (size == 0) {
-            out += '?';
-            ++i;
-            continue;
-        }
-        switch (text[i]) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        default: out.append(text.substr(i, size));
-        }
-        i += size;
-    }
-    return out;
-}
 
 std::string Base64(std::string_view bytes)
 {
@@ -83,7 +59,7 @@ void SvgCanvas::Text(std::string_view text, double size, double x, double y, boo
     // text in another font fits it to the same width, so nothing collides.
     m_body.append(" textLength=\"").append(PdfNumber(TextWidth(text, size))).append("\" lengthAdjust=\"spacingAndGlyphs\"");
     if (upwards) m_body.append(" transform=\"rotate(-90 ").append(px).append(" ").append(py).append(")\"");
-    m_body.append(">").append(Escaped(text)).append("</text>\n");
+    m_body.append(">").append(MarkupEscaped(text)).append("</text>\n");
 }
 
 void SvgCanvas::Image(const Samples& samples, double x, double y, double width, double height)
@@ -100,6 +76,6 @@ std::string SvgCanvas::Finish(const std::string& title) const
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
            "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" version=\"1.1\" "
            "width=\"" + PdfNumber(m_width) + "pt\" height=\"" + PdfNumber(m_height) + "pt\" viewBox=\"0 0 " +
-           PdfNumber(m_width) + " " + PdfNumber(m_height) + "\">\n<title>" + Escaped(title) +
+           PdfNumber(m_width) + " " + PdfNumber(m_height) + "\">\n<title>" + MarkupEscaped(title) +
            "</title>\n<g font-family=\"Helvetica, Arial, sans-serif\" fill=\"#000\">\n" + m_body + "</g>\n</svg>\n";
 }

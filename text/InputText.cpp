@@ -75,3 +75,25 @@ std::string EscapedText(std::string_view text)
     for (std::size_t i = 0; i < text.size();) i = Show(text, i, out);
     return out;
 }
+
+std::string MarkupEscaped(std::string_view text)
+{
+    std::string out;
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t size = PrintableLetter(text, i);
+        if (size == 0) {
+            out += '?';
+            ++i;
+            continue;
+        }
+        switch (text[i]) {
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        case '"': out += "&quot;"; break;
+        default: out.append(text.substr(i, size));
+        }
+        i += size;
+    }
+    return out;
+}

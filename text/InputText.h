@@ -13,3 +13,7 @@ std::string QuotedInput(std::string_view input);
 // The same escapes without quotes and without cutting: for a whole message
 // that holds a name the user gave.
 std::string EscapedText(std::string_view text);
+
+// Text as XML and HTML take it: the markup characters escaped, and what is
+// not well-formed UTF-8 or is a control character as "?".
+std::string MarkupEscaped(std::string_view text);

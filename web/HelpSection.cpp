@@ -1,7 +1,9 @@
 #include "web/HelpSection.h"
 
+#include <algorithm>
 #include <vector>
 
+#include "text/InputText.h"
 #include "text/Lines.h"
 
 namespace {
@@ -11,17 +13,13 @@ std::string Html(std::string_view text)
 {
     std::string out;
     bool code = false;
-    for (char c : text) {
-        switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '`':
-            out += code ? "</code>" : "<code>";
-            code = !code;
-            break;
-        default: out += c;
-        }
+    for (std::size_t at = 0; at <= text.size();) {
+        const std::size_t tick = std::min(text.find('`', at), text.size());
+        out += MarkupEscaped(text.substr(at, tick - at));
+        if (tick == text.size()) break;
+        out += code ? "</code>" : "<code>";
+        code = !code;
+        at = tick + 1;
     }
     return code ? out + "</code>" : out;
 }
