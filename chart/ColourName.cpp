@@ -1,6 +1,7 @@
 #include "chart/ColourName.h"
 
 #include "chart/OrderMarks.h"
+#include "cie/BuiltInCieData.h"
 #include "optics/ColourAppearance.h"
 #include "optics/OutputSpace.h"
 #include "text/NumberText.h"

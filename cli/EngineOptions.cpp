@@ -5,7 +5,7 @@
 #include "cli/ExportChoice.h"
 #include "colour/ChoiceLabels.h"
 #include "optics/MeasuredSpectrum.h"
-#include "optics/TabulatedIlluminants.h"
+#include "cie/TabulatedIlluminants.h"
 #include "text/InputText.h"
 #include "text/NameText.h"
 #include "text/NumberText.h"

@@ -14,7 +14,7 @@
 #include "platform/CFileException.h"
 #include "platform/CommandLine.h"
 #include "platform/ConsoleText.h"
-#include "platform/VersionInfo.h"
+#include "res/Resources.h"
 #include "text/InputText.h"
 
 namespace {
@@ -108,6 +108,7 @@ bool RunJob(const Job& job)
 
 int main(int argc, char** argv)
 {
+    UseProgramResources(VeskResources());
     const ReadCommand read = ReadCommandLine(CommandLineArguments(argc, argv));
     if (!read.error.empty()) return UsageError(read.error);
     if (read.answer == "--version")

@@ -1,39 +1,5 @@
 # The Linux program over Qt 6 Widgets, its desktop files, tests and Debian package.
 
-# The program: the dialog layer over Qt 6 Widgets, and above it the
-# program's dialogs and screen drawing.
-find_package(Qt6 REQUIRED COMPONENTS Widgets)
-add_library(vesk-window STATIC
-    ${LAYER_SOURCES}
-    platform/qt/CDC.cpp
-    platform/qt/CFont.cpp
-    platform/qt/CDialog.cpp
-    platform/qt/CFileDialog.cpp
-    platform/qt/CIcon.cpp
-    platform/qt/CMenu.cpp
-    platform/qt/CPen.cpp
-    platform/qt/CWinApp.cpp
-    platform/qt/CWnd.cpp
-    platform/qt/DialogUnits.cpp
-    platform/qt/DialogFit.cpp
-    platform/qt/DialogKeys.cpp
-    platform/qt/DialogWidget.cpp
-    platform/qt/FailureReport.cpp
-    platform/qt/FrameWidget.cpp
-    platform/qt/FileNameDialog.cpp
-    platform/qt/GroupBoxWidget.cpp
-    platform/qt/HelpWindow.cpp
-    platform/qt/SystemMetrics.cpp
-)
-target_link_libraries(vesk-window PUBLIC vesk-platform Qt6::Widgets)
-# The backend's own definitions of what the shared headers leave open.
-target_include_directories(vesk-window PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/platform/qt)
-add_library(vesk-gui STATIC ${PROGRAM_SOURCES})
-target_link_libraries(vesk-gui PUBLIC vesk-window vesk-jobs)
-
-add_executable(vesk platform/AppMain.cpp ui/TheApp.cpp)
-target_link_libraries(vesk PRIVATE vesk-gui)
-
 # Icons for desktop themes, made from the program's own icon resource.
 set(APP_ID org.vesk.Vesk)
 add_executable(make-icons tools/MakeIcons.cpp res/Icons.cpp)

@@ -28,33 +28,6 @@ add_custom_command(
 )
 add_custom_target(installer-header ALL DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/resources/installer-header.bmp)
 
-# The program: the dialog layer over the Win32 API, and above it the
-# program's dialogs and screen drawing.
-add_library(vesk-window STATIC
-    ${LAYER_SOURCES}
-    platform/win32/CDC.cpp
-    platform/win32/CFont.cpp
-    platform/win32/CDialog.cpp
-    platform/win32/CFileDialog.cpp
-    platform/win32/CMenu.cpp
-    platform/win32/CPen.cpp
-    platform/win32/CWinApp.cpp
-    platform/win32/CWnd.cpp
-    platform/win32/DialogFit.cpp
-    platform/win32/DialogTemplateBytes.cpp
-    platform/win32/FocusHook.cpp
-    platform/win32/HelpWindow.cpp
-    platform/win32/KeyRouting.cpp
-    platform/win32/ToolTips.cpp
-)
-target_link_libraries(vesk-window PUBLIC vesk-platform comctl32 gdi32)
-# The backend's own definitions of what the shared headers leave open.
-target_include_directories(vesk-window PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/platform/win32)
-add_library(vesk-gui STATIC ${PROGRAM_SOURCES})
-target_link_libraries(vesk-gui PUBLIC vesk-window vesk-jobs)
-
-add_executable(vesk WIN32 platform/AppMain.cpp ui/TheApp.cpp)
-target_link_libraries(vesk PRIVATE vesk-gui)
 add_windows_resources(vesk)
 
 # Released without debug information or symbols.

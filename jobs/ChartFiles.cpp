@@ -9,6 +9,7 @@
 
 #include "chart/BirefringenceChart.h"
 #include "chart/ChartImage.h"
+#include "cie/BuiltInCieData.h"
 #include "colour/ChoiceLabels.h"
 #include "colour/ColorByte.h"
 #include "export/ColorProfiles.h"
@@ -21,7 +22,7 @@
 #include "export/TiffImage.h"
 #include "jobs/EngineChoice.h"
 #include "optics/Transmission.h"
-#include "platform/VersionInfo.h"
+#include "res/Version.h"
 #include "text/NameText.h"
 #include "text/NumberText.h"
 

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "cie/BuiltInCieData.h"
 #include "colour/ChoiceLabels.h"
 #include "optics/Light.h"
 #include "text/InputText.h"

@@ -20,6 +20,3 @@ struct CieData {
 // std::runtime_error naming the file when one is missing or incomplete.
 CieData ReadCieData(const std::string& observer2Path, const std::string& observer10Path,
                     const std::string& daylightPath);
-
-// The same data, compiled into the program by the table generator.
-const CieData& BuiltInCieData();

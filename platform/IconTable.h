@@ -1,5 +1,6 @@
 #pragma once
-// The program's icons, which the layer shows; res/ defines them.
+// The program's icons, which the layer shows; the program hands them in
+// (ProgramResources.h).
 // Icons as plain data: one hexadecimal digit per pixel, an index into the
 // 16-colour palette.
 
@@ -16,9 +17,6 @@ struct IconResource {
     int id;
     std::span<const IconImage> images;
 };
-
-extern const COLORREF IconPalette[16];
-extern const std::span<const IconResource> IconTable;
 
 // The sizes desktops show an application icon at, each drawn as a whole
 // multiple of one of the icon's pictures.

@@ -1,10 +1,10 @@
 #include "platform/ResourceStrings.h"
 
-#include "platform/StringTable.h"
+#include "platform/ProgramResources.h"
 
 std::string LoadResourceString(int id)
 {
-    for (const StringResource& s : StringTable)
+    for (const StringResource& s : ProgramResourcesInUse().strings)
         if (s.id == id) return s.text;
     return {};
 }

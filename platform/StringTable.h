@@ -1,12 +1,8 @@
 #pragma once
-// The program's string table, which the layer reads its texts from; res/
-// defines it.
-
-#include <span>
+// A string resource, as the program hands its string table to the layer
+// (ProgramResources.h).
 
 struct StringResource {
     int id;
     const char* text;
 };
-
-extern const std::span<const StringResource> StringTable;

@@ -1,6 +1,6 @@
 #pragma once
-// The version resource, which the layer answers --version with; res/
-// defines it.
+// The version resource, which the layer answers --version with; the
+// program hands it in (ProgramResources.h).
 
 struct VersionInfo {
     unsigned fileVersion[4];
@@ -18,8 +18,6 @@ struct VersionInfo {
     const char* privateBuild;
     const char* specialBuild;
 };
-
-extern const VersionInfo Version;
 
 // The desktop entry that describes the program to the desktop.
 inline constexpr const char* DesktopEntryId = "org.vesk.Vesk";

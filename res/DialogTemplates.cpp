@@ -1,4 +1,4 @@
-#include "platform/DialogTemplateTable.h"
+#include "res/Resources.h"
 
 #include "platform/WindowStyles.h"
 #include "res/resource.h"
@@ -108,9 +108,4 @@ static_assert((WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT) 
 
 }  // namespace
 
-const DialogTemplate* FindDialogTemplate(unsigned id)
-{
-    for (const DialogTemplate& t : Templates)
-        if (static_cast<unsigned>(t.id) == id) return &t;
-    return nullptr;
-}
+const std::span<const DialogTemplate> DialogTemplates = Templates;

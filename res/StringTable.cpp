@@ -1,4 +1,4 @@
-#include "platform/StringTable.h"
+#include "res/Resources.h"
 
 #include "res/resource.h"
 

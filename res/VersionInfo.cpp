@@ -1,4 +1,4 @@
-#include "platform/VersionInfo.h"
+#include "res/Resources.h"
 
 // The texts read 2.0 while the numbers stay 1.0.0.1 and 1.0.0.0.
 const VersionInfo Version = {

@@ -104,7 +104,7 @@ int main(int argc, char** argv)
         std::cerr << "make-help: cannot use " << argv[1] << "\n";
         return 1;
     }
-    std::ofstream(argv[2]) << "// Made by make-help from res/help/vesk.md.\n#include \"platform/HelpText.h\"\n\n"
+    std::ofstream(argv[2]) << "// Made by make-help from res/help/vesk.md.\n#include \"res/Resources.h\"\n\n"
                            << "const char* const HelpText = R\"help(" << text << ")help\";\n";
     std::ofstream(argv[3]) << ManPage(lines, argv[4], argv[5]);
     return 0;

@@ -9,7 +9,7 @@
 #include <QTextStream>
 #include <cstdio>
 
-#include "platform/IconTable.h"
+#include "res/Resources.h"
 #include "res/resource.h"
 
 namespace {

@@ -13,8 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/IconTable.h"
-#include "platform/VersionInfo.h"
+#include "res/Resources.h"
 #include "res/resource.h"
 
 namespace {

@@ -1,10 +1,13 @@
 #include "ui/ChartApp.h"
 
+#include "res/Resources.h"
 #include "res/resource.h"
 #include "ui/ChartDlg.h"
 #include "ui/MichelLevyDlg.h"
 
-CChartApp::CChartApp() = default;
+// Built before main, so the layer has the resources before it answers the
+// command line.
+CChartApp::CChartApp() { UseProgramResources(VeskResources()); }
 CChartApp::~CChartApp() = default;
 
 BOOL CChartApp::InitApplication() { return CWinApp::InitApplication(); }

@@ -20,7 +20,7 @@
 #include "jobs/SuggestedName.h"
 #include "optics/Engine.h"
 #include "optics/ScreenColours.h"
-#include "platform/HelpText.h"
+#include "res/Resources.h"
 #include "text/NumberText.h"
 #include "web/HelpSection.h"
 #include "web/PageCommands.h"
@@ -69,7 +69,11 @@ const FieldRule& RuleOf(int input) { return input == 0 ? ThicknessField : Kelvin
 
 extern "C" {
 
-WebPage* vesk_new_page() { return new WebPage; }
+WebPage* vesk_new_page()
+{
+    UseProgramResources(VeskResources());
+    return new WebPage;
+}
 
 int vesk_size(WebPage* p) { return static_cast<int>(p->result.size()); }
 int vesk_failed(WebPage* p) { return p->failed; }

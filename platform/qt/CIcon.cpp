@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/IconTable.h"
+#include "platform/ProgramResources.h"
 
 struct CIcon::Images {
     std::vector<QImage> bySize;
@@ -17,7 +17,7 @@ struct CIcon::Images {
 
 CIcon::CIcon(int resourceId) : m_images(std::make_unique<Images>())
 {
-    for (const IconResource& icon : IconTable) {
+    for (const IconResource& icon : ProgramResourcesInUse().icons) {
         if (icon.id != resourceId) continue;
         for (const IconImage& picture : icon.images) {
             QImage image(picture.size, picture.size, QImage::Format_RGB32);
@@ -25,7 +25,7 @@ CIcon::CIcon(int resourceId) : m_images(std::make_unique<Images>())
                 for (int x = 0; x < picture.size; ++x) {
                     const char c = picture.rows[y][x];
                     const int index = c <= '9' ? c - '0' : c - 'A' + 10;
-                    const COLORREF rgb = IconPalette[index];
+                    const COLORREF rgb = ProgramResourcesInUse().iconPalette[index];
                     image.setPixel(x, y, qRgb(GetRValue(rgb), GetGValue(rgb), GetBValue(rgb)));
                 }
             m_images->bySize.push_back(image);
@@ -60,7 +60,7 @@ HICON LoadIconResource(int resourceId)
     auto& icon = loaded[resourceId];
     if (!icon) {
         bool exists = false;
-        for (const IconResource& r : IconTable) exists |= r.id == resourceId && !r.images.empty();
+        for (const IconResource& r : ProgramResourcesInUse().icons) exists |= r.id == resourceId && !r.images.empty();
         if (!exists) return nullptr;
         icon = std::make_unique<CIcon>(resourceId);
     }

@@ -15,8 +15,7 @@
 #include "platform/CommandLineAnswer.h"
 #include "platform/ConsoleText.h"
 #include "platform/qt/HelpWindow.h"
-#include "platform/HelpText.h"
-#include "platform/VersionInfo.h"
+#include "platform/ProgramResources.h"
 
 namespace {
 
@@ -65,7 +64,7 @@ BOOL CWinApp::Enable3dControlsStatic() { return TRUE; }
 void CWinApp::OnHelp()
 {
     ShowHelpWindow(m_pMainWnd ? m_pMainWnd->GetWidget() : nullptr,
-                   QString::fromStdString(AfxGetAppName()) + QStringLiteral(" Help"), QString::fromUtf8(HelpText));
+                   QString::fromStdString(AfxGetAppName()) + QStringLiteral(" Help"), QString::fromUtf8(ProgramResourcesInUse().help));
 }
 
 std::string AfxGetAppName() { return QCoreApplication::applicationName().toStdString(); }
@@ -73,7 +72,7 @@ std::string AfxGetAppName() { return QCoreApplication::applicationName().toStdSt
 void AfxWinInit(int argc, char** argv)
 {
     if (argc > 0) QCoreApplication::setApplicationName(QString::fromStdString(ProgramName(argv[0])));
-    QCoreApplication::setApplicationVersion(QString::fromUtf8(Version.productVersionText));
+    QCoreApplication::setApplicationVersion(QString::fromUtf8(ProgramResourcesInUse().version->productVersionText));
     // Lets the desktop match the window to the installed entry and its icon.
     QGuiApplication::setDesktopFileName(QString::fromUtf8(DesktopEntryId));
 }

@@ -5,7 +5,7 @@
 
 #include "platform/CWinApp.h"
 #include "platform/CWnd.h"
-#include "platform/HelpText.h"
+#include "platform/ProgramResources.h"
 #include "platform/win32/Win32.h"
 #include "platform/win32/WidePath.h"
 
@@ -22,7 +22,7 @@ std::wstring PlainHelp()
 {
     std::string text, line;
     bool open = false;  // the last line written continues on the next
-    for (const char* p = HelpText;; ++p) {
+    for (const char* p = ProgramResourcesInUse().help;; ++p) {
         if (*p && *p != '\n') {
             line += *p;
             continue;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "chart/ColourName.h"
+#include "cie/BuiltInCieData.h"
 #include "optics/Light.h"
 
 namespace {

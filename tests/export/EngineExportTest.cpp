@@ -14,6 +14,7 @@
 #include <map>
 #include <sstream>
 
+#include "cie/BuiltInCieData.h"
 #include "colour/ColorByte.h"
 #include "colour/ColorTable.h"
 #include "export/ColorProfiles.h"
@@ -21,7 +22,7 @@
 #include "optics/Engine.h"
 #include "optics/Light.h"
 #include "optics/OutputSpace.h"
-#include "platform/VersionInfo.h"
+#include "res/Version.h"
 #include "support/ExportFixture.h"
 #include "support/TiffReadBack.h"
 

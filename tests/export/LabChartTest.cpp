@@ -15,6 +15,7 @@
 
 #include "chart/ChartData.h"
 #include "chart/MichelLevyChart.h"
+#include "cie/BuiltInCieData.h"
 #include "colour/ColorByte.h"
 #include "export/ColorProfiles.h"
 #include "export/TiffImage.h"

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "chart/MichelLevyReading.h"
+#include "cie/BuiltInCieData.h"
 #include "export/PdfText.h"
 #include "jobs/FieldRule.h"
 #include "jobs/MichelLevyView.h"

@@ -9,13 +9,14 @@
 #include <numbers>
 #include <tuple>
 
+#include "cie/BuiltInCieData.h"
 #include "colour/ColorTable.h"
 #include "optics/ClassicTables.h"
 #include "optics/Engine.h"
 #include "optics/Light.h"
 #include "optics/OutputSpace.h"
 #include "optics/PlateColours.h"
-#include "optics/TabulatedIlluminants.h"
+#include "cie/TabulatedIlluminants.h"
 #include "optics/Transmission.h"
 
 namespace {

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "cie/BuiltInCieData.h"
 #include "optics/Engine.h"
 #include "optics/MeasuredSpectrum.h"
 #include "optics/Transmission.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/HelpText.h"
+#include "res/Resources.h"
 
 namespace {
 

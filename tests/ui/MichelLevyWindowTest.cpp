@@ -13,6 +13,7 @@
 #include <tuple>
 
 #include "chart/MichelLevyReading.h"
+#include "cie/BuiltInCieData.h"
 #include "cli/EngineOptions.h"
 #include "export/ColorProfiles.h"
 #include "optics/CieData.h"

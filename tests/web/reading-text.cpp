@@ -8,6 +8,7 @@
 #include <string>
 
 #include "chart/MichelLevyReading.h"
+#include "cie/BuiltInCieData.h"
 #include "jobs/EngineChoice.h"
 #include "jobs/FieldRule.h"
 #include "optics/Light.h"

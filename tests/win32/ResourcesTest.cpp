@@ -6,8 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "ReadResources.h"
-#include "platform/IconTable.h"
-#include "platform/VersionInfo.h"
+#include "res/Resources.h"
 #include "res/resource.h"
 
 namespace {

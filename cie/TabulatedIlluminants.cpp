@@ -1,4 +1,4 @@
-#include "optics/TabulatedIlluminants.h"
+#include "cie/TabulatedIlluminants.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,0 +1,6 @@
+#include "res/Resources.h"
+
+ProgramResources VeskResources()
+{
+    return {StringTable, DialogTemplates, IconTable, IconPalette, HelpText, &Version};
+}
