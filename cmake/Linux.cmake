@@ -20,7 +20,7 @@ install(TARGETS vesk vesk-export RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES res/desktop/${APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES res/desktop/${APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(DIRECTORY ${ICON_DIR} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
-install(FILES man/vesk-export.1 ${VESK_MANPAGE} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${VESK_EXPORT_MANPAGE} ${VESK_MANPAGE} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
 # make package: a Debian package whose dependencies dpkg-shlibdeps reads off the binaries.
 set(CPACK_GENERATOR DEB)
