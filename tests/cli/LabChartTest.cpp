@@ -286,7 +286,14 @@ TEST_F(LabChartTest, TheUsersMineralsReplaceTheListAndNoneLeavesThemOff)
     words = Words(Written("--michel-levy --minerals none", "none.pdf"));
     EXPECT_EQ(0u, words.count("quartz"));
     EXPECT_EQ(0u, words.count("Minerals:"));
+    // Lines ended by CR alone read as lines.
+    std::ofstream(list) << "name,min,max,source\rmarble,0.17,0.17,x\rquartz,0.009,0.009,x\r";
+    EXPECT_EQ(1u, Words(Written("--michel-levy --minerals " + list, "cr.pdf")).count("marble"));
+}
 
+TEST_F(LabChartTest, AMineralsFileThatCannotBeUsedIsAUsageErrorNamingItsLine)
+{
+    const std::string list = dir_.file("mine.csv");
     const struct {
         std::string text, says;
     } bad[] = {
@@ -304,13 +311,12 @@ TEST_F(LabChartTest, TheUsersMineralsReplaceTheListAndNoneLeavesThemOff)
     const CommandRun folder = Export("--michel-levy --minerals " + dir_.path().string() + " -o " + dir_.file("bad.pdf"));
     EXPECT_EQ(2, folder.status);
     EXPECT_NE(std::string::npos, folder.out.find("cannot read the minerals file")) << folder.out;
-    EXPECT_EQ(0u, dir_.entries().size() - 3) << "mine.pdf, none.pdf and the list only";
+    EXPECT_EQ(std::vector<std::string>{"mine.csv"}, dir_.entries()) << "nothing written";
 }
 
-// Input that once aborted vesk-export or made a file no reader opens: names
-// an XML reader refuses, more overlapping minerals than a page can set,
-// names of dots alone or with thousands of trailing dots.
-TEST_F(LabChartTest, HostileInputIsAUsageErrorNotACrashOrABrokenFile)
+// Names that once aborted vesk-export or made a file no reader opens: names
+// an XML reader refuses.
+TEST_F(LabChartTest, NamesAnXmlReaderRefusesAreAUsageErrorNotABrokenFile)
 {
     const std::string list = dir_.file("hostile.csv");
     const struct {
@@ -330,13 +336,21 @@ TEST_F(LabChartTest, HostileInputIsAUsageErrorNotACrashOrABrokenFile)
             EXPECT_NE(std::string::npos, run.out.find("line 2: a mineral's name must be")) << run.out;
         }
     }
-    // Every range overlapping every other: bars in as many lanes as minerals.
-    for (int count : {250, 401}) {
-        SCOPED_TRACE(count);
+    EXPECT_EQ(std::vector<std::string>{"hostile.csv"}, dir_.entries());
+}
+
+// Every range overlapping every other: bars in as many lanes as minerals.
+TEST_F(LabChartTest, MoreMineralsThanThePageCanSetAreAUsageError)
+{
+    const std::string list = dir_.file("many.csv");
+    const auto writeList = [&](int count, const char* range) {
         std::ofstream out(list);
         out << "name,min,max,source\n";
-        for (int i = 0; i < count; ++i) out << "mineral " << i << ",0.010,0.090,x\n";
-        out.close();
+        for (int i = 0; i < count; ++i) out << "mineral " << i << "," << range << ",x\n";
+    };
+    for (int count : {250, 401}) {
+        SCOPED_TRACE(count);
+        writeList(count, "0.010,0.090");
         for (const char* chart : {"--michel-levy", "--birefringence-chart"}) {
             const CommandRun run = Export(std::string(chart) + " --minerals " + list + " -o " + dir_.file("x.pdf"));
             EXPECT_EQ(2, run.status);
@@ -344,17 +358,14 @@ TEST_F(LabChartTest, HostileInputIsAUsageErrorNotACrashOrABrokenFile)
                 << run.out;
         }
     }
-    EXPECT_EQ(std::vector<std::string>{"hostile.csv"}, dir_.entries());
+    EXPECT_EQ(std::vector<std::string>{"many.csv"}, dir_.entries());
     // 30 such minerals, each bar in a lane of its own with its name, still fit.
-    std::ofstream out(list);
-    out << "name,min,max,source\n";
-    for (int i = 0; i < 30; ++i) out << "mineral " << i << ",0.060,0.090,x\n";
-    out.close();
+    writeList(30, "0.060,0.090");
     EXPECT_EQ(0, Export("--michel-levy --minerals " + list + " -o " + dir_.file("30.pdf")).status);
-    // Lines ended by CR alone read as lines.
-    std::ofstream(list) << "name,min,max,source\rmarble,0.17,0.17,x\rquartz,0.009,0.009,x\r";
-    EXPECT_EQ(1u, Words(Written("--michel-levy --minerals " + list, "cr.pdf")).count("marble"));
+}
 
+TEST_F(LabChartTest, AnOutputNameOfDotsNamesAFolderOrEndsWithoutAnExtension)
+{
     for (const char* folder : {".", "..", "...", "charts/."}) {
         SCOPED_TRACE(folder);
         const CommandRun run = Command("cd " + dir_.path().string() + " && " + VESK_EXPORT + " -o " + folder);
