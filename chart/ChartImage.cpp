@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "chart/ClassicGrid.h"
 #include "chart/OrderMarks.h"
 #include "colour/ColorByte.h"
 #include "colour/ColorSelection.h"
@@ -56,24 +57,27 @@ void DrawRows(TiffImage& image, const ColorTable& table)
 
 void DrawGrid(TiffImage& image)
 {
-    // Horizontal lines every 40 chart rows stop one pixel short of the chart's
-    // right column; those at 200, 400, 600 and 800 are two rows thick.
-    for (int k = 1; k <= 24; ++k) {
-        const int row = 40 * k;
-        BlackLine(image, ChartTop + row, ChartLeft, ChartLeft + 399);
-        if (row % 200 == 0) BlackLine(image, ChartTop + row + 1, ChartLeft, ChartLeft + 399);
+    // Lines across stop one pixel short of the chart's right column.
+    constexpr int lineEnd = ChartLeft + ChartWidth - 2;
+    for (int k = 1; k <= GridLineCount; ++k) {
+        const int row = GridLineSpacing * k;
+        BlackLine(image, ChartTop + row, ChartLeft, lineEnd);
+        if (IsThickGridLine(row)) BlackLine(image, ChartTop + row + 1, ChartLeft, lineEnd);
     }
-    for (int column : {100, 200, 300}) VerticalLine(image, ChartLeft + column, ChartTop, ChartTop + 999, 0);
+    constexpr int lastRow = ChartTop + ColorTableRows - 1;
+    for (int column : GridColumns) VerticalLine(image, ChartLeft + column, ChartTop, lastRow, 0);
 
     // Marks start on the frame's right column and reach 99 pixels beyond it.
-    for (int i = 1; i <= OrderMarkCount; ++i) WhiteLine(image, ChartTop + OrderMarkOffset(i), 451, 550);
+    constexpr int frameLeft = ChartLeft - 1, frameTop = ChartTop - 1, frameRight = ChartLeft + ChartWidth;
+    for (int i = 1; i <= OrderMarkCount; ++i) WhiteLine(image, ChartTop + OrderMarkOffset(i), frameRight, frameRight + 99);
 
     // The frame encloses one row more than the chart: its bottom line lies one
     // row below the chart's last row, with a black row between.
-    WhiteLine(image, 49, 49, 450);
-    WhiteLine(image, 1051, 49, 450);
-    VerticalLine(image, 49, 49, 1051, 255);
-    VerticalLine(image, 451, 49, 1051, 255);
+    constexpr int frameBottom = lastRow + 2;
+    WhiteLine(image, frameTop, frameLeft, frameRight - 1);
+    WhiteLine(image, frameBottom, frameLeft, frameRight - 1);
+    VerticalLine(image, frameLeft, frameTop, frameBottom, 255);
+    VerticalLine(image, frameRight, frameTop, frameBottom, 255);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "ui/ChartPainter.h"
 
+#include "chart/ClassicGrid.h"
 #include "chart/OrderMarks.h"
 #include "colour/ColorByte.h"
 #include "platform/CDC.h"
@@ -20,8 +21,8 @@ void PaintChart(CWnd* frame, const ColorTable& table)
         const BOOL created =
             g_rowPen.CreatePen(PS_SOLID, 1, RGB(ColorByte(row.red), ColorByte(row.green), ColorByte(row.blue)));
         CPen* kept = created ? dc.SelectObject(&g_rowPen) : nullptr;
-        dc.MoveTo(5, 5 + r);
-        dc.LineTo(404, 5 + r);
+        dc.MoveTo(ScreenChartLeft, ScreenChartTop + r);
+        dc.LineTo(ScreenRowEnd, ScreenChartTop + r);
         if (created) {
             dc.SelectObject(kept);
             g_rowPen.DeleteObject();
@@ -29,33 +30,34 @@ void PaintChart(CWnd* frame, const ColorTable& table)
     }
 
     dc.SelectObject(&g_blackPen);
-    for (int x : {105, 205, 305}) {
-        dc.MoveTo(x, 5);
-        dc.LineTo(x, 1005);
+    for (int column : GridColumns) {
+        dc.MoveTo(ScreenChartLeft + column, ScreenChartTop);
+        dc.LineTo(ScreenChartLeft + column, ScreenChartTop + ColorTableRows);
     }
-    // Lines at 200, 400, 600 and 800 are two pixels thick.
-    for (int k = 1; k <= 24; ++k) {
-        const int off = 40 * k;
-        dc.MoveTo(5, off + 5);
-        dc.LineTo(404, off + 5);
-        if (off % 200 == 0) {
-            dc.MoveTo(5, off + 6);
-            dc.LineTo(404, off + 6);
+    for (int k = 1; k <= GridLineCount; ++k) {
+        const int row = GridLineSpacing * k;
+        dc.MoveTo(ScreenChartLeft, ScreenChartTop + row);
+        dc.LineTo(ScreenRowEnd, ScreenChartTop + row);
+        if (IsThickGridLine(row)) {
+            dc.MoveTo(ScreenChartLeft, ScreenChartTop + row + 1);
+            dc.LineTo(ScreenRowEnd, ScreenChartTop + row + 1);
         }
     }
 
     // The frame's bottom line covers the last row.
     dc.SelectObject(&g_whitePen);
-    dc.MoveTo(4, 4);
-    dc.LineTo(404, 4);
-    dc.LineTo(404, 1004);
-    dc.LineTo(4, 1004);
-    dc.LineTo(4, 4);
+    constexpr int left = ScreenChartLeft - 1, top = ScreenChartTop - 1;
+    constexpr int bottom = ScreenChartTop + ColorTableRows - 1;
+    dc.MoveTo(left, top);
+    dc.LineTo(ScreenRowEnd, top);
+    dc.LineTo(ScreenRowEnd, bottom);
+    dc.LineTo(left, bottom);
+    dc.LineTo(left, top);
 
     // Marks count from the top of the client area, not from the first row.
     for (int i = 1; i <= OrderMarkCount; ++i) {
         const int y = OrderMarkOffset(i);
-        dc.MoveTo(404, y);
-        dc.LineTo(503, y);
+        dc.MoveTo(ScreenRowEnd, y);
+        dc.LineTo(ScreenRowEnd + 99, y);
     }
 }

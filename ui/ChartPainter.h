@@ -6,4 +6,10 @@
 
 class CWnd;
 
+// The first row's place in the frame's client area, and the column its
+// rows stop short of.
+inline constexpr int ScreenChartLeft = 5;
+inline constexpr int ScreenChartTop = 5;
+inline constexpr int ScreenRowEnd = 404;
+
 void PaintChart(CWnd* frame, const ColorTable& table);

@@ -7,14 +7,9 @@
 #include "colour/ColorSelection.h"
 #include "text/NumberText.h"
 #include "ui/AppState.h"
+#include "ui/ChartPainter.h"
 
 namespace {
-
-// The rows lie where the painter draws them: one pixel each from (5, 5),
-// 399 pixels wide.
-constexpr int FirstRowY = 5;
-constexpr int RowLeft = 5;
-constexpr int RowRight = 404;
 
 // The orders end every 551 nm, where the marks stand.
 constexpr double OrderLength = OrderMarkSpacing * RetardationStep;
@@ -23,9 +18,10 @@ constexpr double OrderLength = OrderMarkSpacing * RetardationStep;
 
 std::string ChartTipText(CPoint point)
 {
-    const int row = point.y - FirstRowY;
-    if (!g_chartDrawn || !g_currentTable || row < 0 || row >= ColorTableRows || point.x < RowLeft ||
-        point.x >= RowRight)
+    // The rows lie where the painter draws them.
+    const int row = point.y - ScreenChartTop;
+    if (!g_chartDrawn || !g_currentTable || row < 0 || row >= ColorTableRows || point.x < ScreenChartLeft ||
+        point.x >= ScreenRowEnd)
         return {};
     const double retardation = row * RetardationStep;
     const ColorRow& colour = (*g_currentTable)[row];
