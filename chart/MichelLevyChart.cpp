@@ -17,6 +17,22 @@ constexpr double StripHeight = 10, StripGap = 3;
 // The lines' labels stand this far from the field, the scales of minerals
 // this far beyond the labels.
 constexpr double LabelGap = 3, ScaleGap = 5, LabelSize = 7;
+// Type sizes in points: the axes' numbers and the orders, the axes' titles,
+// the strips' labels.
+constexpr double AxisText = 8, AxisTitleText = 9, StripText = 6.5;
+// The axes' ticks: long every 500 nm and 10 um, short every 100 nm and 5 um.
+constexpr int NmTick = 100, NmLongTick = 500, UmTick = 5, UmLongTick = 10;
+constexpr double LongTick = 7, ShortTick = 4;
+// Below the field, from the axis down: the numbers' baseline, the orders'
+// names, the end of the orders' bounds, the axis's title.
+constexpr double NumbersDrop = 16, OrdersDrop = 30, OrderBoundDrop = 34, AxisTitleDrop = 46;
+// Left of the field: the numbers' end and the axis's title.
+constexpr double NumbersGap = 10, AxisTitleGap = 30;
+// The page's text above the field, with a legend and without; the gap
+// below it.
+constexpr double HeaderWithLegend = 40, HeaderAlone = 28, HeaderGap = 4;
+// The field's left edge and the retardation axis's height on the page.
+constexpr double FieldLeft = 70, AxisHeight = 88;
 
 Samples Bands(const ColorTable& table)
 {
@@ -63,7 +79,7 @@ double LongestLabel(bool top, const TextMeasure& measure)
 // legend, when there is one, down to the legend's descenders.
 double HeaderDepth(const MichelLevyPage& page)
 {
-    return !page.minerals.empty() || page.strips || page.parallel || page.dispersed ? 40 : 28;
+    return !page.minerals.empty() || page.strips || page.parallel || page.dispersed ? HeaderWithLegend : HeaderAlone;
 }
 
 // The strips below the field, from the top: the parallel polars', the
@@ -105,14 +121,13 @@ Layout LayoutOf(const MichelLevyPage& page, const TextMeasure& measure)
     const double topLabels = LabelGap + LongestLabel(true, measure), rightLabels = LabelGap + LongestLabel(false, measure);
     // Below the field: the retardation axis, its numbers, the orders and the
     // axis's title, clear of the footer.
-    constexpr double axis = 88;
-    Layout l{{70, axis + strips, 0, 0, axis}, {}, {}, 0, 0};
+    Layout l{{FieldLeft, AxisHeight + strips, 0, 0, AxisHeight}, {}, {}, 0, 0};
     // The lanes taken so far only grow, up to one a mineral, so this ends.
     int topLanes = 0, rightLanes = 0;
     while (true) {
         Field& f = l.field;
         f.right = size.width - PageMargin - GlyphOverhang - rightLabels - (named ? ScaleGap + ScaleDepth(rightLanes) : 0);
-        f.top = size.height - PageMargin - HeaderDepth(page) - 4 - topLabels - (named ? ScaleGap + ScaleDepth(topLanes) : 0);
+        f.top = size.height - PageMargin - HeaderDepth(page) - HeaderGap - topLabels - (named ? ScaleGap + ScaleDepth(topLanes) : 0);
         l.topStart = f.top + topLabels + ScaleGap;
         l.rightStart = f.right + rightLabels + ScaleGap;
         if (!named) break;
@@ -128,20 +143,23 @@ Layout LayoutOf(const MichelLevyPage& page, const TextMeasure& measure)
 void DrawAxes(Canvas& c, const Field& f, double axis)
 {
     c.Pen(0.5);
-    for (int nm = 0; nm <= static_cast<int>(ChartRetardation); nm += 100) {
-        c.Line(f.X(nm), axis, f.X(nm), axis - (nm % 500 == 0 ? 7 : 4));
-        if (nm % 500 == 0) c.Centred(std::to_string(nm), 8, f.X(nm), axis - 16);
+    for (int nm = 0; nm <= static_cast<int>(ChartRetardation); nm += NmTick) {
+        c.Line(f.X(nm), axis, f.X(nm), axis - (nm % NmLongTick == 0 ? LongTick : ShortTick));
+        if (nm % NmLongTick == 0) c.Centred(std::to_string(nm), AxisText, f.X(nm), axis - NumbersDrop);
     }
-    for (int um = 0; um <= static_cast<int>(ChartThickness); um += 5) {
-        c.Line(f.left, f.Y(um), f.left - (um % 10 == 0 ? 7 : 4), f.Y(um));
-        if (um % 10 == 0) {
+    // The thickness's numbers centred on their ticks: their baseline 0.35 of
+    // the type size below.
+    for (int um = 0; um <= static_cast<int>(ChartThickness); um += UmTick) {
+        c.Line(f.left, f.Y(um), f.left - (um % UmLongTick == 0 ? LongTick : ShortTick), f.Y(um));
+        if (um % UmLongTick == 0) {
             const std::string label = std::to_string(um);
-            c.Text(label, 8, f.left - 10 - c.TextWidth(label, 8), f.Y(um) - 2.8);
+            c.Text(label, AxisText, f.left - NumbersGap - c.TextWidth(label, AxisText), f.Y(um) - 0.35 * AxisText);
         }
     }
-    c.Centred("Retardation (nm)", 9, (f.left + f.right) / 2, axis - 46);
+    c.Centred("Retardation (nm)", AxisTitleText, (f.left + f.right) / 2, axis - AxisTitleDrop);
     const std::string thickness = "Thickness (\u00B5m)";
-    c.Text(thickness, 9, f.left - 30, (f.bottom + f.top) / 2 - c.TextWidth(thickness, 9) / 2, true);
+    c.Text(thickness, AxisTitleText, f.left - AxisTitleGap,
+           (f.bottom + f.top) / 2 - c.TextWidth(thickness, AxisTitleText) / 2, true);
 }
 
 // The orders end every 551 nm, where the marks of the strip stand; their
@@ -151,11 +169,11 @@ void DrawOrders(Canvas& c, const Field& f, double axis)
     const double order = OrderMarkSpacing * RetardationStep;
     {
         const Canvas::PenScope pen(c, 0.4, 1.5, 1.5);
-        for (int k = 1; k * order < ChartRetardation; ++k) c.Line(f.X(k * order), axis, f.X(k * order), axis - 34);
+        for (int k = 1; k * order < ChartRetardation; ++k) c.Line(f.X(k * order), axis, f.X(k * order), axis - OrderBoundDrop);
     }
     for (int k = 0; k * order < ChartRetardation; ++k) {
         const double end = std::min((k + 1) * order, ChartRetardation);
-        c.Centred(Ordinal(k + 1) + " order", 8, f.X((k * order + end) / 2), axis - 30);
+        c.Centred(Ordinal(k + 1) + " order", AxisText, f.X((k * order + end) / 2), axis - OrdersDrop);
     }
 }
 
@@ -195,10 +213,10 @@ void DrawStrips(Canvas& c, const Field& f, const MichelLevyPage& page)
             const Canvas::PenScope pen(c, 0.4);
             c.Rectangle(f.left, bottom, f.right - f.left, StripHeight);
         }
-        c.Text(rows[k].label, 6.5, f.left - 8 - c.TextWidth(rows[k].label, 6.5), bottom + 3);
+        c.Text(rows[k].label, StripText, f.left - 8 - c.TextWidth(rows[k].label, StripText), bottom + 3);
         // Its sections run across the field's width, whatever its retardations.
         if (rows[k].part == ChartPart::DispersedStrip)
-            c.Text("0\u2013" + ShortestText(page.dispersed->thickness) + " \u00B5m", 6.5, f.right + 3, bottom + 3);
+            c.Text("0\u2013" + ShortestText(page.dispersed->thickness) + " \u00B5m", StripText, f.right + 3, bottom + 3);
     }
 }
 

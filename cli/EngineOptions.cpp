@@ -2,15 +2,22 @@
 
 #include <cmath>
 
+#include "cie/TabulatedIlluminants.h"
 #include "cli/ExportChoice.h"
 #include "colour/ChoiceLabels.h"
 #include "optics/MeasuredSpectrum.h"
-#include "cie/TabulatedIlluminants.h"
 #include "text/InputText.h"
 #include "text/NameText.h"
 #include "text/NumberText.h"
 
 namespace {
+
+// The engine's limits the words are read against: a compensator's
+// retardation in nm, the values of a dispersed birefringence, the steps of
+// a table's range.
+constexpr double LargestCompensator = 10000;
+constexpr double LargestDispersedBirefringence = 1;
+constexpr int MostRangeSteps = 100000;
 
 // "blackbody:3200" or "daylight:5000", in kelvin.
 std::string ReadTemperatureLight(const std::string& word, EngineChoice& c)
@@ -115,7 +122,8 @@ std::string ReadDispersion(const std::string& word, DataFileReader readFile, Eng
     if (b != std::string::npos && word.find(',', b + 1) == std::string::npos) {
         const auto f = ParseDataNumber(word.substr(0, a)), d = ParseDataNumber(word.substr(a + 1, b - a - 1)),
                    k = ParseDataNumber(word.substr(b + 1));
-        if (f && d && k && std::abs(*f) <= 1 && std::abs(*d) <= 1 && std::abs(*k) <= 1) {
+        if (f && d && k && std::abs(*f) <= LargestDispersedBirefringence && std::abs(*d) <= LargestDispersedBirefringence &&
+            std::abs(*k) <= LargestDispersedBirefringence) {
             SetDispersion(c, CauchyDispersion(*f, *d, *k),
                           "dn " + ShortestText(*f) + " (F), " + ShortestText(*d) + " (D), " + ShortestText(*k) + " (C)");
             return {};
@@ -124,8 +132,9 @@ std::string ReadDispersion(const std::string& word, DataFileReader readFile, Eng
     const DataFileText file = readFile ? readFile(word) : DataFileText{{}, "no files are read here"};
     if (!file.error.empty())
         return "--dispersion " + QuotedInput(word) +
-               " is neither three birefringences F,D,C of -1 to 1, an example:NAME nor a file of nm,dn lines that can "
-               "be read (" + file.error + ")";
+               " is neither three birefringences F,D,C of -" + ShortestText(LargestDispersedBirefringence) + " to " +
+               ShortestText(LargestDispersedBirefringence) +
+               ", an example:NAME nor a file of nm,dn lines that can be read (" + file.error + ")";
     try {
         SetDispersion(c, ParseDispersionCsv(file.text), "of " + word);
     } catch (const DispersionError& e) {
@@ -149,7 +158,8 @@ std::string ReadThickness(const std::string& word, EngineChoice& c)
 std::string ReadRange(const std::string& word, EngineChoice& c)
 {
     const std::string bad = "the range " + QuotedInput(word) + " is not START:STOP:STEP in nm with 0 <= START < STOP <= " +
-                            ShortestText(MaxRetardation) + ", STEP > 0 and at most 100000 steps";
+                            ShortestText(MaxRetardation) + ", STEP > 0 and at most " + std::to_string(MostRangeSteps) +
+                            " steps";
     const std::size_t a = word.find(':'), b = word.find(':', a == std::string::npos ? a : a + 1);
     if (a == std::string::npos || b == std::string::npos) return bad;
     const auto start = ParseNumber(word.substr(0, a)), stop = ParseNumber(word.substr(a + 1, b - a - 1)),
@@ -158,7 +168,7 @@ std::string ReadRange(const std::string& word, EngineChoice& c)
         (*stop - *start) / *step > 1e6)
         return bad;
     c.settings.range = {*start, *stop, *step};
-    if (c.settings.range.Count() > 100001) return bad;
+    if (c.settings.range.Count() > MostRangeSteps + 1) return bad;
     return {};
 }
 
@@ -186,10 +196,11 @@ std::string ReadPlate(const std::string& word, double& retardation)
         retardation = RedPlate;
     } else if (lower == "quarter") {
         retardation = QuarterWavePlate;
-    } else if (const auto nm = ParseNumber(word); nm && *nm >= 0 && *nm <= 10000) {  // 0: no plate
+    } else if (const auto nm = ParseNumber(word); nm && *nm >= 0 && *nm <= LargestCompensator) {  // 0: no plate
         retardation = *nm;
     } else {
-        return "the compensator " + QuotedInput(word) + " is neither red, quarter nor a retardation of 0 to 10000 nm";
+        return "the compensator " + QuotedInput(word) + " is neither red, quarter nor a retardation of 0 to " +
+               ShortestText(LargestCompensator) + " nm";
     }
     return {};
 }

@@ -27,6 +27,18 @@ constexpr int PlateIds[] = {IDC_ML_NO_PLATE, IDC_ML_RED_PLATE, IDC_ML_QUARTER_PL
 constexpr double Plates[] = {0, RedPlate, QuarterWavePlate};
 constexpr double RowStep = ChartRetardation / ColorTableRows;
 
+// The chart keeps at least this many pixels each way however small the window.
+constexpr int SmallestChart = 50;
+// The pin: a black cross of this reach and half width on a white one.
+constexpr int PinReach = 7, PinHalfWidth = 1;
+constexpr int PinRimReach = 9, PinRimHalfWidth = 2;
+// Its label: 8 points of the page at the view's scale, never under 9
+// pixels, this far from the cross; below it above this thickness.
+constexpr double PinLabelPoints = 8;
+constexpr int SmallestPinLabel = 9;
+constexpr int PinLabelGap = 10;
+constexpr double PinLabelBelowFrom = 40;  // um
+
 // Where the page is drawn in the chart frame: all of it inside the outline.
 CRect PageArea(const CWnd& frame)
 {
@@ -142,8 +154,8 @@ void CMichelLevyDlg::LayOut(int cx, int cy)
     CPoint corner{0, 0};
     frame->MapWindowPoints(this, &corner, 1);
     const Margins& m = *m_margins;
-    const int right = std::max(corner.x + 50, cx - m.right);
-    const int bottom = std::max(corner.y + 50, cy - m.bottom - m.readout - m.gap);
+    const int right = std::max(corner.x + SmallestChart, cx - m.right);
+    const int bottom = std::max(corner.y + SmallestChart, cy - m.bottom - m.readout - m.gap);
     frame->MoveWindow({corner.x, corner.y, right, bottom});
     readout->MoveWindow({corner.x, bottom + m.gap, right, bottom + m.gap + m.readout});
 }
@@ -215,7 +227,7 @@ void CMichelLevyDlg::DrawChart()
     const CPoint at = view.ToScreen(field.X(*pin + RowStep / 2), field.Y(std::min(thickness, ChartThickness)));
     CPen white(PS_SOLID, 1, RGB(255, 255, 255)), black(PS_SOLID, 1, RGB(0, 0, 0));
     CPen* previous = dc.SelectObject(&white);
-    for (const auto& [pen, reach, half] : {std::tuple{&white, 9, 2}, std::tuple{&black, 7, 1}}) {
+    for (const auto& [pen, reach, half] : {std::tuple{&white, PinRimReach, PinRimHalfWidth}, std::tuple{&black, PinReach, PinHalfWidth}}) {
         dc.SelectObject(pen);
         for (int d = -half; d <= half; ++d) {
             dc.MoveTo(at.x - reach, at.y + d);
@@ -225,7 +237,7 @@ void CMichelLevyDlg::DrawChart()
         }
     }
     dc.SelectObject(previous);
-    const int pixels = std::max(9, static_cast<int>(std::lround(8 * view.scale)));
+    const int pixels = std::max(SmallestPinLabel, static_cast<int>(std::lround(PinLabelPoints * view.scale)));
     CFont font;
     font.CreateFont(-pixels, 0, 0, 0, FW_NORMAL, 0, 0, 0,
                     DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, ANTIALIASED_QUALITY,
@@ -239,7 +251,8 @@ void CMichelLevyDlg::DrawChart()
     // so that the label stays in the field.
     const bool left = *pin > ChartRetardation / 2;
     const int width = dc.GetTextExtent(label).cx;
-    dc.TextOut(left ? at.x - 10 - width : at.x + 10, thickness > 40 ? at.y + 10 + pixels : at.y - 10, label);
+    dc.TextOut(left ? at.x - PinLabelGap - width : at.x + PinLabelGap,
+               thickness > PinLabelBelowFrom ? at.y + PinLabelGap + pixels : at.y - PinLabelGap, label);
     dc.SelectObject(previousFont);
 }
 

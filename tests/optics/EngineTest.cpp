@@ -10,13 +10,13 @@
 #include <tuple>
 
 #include "cie/BuiltInCieData.h"
+#include "cie/TabulatedIlluminants.h"
 #include "colour/ColorTable.h"
 #include "optics/ClassicTables.h"
 #include "optics/Engine.h"
 #include "optics/Light.h"
 #include "optics/OutputSpace.h"
 #include "optics/PlateColours.h"
-#include "cie/TabulatedIlluminants.h"
 #include "optics/Transmission.h"
 
 namespace {
