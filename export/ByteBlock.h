@@ -51,6 +51,15 @@ struct ByteBlock {
         for (std::size_t i = 0; i < count; ++i) u8(0);
         return *this;
     }
+    constexpr std::size_t size() const { return pos; }
+    // Zero bytes up to the next multiple of n.
+    constexpr ByteBlock& align(std::size_t n) { return zeros((n - pos % n) % n); }
+    // Overwrites four bytes already given.
+    constexpr void put32(std::size_t at, std::uint32_t v)
+    {
+        if (at + 4 > pos) throw "field not yet given";
+        for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<std::uint8_t>(v >> (24 - 8 * i));
+    }
     // The block is complete: every byte has been given.
     constexpr std::array<std::uint8_t, N> done() const
     {

@@ -21,6 +21,8 @@ public:
         m_bytes += b;
         return *this;
     }
+    // The characters of text, without a terminator.
+    ByteWriter& ascii(std::string_view text) { return bytes(text); }
     ByteWriter& zeros(std::size_t n)
     {
         m_bytes.append(n, '\0');

@@ -1,11 +1,9 @@
 #include "export/D65Profiles.h"
 
 #include <cmath>
-#include <utility>
-#include <vector>
 
 #include "export/ByteWriter.h"
-#include "export/IccBlock.h"
+#include "export/IccWriter.h"
 #include "optics/Adaptation.h"
 #include "optics/OutputSpace.h"
 #include "optics/PortableMath.h"
@@ -17,8 +15,6 @@ constexpr int CurvePoints = 1024;
 
 std::int32_t S15(double v) { return static_cast<std::int32_t>(std::lround(v * 65536.0)); }
 
-void Xyz(ByteWriter& w, XyzNumber v) { w.bytes("XYZ ").zeros(4).s32(v.x).s32(v.y).s32(v.z); }
-
 // The sRGB transfer function from encoded to linear values.
 double Decode(double v) { return v <= 0.04045 ? v / 12.92 : Pow((v + 0.055) / 1.055, 2.4); }
 
@@ -27,55 +23,25 @@ double Decode(double v) { return v <= 0.04045 ? v / 12.92 : Pow((v + 0.055) / 1.
 std::string MatrixProfile(std::string_view description, const Vector3& white, const Colorants& c, bool srgbCurve,
                           const Matrix3& toD50)
 {
-    struct Tag {
-        const char* signature;
-        std::size_t offset, size;
-    };
-    ByteWriter data;  // the tags' data, placed after the header and the tag table
-    std::vector<Tag> tags;
-    const auto begin = [&](const char* signature) { tags.push_back({signature, data.size(), 0}); };
-    const auto end = [&] {
-        tags.back().size = data.size() - tags.back().offset;
-        data.align(4);
-    };
-
-    begin("desc");
-    data.bytes("desc").zeros(4).u32(static_cast<std::uint32_t>(description.size() + 1)).bytes(description).u8(0);
-    data.u32(0).u32(0).u16(0).u8(0).zeros(67);  // no Unicode, no ScriptCode text
-    end();
-    begin("cprt");
-    data.bytes("text").zeros(4).bytes(Notice).u8(0);
-    end();
-    begin("wtpt");
-    Xyz(data, {S15(white[0]), S15(white[1]), S15(white[2])});
-    end();
-    for (auto [signature, colorant] : {std::pair{"rXYZ", c.red}, std::pair{"gXYZ", c.green}, std::pair{"bXYZ", c.blue}}) {
-        begin(signature);
-        Xyz(data, colorant);
-        end();
-    }
-    begin("rTRC");
-    data.bytes("curv").zeros(4).u32(srgbCurve ? CurvePoints : 0);  // no points: the identity
-    for (int i = 0; srgbCurve && i < CurvePoints; ++i)
-        data.u16(static_cast<std::uint16_t>(std::lround(Decode(i / double(CurvePoints - 1)) * 65535.0)));
-    end();
-    tags.push_back({"gTRC", tags.back().offset, tags.back().size});
-    tags.push_back({"bTRC", tags.back().offset, tags.back().size});
-    begin("chad");
-    data.bytes("sf32").zeros(4);
-    for (const auto& row : toD50)
-        for (double v : row) data.s32(S15(v));
-    end();
-
-    const std::size_t dataStart = 128 + 4 + 12 * tags.size();
-    const std::size_t size = dataStart + data.size();
     ByteWriter p;
-    WriteIccHeader(p, {static_cast<std::uint32_t>(size), 0, 0x02100000, {2026, 1, 1, 0, 0, 0}, 0, 0, 0,
-                       {S15(0.9642), S15(1.0), S15(0.8249)}, 0});
-    p.u32(static_cast<std::uint32_t>(tags.size()));
-    for (const Tag& t : tags)
-        p.bytes(t.signature).u32(static_cast<std::uint32_t>(dataStart + t.offset)).u32(static_cast<std::uint32_t>(t.size));
-    p.bytes(data.str());
+    WriteIccHeader(p, {0, 0, 0x02100000, {2026, 1, 1, 0, 0, 0}, 0, 0, 0, {S15(0.9642), S15(1.0), S15(0.8249)}, 0});
+    IccTagWriter tags(p, 10);
+    tags.Tag("desc").ascii("desc").zeros(4).u32(static_cast<std::uint32_t>(description.size() + 1)).ascii(description).u8(0);
+    p.u32(0).u32(0).u16(0).u8(0).zeros(IccScriptCodeField);  // no Unicode, no ScriptCode text
+    tags.Tag("cprt").ascii("text").zeros(4).ascii(Notice).u8(0);
+    IccXyzTag(tags.Tag("wtpt"), {S15(white[0]), S15(white[1]), S15(white[2])});
+    IccXyzTag(tags.Tag("rXYZ"), c.red);
+    IccXyzTag(tags.Tag("gXYZ"), c.green);
+    IccXyzTag(tags.Tag("bXYZ"), c.blue);
+    tags.Tag("rTRC").ascii("curv").zeros(4).u32(srgbCurve ? CurvePoints : 0);  // no points: the identity
+    for (int i = 0; srgbCurve && i < CurvePoints; ++i)
+        p.u16(static_cast<std::uint16_t>(std::lround(Decode(i / double(CurvePoints - 1)) * 65535.0)));
+    tags.Same("gTRC");
+    tags.Same("bTRC");
+    tags.Tag("chad").ascii("sf32").zeros(4);
+    for (const auto& row : toD50)
+        for (double v : row) p.s32(S15(v));
+    tags.Done();
     return p.str();
 }
 
