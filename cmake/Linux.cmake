@@ -20,21 +20,47 @@ install(TARGETS vesk vesk-export RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES res/desktop/${APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES res/desktop/${APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(DIRECTORY ${ICON_DIR} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
-install(FILES ${VESK_EXPORT_MANPAGE} ${VESK_MANPAGE} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+# The manual pages and the changelog compressed as Debian's policy asks
+# (gzip -9n: no name, no time, the same bytes every build); the copyright
+# file beside the changelog.
+set(compressed)
+foreach(file ${VESK_EXPORT_MANPAGE} ${VESK_MANPAGE} ${CMAKE_CURRENT_SOURCE_DIR}/res/debian/changelog)
+    get_filename_component(name ${file} NAME)
+    set(output ${CMAKE_CURRENT_BINARY_DIR}/compressed/${name}.gz)
+    add_custom_command(
+        OUTPUT ${output}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/compressed
+        COMMAND sh -c "gzip -9n -c \"$0\" > \"$1\"" ${file} ${output}
+        DEPENDS ${file}
+        VERBATIM
+    )
+    list(APPEND compressed ${output})
+endforeach()
+add_custom_target(compressed-docs ALL DEPENDS ${compressed})
+list(GET compressed 0 export_manpage_gz)
+list(GET compressed 1 manpage_gz)
+list(GET compressed 2 changelog_gz)
+install(FILES ${export_manpage_gz} ${manpage_gz} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${changelog_gz} res/debian/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 # make package: a Debian package whose dependencies dpkg-shlibdeps reads off the binaries.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME vesk)
 set(CPACK_PACKAGE_VENDOR "The vesk developers")
-set(CPACK_PACKAGE_CONTACT "The vesk developers <vesk@localhost>")
+set(CPACK_PACKAGE_CONTACT "The vesk developers <developers@vesk.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Interference colour chart for polarised-light microscopy")
-set(CPACK_PACKAGE_DESCRIPTION "vesk shows the interference colour chart of polarised-light microscopy for eleven illuminants in sRGB or linear CIE RGB, and saves it as a colour-managed TIFF file. vesk-export writes the same charts from scripts.")
+set(CPACK_PACKAGE_DESCRIPTION "vesk shows the interference colour chart of polarised-light microscopy
+for eleven illuminants in sRGB or linear CIE RGB, and saves it as a
+colour-managed TIFF file, with the Michel-Levy and birefringence charts
+as PDF and SVG. vesk-export writes the same charts from scripts.")
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Qt loads its platform plugin at run time, so no linked library names it.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-qpa-plugins)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+# Released without debug symbols, as Debian ships programs.
+set(CPACK_STRIP_FILES ON)
 include(CPack)
 
 if(BUILD_TESTING)

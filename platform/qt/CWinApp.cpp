@@ -84,6 +84,10 @@ int AfxWinMain(int argc, char** argv)
     if (const auto status = AnswerCommandLine(argc, argv)) return *status;
     const std::string name = ProgramName(argc > 0 ? argv[0] : nullptr);
     g_programName = name.c_str();
+    // Native Wayland is untested: where the desktop offers X11 too
+    // (XWayland), vesk opens there unless the user names a platform.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM") && qEnvironmentVariableIsSet("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
     const QtMessageHandler previous = qInstallMessageHandler(HoldWhileStarting);
     QApplication qapp(argc, argv);
     qInstallMessageHandler(previous);

@@ -23,8 +23,10 @@ for f in \
     usr/share/icons/hicolor/128x128/apps/org.vesk.Vesk.png \
     usr/share/icons/hicolor/256x256/apps/org.vesk.Vesk.png \
     usr/share/icons/hicolor/scalable/apps/org.vesk.Vesk.svg \
-    usr/share/man/man1/vesk-export.1 \
-    usr/share/man/man1/vesk.1
+    usr/share/man/man1/vesk-export.1.gz \
+    usr/share/man/man1/vesk.1.gz \
+    usr/share/doc/vesk/copyright \
+    usr/share/doc/vesk/changelog.gz
 do
     if [ ! -s "$stage/$f" ]; then echo "not installed: $f"; missing=1; fi
 done
@@ -38,11 +40,11 @@ for size in 16 32 48 64 128 256; do
 done
 
 desktop-file-validate "$stage/usr/share/applications/org.vesk.Vesk.desktop"
-grep -qx 'Exec=env QT_QPA_PLATFORM=xcb vesk' "$stage/usr/share/applications/org.vesk.Vesk.desktop"
+grep -qx 'Exec=vesk' "$stage/usr/share/applications/org.vesk.Vesk.desktop"
 grep -qx 'Icon=org.vesk.Vesk' "$stage/usr/share/applications/org.vesk.Vesk.desktop"
 appstreamcli validate --no-net "$stage/usr/share/metainfo/org.vesk.Vesk.metainfo.xml" >/dev/null
 for page in vesk-export vesk; do
-    man -l "$stage/usr/share/man/man1/$page.1" >/dev/null 2>&1 || groff -man -Tutf8 -z "$stage/usr/share/man/man1/$page.1"
+    zcat "$stage/usr/share/man/man1/$page.1.gz" | groff -man -Tutf8 -z -ww
 done
 
 version="$("$stage/usr/bin/vesk-export" --version)"
