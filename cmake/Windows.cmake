@@ -41,8 +41,9 @@ install(TARGETS vesk vesk-export RUNTIME DESTINATION .)
 add_executable(plain-dialog WIN32 EXCLUDE_FROM_ALL bench/PlainWin32Dialog.cpp)
 target_link_options(plain-dialog PRIVATE -s)
 
-# cpack: a 64-bit NSIS installer (Start-menu shortcut, uninstaller, Program
-# Files) and a portable zip, on CPack's own template with vesk's few edits
+# cpack: a 64-bit NSIS installer for the current user (its own programs
+# folder, Start-menu shortcut, uninstaller; no administrator needed) and a
+# portable zip, on CPack's own template with vesk's few edits
 # and additions (cmake/NsisTemplate.cmake, cmake/nsis/).
 set(CPACK_GENERATOR "NSIS;ZIP")
 set(CPACK_PACKAGE_NAME vesk)
@@ -65,9 +66,15 @@ set(CPACK_NSIS_IGNORE_LICENSE_PAGE ON)
 # otherwise (cmake/nsis holds the options page), so that vesk-export runs by
 # its name; the uninstaller takes it off again.
 set(CPACK_NSIS_MODIFY_PATH ON)
-set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
+set(CPACK_NSIS_INSTALL_ROOT "$LOCALAPPDATA\\Programs")
 set(CPACK_NSIS_DISPLAY_NAME "vesk ${PROJECT_VERSION}")
-set(CPACK_NSIS_PACKAGE_NAME "vesk ${PROJECT_VERSION}")
+# The installer's title, its Start-menu folder and its registry keys say
+# "vesk", so that a newer version finds and replaces this one.
+set(CPACK_NSIS_PACKAGE_NAME "vesk")
+set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY "vesk")
+# The finish page offers to start vesk.
+set(CPACK_NSIS_MUI_FINISHPAGE_RUN vesk.exe)
+set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
 set(CPACK_NSIS_MUI_ICON ${CMAKE_CURRENT_BINARY_DIR}/resources/vesk.ico)
 set(CPACK_NSIS_MUI_UNIICON ${CMAKE_CURRENT_BINARY_DIR}/resources/vesk.ico)
 set(CPACK_NSIS_MUI_HEADERIMAGE ${CMAKE_CURRENT_BINARY_DIR}/resources/installer-header.bmp)

@@ -2,7 +2,8 @@
 // would, and reads what its pages show.
 // Usage: drive-installer.exe RESULT_FILE
 //   waits for the installer's window; on each page checks what a user
-//   meets there and presses Next, Install and at last Finish; writes
+//   meets there and presses Next, Install and at last Finish (with "Run
+//   vesk" unticked); writes
 //   "installed" or what failed to RESULT_FILE, and the finish page's text
 //   after it.
 
@@ -111,6 +112,11 @@ std::string Drive(HWND installer, std::string& finishText)
     for (HWND w : Controls(installer)) finishText += Narrow(Text(w)) + "\n";
     if (!finish) return "the finish page does not say how to run vesk-export";
     if (!ControlWith(installer, L"PATH")) return "the finish page does not speak of the PATH";
+    // It offers to start vesk, ticked; the test leaves it unticked.
+    const HWND run = ControlWith(installer, L"Run vesk");
+    if (!run) return "the finish page does not offer to run vesk";
+    if (SendMessageW(run, BM_GETCHECK, 0, 0) != BST_CHECKED) return "\"Run vesk\" is not ticked at first";
+    SendMessageW(run, BM_SETCHECK, BST_UNCHECKED, 0);
     PressNext(installer);
     return "installed";
 }

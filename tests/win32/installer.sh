@@ -1,8 +1,10 @@
 #!/bin/sh
 # The Windows installer under Wine, as a new user meets it and as scripts
 # use it. Clicked through: the branding names vesk, the options page's focus
-# is on the chosen button, the finish page says how to run vesk-export; the
-# programs, the uninstaller and a Start-menu shortcut are in place, the
+# is on the chosen button, the finish page says how to run vesk-export and
+# offers to run vesk; the programs, the uninstaller and a shortcut in the
+# user's own Start menu, in a folder "vesk", are in place; installed again
+# over itself, vesk stays on the PATH; the
 # shortcut starts the installed vesk.exe in the user's folder, the folder is
 # on the user's PATH so that vesk-export runs by its name, and the installed
 # vesk-export.exe writes the chart the Linux build writes. A silent uninstall
@@ -24,11 +26,12 @@ trap '[ ! -e "$target/vesk.exe" ] || "$wine_run" "$prefix" "$target/Uninstall.ex
 user_path() { "$wine_run" "$prefix" reg query 'HKCU\Environment' /v Path 2>/dev/null | tr -d '\r' |
                   sed -n 's/^ *Path *REG_[A-Z_]*SZ *//Ip'; }
 has_user_path() { "$wine_run" "$prefix" reg query 'HKCU\Environment' /v Path >/dev/null 2>&1; }
-vendor_key() { "$wine_run" "$prefix" reg query 'HKLM\Software\The vesk developers' >/dev/null 2>&1; }
+vendor_key() { "$wine_run" "$prefix" reg query 'HKCU\Software\The vesk developers' >/dev/null 2>&1; }
 had_path=no
 ! has_user_path || had_path=yes
 
-menu="$prefix/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs"
+# An install for the current user: its shortcut is in the user's own Start menu.
+menu="$prefix/drive_c/users/$(id -un)/AppData/Roaming/Microsoft/Windows/Start Menu/Programs"
 rm -rf "$menu"/vesk*   # the build's own prefix: no earlier install counts
 "$wine_run" "$prefix" "$installer" "/D=C:\\$name" </dev/null >/dev/null 2>&1 &
 installer_pid=$!
@@ -44,6 +47,8 @@ shortcut="$(find "$menu" -name vesk.lnk | head -n 1)"
 # The link keeps its target's full path as text.
 grep -a -q -F "C:\\$name\\vesk.exe" "$shortcut" ||
     { printf "the Start-menu shortcut does not name %s\\n" "C:\\$name\\vesk.exe"; exit 1; }
+[ "$(basename "$(dirname "$shortcut")")" = vesk ] ||
+    { echo "the Start-menu folder is \"$(basename "$(dirname "$shortcut")")\", not vesk"; exit 1; }
 # ... and starts it in the user's own folder, which the shell names when it starts it.
 tr -d '\000' <"$shortcut" | grep -a -q -F '%USERPROFILE%' ||
     { echo "the Start-menu shortcut does not start vesk in the user's folder"; exit 1; }
@@ -63,6 +68,13 @@ on_path || { echo "the install folder is not on the user's PATH"; exit 1; }
 "$wine_run" "$prefix" cmd /c vesk-export --version | grep -q '^vesk-export ' ||
     { echo "a command prompt does not run vesk-export by its name"; exit 1; }
 
+# Installed again over itself (silently, so answering Yes to removing the
+# earlier one), vesk stays on the PATH.
+"$wine_run" "$prefix" "$installer" /S "/D=C:\\$name"
+on_path || { echo "installing over an installed vesk takes it off the PATH"; exit 1; }
+"$wine_run" "$prefix" cmd /c vesk-export --version | grep -q '^vesk-export ' ||
+    { echo "after installing again, a command prompt does not run vesk-export by its name"; exit 1; }
+
 cd "$work"
 "$wine_run" "$prefix" "$target/vesk-export.exe" --illuminant d50 -o installed.tif
 "$linux" --illuminant d50 -o expected.tif
@@ -76,7 +88,7 @@ done
 ! find "$menu" -name vesk.lnk | grep -q . || { echo "Start-menu shortcut left after uninstalling"; exit 1; }
 ! on_path || { echo "the install folder is left on the PATH after uninstalling"; exit 1; }
 [ "$had_path" = yes ] || ! has_user_path || { echo "uninstalling leaves a PATH value the user did not have"; exit 1; }
-! vendor_key || { echo "uninstalling leaves HKLM\\Software\\The vesk developers"; exit 1; }
+! vendor_key || { echo "uninstalling leaves HKCU\\Software\\The vesk developers"; exit 1; }
 
 # Over a PATH of the user's own, a silent install and uninstall leave it as it was.
 before="$(user_path)"
