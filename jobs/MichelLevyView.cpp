@@ -129,7 +129,8 @@ std::string MichelLevyView::Readout() const
     if (!m_notice.empty()) return m_notice;
     if (!m_problem.empty()) return "This choice shows no chart: " + m_problem + ".";
     if (read) return PointReadingText(*read, m_thickness, m_light);
-    return "Point at the chart to read it; a click pins a point, and the arrow keys move it.";
+    return m_touch ? "Drag a finger over the chart to read it; a tap pins a point, and the buttons below move it."
+                   : "Point at the chart to read it; a click pins a point, and the arrow keys move it.";
 }
 
 std::string MichelLevyView::PinLabel() const

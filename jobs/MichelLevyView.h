@@ -44,11 +44,17 @@ public:
     Redraw FieldsDone(const std::string& thickness, const std::string& kelvin);
     // The field as the shell laid the page out, in its own font.
     void Laid(const MichelLevyField& field) { m_field = field; }
+    // The hint speaks of a finger and the shell's buttons, or of a mouse and keys.
+    void UseTouch(bool touch) { m_touch = touch; }
 
     const MichelLevyChoice& Choice() const { return m_choice; }
     double Thickness() const { return m_thickness; }
     std::optional<double> Pin() const { return m_pin; }
     const MichelLevyPage& Page() const { return m_page; }
+    // Why the choice shows no chart, or empty.
+    const std::string& Problem() const { return m_problem; }
+    // The page's light, whose colours are shown and named.
+    const EngineSettings& Light() const { return m_light; }
     const MichelLevyField& Field() const { return m_field; }
     std::string Readout() const;
     // The pin's values, to stand beside it on the chart.
@@ -72,4 +78,5 @@ private:
     ChartPart m_part = ChartPart::Elsewhere;
     std::string m_problem;  // why the chart cannot be shown, or empty
     std::string m_notice;   // why a field's text was refused, until the pointer reads the chart
+    bool m_touch = false;
 };

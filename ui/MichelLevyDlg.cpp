@@ -214,7 +214,7 @@ void CMichelLevyDlg::DrawChart()
     const PageSize size = SizeOf(page.paper);
     const PageView view = FitPage(size.width, size.height, area);
     {
-        const ScreenColours colours(EngineChoiceOf(m_view.Choice()).settings);
+        const ScreenColours colours(m_view.Light());
         ScreenCanvas canvas(dc, view, colours);
         m_view.Laid(DrawMichelLevy(canvas, page));
     }

@@ -13,10 +13,10 @@
 
 #include "chart/ChartImage.h"
 #include "chart/MichelLevyReading.h"
-#include "export/PdfText.h"
 #include "export/TiffImage.h"
 #include "jobs/FieldRule.h"
 #include "jobs/MichelLevyChoice.h"
+#include "jobs/MichelLevyView.h"
 #include "jobs/SuggestedName.h"
 #include "optics/Engine.h"
 #include "optics/ScreenColours.h"
@@ -26,12 +26,9 @@
 #include "web/PageCommands.h"
 
 struct WebPage {
-    MichelLevyChoice choice;
-    // The choice's page laid out, and its field: pointing asks for every
-    // move of the pointer; none until the choice is drawn.
-    std::optional<MichelLevyPage> page;
-    EngineSettings settings;
-    MichelLevyField field{};
+    // The window's own view: the choice, the thickness, the pin and what the
+    // read-out says, which the page shows.
+    MichelLevyView view;
     std::string result;  // the last answer, which the page copies out
     bool failed = false;
     std::vector<std::uint8_t> pixels;  // the last page's images, or its strip
@@ -46,17 +43,7 @@ const char* Answer(WebPage* p, std::string text, bool failed)
     return p->result.data();
 }
 
-// The page's choice laid out, unless it already is.
-const MichelLevyPage& Laid(WebPage* p)
-{
-    if (!p->page) {
-        const EngineChoice choice = EngineChoiceOf(p->choice);
-        p->settings = choice.settings;
-        p->page = LabPage(choice, LabChartOf(p->choice));
-        p->field = FieldOf(*p->page, TextWidth);
-    }
-    return *p->page;
-}
+const char* Readout(WebPage* p, bool failed = false) { return Answer(p, p->view.Readout(), failed); }
 
 // The kinds of file the page downloads, by their extensions.
 constexpr const char* Extensions[] = {"pdf", "svg", "tif", "png", "csv"};
@@ -64,6 +51,8 @@ std::string ExtensionOf(int kind) { return Extensions[kind >= 0 && kind < 5 ? ki
 
 // The window's inputs: 0 the section's thickness, 1 a blackbody's temperature.
 const FieldRule& RuleOf(int input) { return input == 0 ? ThicknessField : KelvinField; }
+
+constexpr ViewKey Keys[] = {ViewKey::Left, ViewKey::Right, ViewKey::Up, ViewKey::Down, ViewKey::Escape};
 
 }  // namespace
 
@@ -98,9 +87,7 @@ void vesk_choose(WebPage* p, int space, int illuminant, double kelvin, int asSee
     c.minerals = minerals != 0;
     c.anomalous = anomalous >= 0 && anomalous <= static_cast<int>(std::size(ExampleDispersions)) ? anomalous : 0;
     c.paper = paper == 1 ? Paper::Letter : Paper::A4;
-    if (c == p->choice && p->page) return;
-    p->choice = c;
-    p->page.reset();
+    if (!(c == p->view.Choice())) p->view.Choose(c);
 }
 
 // The file of a kind (0 PDF, 1 SVG, 2 TIFF, 3 PNG, 4 CSV) that vesk-export
@@ -108,7 +95,7 @@ void vesk_choose(WebPage* p, int space, int illuminant, double kelvin, int asSee
 const char* vesk_export(WebPage* p, int kind)
 {
     try {
-        return Answer(p, JobFile(JobOf(p->choice, ExtensionOf(kind))), false);
+        return Answer(p, JobFile(JobOf(p->view.Choice(), ExtensionOf(kind))), false);
     } catch (const std::exception& e) {
         return Answer(p, e.what(), true);
     }
@@ -119,7 +106,7 @@ const char* vesk_suggested_name(WebPage* p, int kind)
 {
     try {
         const std::string extension = ExtensionOf(kind);
-        const Job job = JobOf(p->choice, extension);
+        const Job job = JobOf(p->view.Choice(), extension);
         return Answer(p, SuggestedName(job.chart ? "michel-levy" : job.table ? "table" : "strip", job.choice, job.lab,
                                        extension),
                       false);
@@ -132,18 +119,12 @@ const char* vesk_suggested_name(WebPage* p, int kind)
 // (see PageCommands), its images' pixels at vesk_pixels.
 const char* vesk_page(WebPage* p)
 {
-    try {
-        p->page.reset();
-        const MichelLevyPage& page = Laid(p);
-        const ScreenColours colours(p->settings);
-        PageCommands canvas(colours);
-        p->field = DrawMichelLevy(canvas, page);
-        p->pixels = canvas.Pixels();
-        return Answer(p, canvas.Commands(), false);
-    } catch (const std::exception& e) {
-        p->page.reset();
-        return Answer(p, e.what(), true);
-    }
+    if (!p->view.Problem().empty()) return Answer(p, p->view.Problem(), true);
+    const ScreenColours colours(p->view.Light());
+    PageCommands canvas(colours);
+    p->view.Laid(DrawMichelLevy(canvas, p->view.Page()));
+    p->pixels = canvas.Pixels();
+    return Answer(p, canvas.Commands(), false);
 }
 
 // The strip of the choice, as RGBA pixels in sRGB at vesk_pixels: the image
@@ -152,10 +133,9 @@ const char* vesk_page(WebPage* p)
 const char* vesk_strip(WebPage* p)
 {
     try {
-        const MichelLevyPage& page = Laid(p);
         const auto image = std::make_unique<TiffImage>();
-        DrawChartPixels(*image, page.table);
-        const ScreenColours colours(p->settings);
+        DrawChartPixels(*image, p->view.Page().table);
+        const ScreenColours colours(p->view.Light());
         const std::uint8_t* rgb = image->data() + PixelAreaOffset;
         p->pixels.resize(std::size_t{4} * TiffImageWidth * TiffImageHeight);
         // The strip is runs of one colour: each is converted once.
@@ -176,46 +156,14 @@ const char* vesk_strip(WebPage* p)
     }
 }
 
-// What lies at a point (x, y, in points from the page's bottom left):
-// "field", "added" or "subtracted" and the retardation of the column there,
-// or nothing off the field.
-const char* vesk_locate(WebPage* p, double x, double y)
-{
-    try {
-        const MichelLevyPage& page = Laid(p);
-        const std::optional<double> retardation = p->field.ColumnAt(x, y);
-        if (!retardation) return Answer(p, "", false);
-        const ChartPart part = PartAt(page, p->field, y);
-        const char* name = part == ChartPart::AddedStrip        ? "added"
-                           : part == ChartPart::SubtractedStrip ? "subtracted"
-                           : part == ChartPart::Field           ? "field"
-                                                                : "";
-        return Answer(p, std::string(name) + " " + ShortestText(*retardation), false);
-    } catch (const std::exception& e) {
-        return Answer(p, e.what(), true);
-    }
-}
-
 // The field's edges and the page's size, in points: "left bottom right top width height".
 const char* vesk_field(WebPage* p)
 {
-    try {
-        const MichelLevyPage& page = Laid(p);
-        const MichelLevyField& f = p->field;
-        const PageSize size = SizeOf(page.paper);
-        std::string text;
-        for (double v : {f.left, f.bottom, f.right, f.top, size.width, size.height})
-            text.append(ShortestText(v)).append(" ");
-        return Answer(p, text, false);
-    } catch (const std::exception& e) {
-        return Answer(p, e.what(), true);
-    }
-}
-
-// An input's limits, "low high".
-const char* vesk_input_limits(WebPage* p, int input)
-{
-    return Answer(p, ShortestText(RuleOf(input).low) + " " + ShortestText(RuleOf(input).high), false);
+    const MichelLevyField& f = p->view.Field();
+    const PageSize size = SizeOf(p->view.Page().paper);
+    std::string text;
+    for (double v : {f.left, f.bottom, f.right, f.top, size.width, size.height}) text.append(ShortestText(v)).append(" ");
+    return Answer(p, text, false);
 }
 
 // The number an input's text is, or why it is refused and the current value stays.
@@ -225,23 +173,53 @@ const char* vesk_input_value(WebPage* p, int input, const char* text, double cur
     return Answer(p, RefusalText(RuleOf(input), text, current), true);
 }
 
-// The read-out of the field at a retardation and a section's thickness.
-const char* vesk_reading(WebPage* p, double retardation, double thickness)
+// The pointer at a point of the page (x, y, in points from its bottom left),
+// or off it: the read-out.
+const char* vesk_view_point(WebPage* p, double x, double y, int on)
 {
-    return Answer(p, PointReadingText(retardation, thickness, p->settings), false);
+    p->view.Point(on ? std::optional<PagePoint>(PagePoint{x, y}) : std::nullopt);
+    return Readout(p);
 }
+
+// A tap or a click there pins its column; failed when it lies off the field.
+const char* vesk_view_tap(WebPage* p, double x, double y)
+{
+    return Readout(p, !p->view.Tap({x, y}).chart);
+}
+
+// A key on the chart (0 left, 1 right, 2 up, 3 down, 4 Escape); failed when
+// the view leaves it to the page, as Escape without a pin.
+const char* vesk_view_key(WebPage* p, int key)
+{
+    const bool taken = key >= 0 && key < 5 && p->view.Key(Keys[key]);
+    return Readout(p, !taken);
+}
+
+// The fields' text once done with, each within its rule.
+const char* vesk_view_fields(WebPage* p, const char* thickness, const char* kelvin)
+{
+    p->view.FieldsDone(thickness, kelvin);
+    return Readout(p);
+}
+
+// "thickness pin", the pin's retardation left out when there is none.
+const char* vesk_view_state(WebPage* p)
+{
+    const std::optional<double> pin = p->view.Pin();
+    return Answer(p, p->view.ThicknessText() + (pin ? " " + ShortestText(*pin) : ""), false);
+}
+
+const char* vesk_readout(WebPage* p) { return Readout(p); }
 
 // What the pin carries beside it, as the window's pin does.
-const char* vesk_pin_label(WebPage* p, double retardation, double thickness)
+const char* vesk_pin_label(WebPage* p)
 {
-    return Answer(p, PinLabelText(retardation, thickness), false);
+    const std::optional<double> pin = p->view.Pin();
+    return Answer(p, pin ? PinLabelText(*pin, p->view.Thickness()) : "", false);
 }
 
-// The read-out of a compensator strip of a plate of so many nm.
-const char* vesk_strip_reading(WebPage* p, double retardation, double plate, int added)
-{
-    return Answer(p, StripReadingText(retardation, plate, PlateName(plate), added != 0), false);
-}
+// The hint speaks of a finger (touch 1) or of a mouse and keys.
+void vesk_use_touch(WebPage* p, int touch) { p->view.UseTouch(touch != 0); }
 
 // The help's section on reading the colours, as HTML: the page's panel says what the window's help says.
 const char* vesk_reasoning(WebPage* p)

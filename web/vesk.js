@@ -10,9 +10,7 @@
     const step = 2.5, chartRetardation = 2500, chartThickness = 50;
     const plates = { red: 551, quarter: 147 };
     // The hint in the words of the device: a finger, or a mouse and keys.
-    const coarse = matchMedia("(pointer: coarse)").matches;
-    const pointHint = coarse ? "Drag a finger over the chart to read it; a tap pins a point, and the buttons below move it."
-                             : "Point at the chart to read it; a click pins a point, and the arrow keys move it.";
+    core._vesk_use_touch(state, matchMedia("(pointer: coarse)").matches ? 1 : 0);
     // A finger hides what it touches: it reads the point this far above it, and shows it.
     const fingerLift = 40;
 
@@ -39,7 +37,21 @@
     const text = (answer) => decoder.decode(answer.bytes);
 
     const checked = (name) => document.querySelector(`input[name=${name}]:checked`).value;
-    let kelvin = 3200, thickness = 30, pin = null, field = null, shown = null;
+    // The core's view holds the pin, the thickness and the read-out's words;
+    // the page hands it the pointer, taps, keys and fields, and shows what it
+    // answers.
+    let kelvin = 3200, thickness = 30, pin = null, field = null;
+    function shown(answer) {
+        const words = text(answer), taken = !answer.failed;
+        const [t, p] = text(call("vesk_view_state", [], [])).split(" ");
+        // The field follows the keys, and stays as typed while the pointer moves.
+        if (Number(t) !== thickness) $("thickness").value = t;
+        thickness = Number(t);
+        pin = p === undefined ? null : Number(p);
+        showPin();
+        say(words);
+        return taken;
+    }
 
     // The form's choice, handed to the core in numbers before it draws or writes.
     function choose() {
@@ -166,8 +178,7 @@
         if (failed) return say(`This choice shows no chart: ${failed}.`);
         readField();
         paint();
-        showPin();
-        readPoint(shown);
+        shown(call("vesk_readout", [], []));
         $("space").textContent = (checked("space") === "sRGB" ? "Colours in sRGB, the saved files' own space; " :
             "Colours in sRGB, converted from the saved files' CIE RGB by vesk's engine as a colour-managed viewer " +
             "converts them; ") + "the strip below likewise.";
@@ -184,32 +195,20 @@
         }, { once: true });
     })();
 
-    function readPoint(at) {
-        if (at && at.part !== "field") {
-            const plate = plates[checked("plate")];
-            return say(text(call("vesk_strip_reading", ["number", "number", "number"], [at.retardation, plate, at.part === "added" ? 1 : 0])));
-        }
-        const retardation = at ? at.retardation : pin;
-        say(retardation === null ? pointHint : text(call("vesk_reading", ["number", "number"], [retardation, thickness])));
-    }
-
-    // The point of the page under the pointer (above a finger), and what lies there.
+    // The point of the page under the pointer (above a finger), in points
+    // from its bottom left.
     let touching = false;
-    function locate(event) {
+    function pagePoint(event) {
         const box = $("page").getBoundingClientRect();
         const lift = touching ? fingerLift : 0;
-        const x = (event.clientX - box.left) / box.width * field.width;
-        const y = field.height - (event.clientY - lift - box.top) / box.height * field.height;
         const mark = $("finger");
         mark.hidden = !touching;
         if (touching) {
             mark.style.left = `${event.clientX - box.left}px`;
             mark.style.top = `${event.clientY - lift - box.top}px`;
         }
-        const answer = call("vesk_locate", ["number", "number"], [x, y]);
-        if (answer.failed) return null;
-        const [part, value] = text(answer).split(" ");
-        return part ? { part, retardation: Number(value) } : null;
+        return [(event.clientX - box.left) / box.width * field.width,
+                field.height - (event.clientY - lift - box.top) / box.height * field.height];
     }
 
     function showPin() {
@@ -221,72 +220,36 @@
         mark.style.left = `${x / field.width * 100}%`;
         mark.style.top = `${(field.height - y) / field.height * 100}%`;
         // Its values beside it, on the side of the field with room, as in the window.
-        label.textContent = text(call("vesk_pin_label", ["number", "number"], [pin, thickness]));
+        label.textContent = text(call("vesk_pin_label", [], []));
         const left = pin > chartRetardation / 2;
         label.style.left = left ? "" : `calc(${x / field.width * 100}% + 12px)`;
         label.style.right = left ? `calc(${100 - x / field.width * 100}% + 12px)` : "";
         label.style.top = `calc(${(field.height - y) / field.height * 100}% - ${thickness > 40 ? -8 : 24}px)`;
     }
 
-    function movePin(retardation) {
-        pin = Math.min(Math.max(retardation, 0), chartRetardation - step);
-        showPin();
-        readPoint(null);
-    }
-
     $("chart").addEventListener("pointerdown", (event) => { touching = event.pointerType === "touch"; });
     $("chart").addEventListener("pointermove", (event) => {
         touching = event.pointerType === "touch";
-        shown = locate(event);
-        readPoint(shown);
+        shown(call("vesk_view_point", ["number", "number", "number"], [...pagePoint(event), 1]));
     });
-    const away = () => { $("finger").hidden = true; shown = null; readPoint(null); };
+    const away = () => { $("finger").hidden = true; shown(call("vesk_view_point", ["number", "number", "number"], [0, 0, 0])); };
     $("chart").addEventListener("pointerleave", away);
     $("chart").addEventListener("pointercancel", away);
     $("chart").addEventListener("click", (event) => {
-        const at = locate(event);
-        if (!at) return;
-        $("chart").focus();
-        shown = null;
-        movePin(at.retardation);
+        if (shown(call("vesk_view_tap", ["number", "number"], pagePoint(event)))) $("chart").focus();
     });
     // The keys and the buttons below the chart move the pin alike.
-    function nudge(key) {
-        const start = pin ?? Math.floor(chartRetardation / 2 / step) * step;
-        switch (key) {
-        case "ArrowLeft": movePin(pin === null ? start : start - step); break;
-        case "ArrowRight": movePin(pin === null ? start : start + step); break;
-        case "ArrowUp":
-        case "ArrowDown":
-            pin = start;
-            setThickness(Math.min(Math.max(thickness + (key === "ArrowUp" ? 1 : -1), limits.thickness[0]),
-                                  limits.thickness[1]));
-            break;
-        case "Escape":
-            if (pin === null) return false;
-            pin = null;
-            showPin();
-            readPoint(null);
-            break;
-        default: return false;
-        }
-        return true;
-    }
+    const viewKeys = { ArrowLeft: 0, ArrowRight: 1, ArrowUp: 2, ArrowDown: 3, Escape: 4 };
+    const nudge = (key) => key in viewKeys && shown(call("vesk_view_key", ["number"], [viewKeys[key]]));
     $("chart").addEventListener("keydown", (event) => { if (nudge(event.key)) event.preventDefault(); });
     const keys = { left: "ArrowLeft", right: "ArrowRight", up: "ArrowUp", down: "ArrowDown" };
     for (const button of document.querySelectorAll("button[data-nudge]"))
         button.addEventListener("click", () => nudge(keys[button.dataset.nudge]));
 
-    function setThickness(value) {
-        thickness = value;
-        $("thickness").value = String(value);
-        showPin();
-        readPoint(null);
-    }
-    // The window's inputs and their limits: its own rules, from the core.
-    const inputs = { thickness: 0, kelvin: 1 }, limits = {};
-    for (const [id, input] of Object.entries(inputs))
-        limits[id] = text(call("vesk_input_limits", ["number"], [input])).split(" ").map(Number);
+    // The fields' numbers, once each is taken, to the view.
+    const fieldsDone = () => shown(call("vesk_view_fields", ["string", "string"], [String(thickness), String(kelvin)]));
+    // The window's inputs, whose rules the core holds.
+    const inputs = { thickness: 0, kelvin: 1 };
     // The input's number; otherwise the last good one stays, and the read-out says why.
     // A refusal stands beside its field, tied to it for screen readers.
     function take(id, current) {
@@ -301,12 +264,16 @@
     }
     $("thickness").addEventListener("change", () => {
         const value = take("thickness", thickness);
-        if (value !== null) setThickness(value);
+        if (value === null) return;
+        thickness = value;
+        $("thickness").value = String(value);
+        fieldsDone();
     });
     $("kelvin").addEventListener("change", () => {
         const value = take("kelvin", kelvin);
         if (value === null) return;
         kelvin = value;
+        fieldsDone();
         if ($("light").value === "blackbody") redraw();
     });
     $("choices").addEventListener("submit", (event) => event.preventDefault());
