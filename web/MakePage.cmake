@@ -1,9 +1,15 @@
-# vesk.html: the page with its style, the core's script and its own script
+# vesk.html: the page with its style, the core's script and its own scripts
 # put in where the page says, so that one file holds all.
 file(READ ${PAGE} page)
 file(READ ${STYLE} style)
 file(READ ${CORE} core)
-file(READ ${SCRIPT} script)
+# The script's files, joined by "|", one after the other.
+string(REPLACE "|" ";" scripts "${SCRIPTS}")
+set(script "")
+foreach(file ${scripts})
+    file(READ ${file} part)
+    string(APPEND script "${part}")
+endforeach()
 foreach(part core script)
     string(FIND "${${part}}" "</script" closing)
     if(NOT closing EQUAL -1)

@@ -1,0 +1,113 @@
+"use strict";
+// The chart as the user reads it: the pointer, a tap, the keys, the buttons
+// below the chart and the fields go to the core's Michel-Levy view, the
+// window's own, and the page shows the read-out, the pin and the thickness
+// it answers.
+function ChartView({ call, tell, text }, $, canvas, say) {
+    const step = 2.5, chartRetardation = 2500, chartThickness = 50;
+    // A finger hides what it touches: it reads the point this far above it, and shows it.
+    const fingerLift = 40;
+    let kelvin = 3200, thickness = 30, pin = null;
+    // The hint in the words of the device: a finger, or a mouse and keys.
+    tell("vesk_use_touch", [matchMedia("(pointer: coarse)").matches ? 1 : 0]);
+
+    function shown(answer) {
+        const words = text(answer), taken = !answer.failed;
+        const [t, p] = text(call("vesk_view_state", [], [])).split(" ");
+        // The field follows the keys, and stays as typed while the pointer moves.
+        if (Number(t) !== thickness) $("thickness").value = t;
+        thickness = Number(t);
+        pin = p === undefined ? null : Number(p);
+        showPin();
+        say(words);
+        return taken;
+    }
+
+    // The point of the page under the pointer (above a finger), in points
+    // from its bottom left.
+    let touching = false;
+    function pagePoint(event) {
+        const field = canvas.field();
+        const box = $("page").getBoundingClientRect();
+        const lift = touching ? fingerLift : 0;
+        const mark = $("finger");
+        mark.hidden = !touching;
+        if (touching) {
+            mark.style.left = `${event.clientX - box.left}px`;
+            mark.style.top = `${event.clientY - lift - box.top}px`;
+        }
+        return [(event.clientX - box.left) / box.width * field.width,
+                field.height - (event.clientY - lift - box.top) / box.height * field.height];
+    }
+
+    function showPin() {
+        const mark = $("pin"), label = $("pin-label");
+        const field = canvas.field();
+        mark.hidden = label.hidden = pin === null || !field;
+        if (mark.hidden) return;
+        const x = field.left + (field.right - field.left) * (pin + step / 2) / chartRetardation;
+        const y = field.bottom + (field.top - field.bottom) * Math.min(thickness, chartThickness) / chartThickness;
+        mark.style.left = `${x / field.width * 100}%`;
+        mark.style.top = `${(field.height - y) / field.height * 100}%`;
+        // Its values beside it, on the side of the field with room, as in the window.
+        label.textContent = text(call("vesk_pin_label", [], []));
+        const left = pin > chartRetardation / 2;
+        label.style.left = left ? "" : `calc(${x / field.width * 100}% + 12px)`;
+        label.style.right = left ? `calc(${100 - x / field.width * 100}% + 12px)` : "";
+        label.style.top = `calc(${(field.height - y) / field.height * 100}% - ${thickness > 40 ? -8 : 24}px)`;
+    }
+
+    $("chart").addEventListener("pointerdown", (event) => { touching = event.pointerType === "touch"; });
+    $("chart").addEventListener("pointermove", (event) => {
+        touching = event.pointerType === "touch";
+        shown(call("vesk_view_point", ["number", "number", "number"], [...pagePoint(event), 1]));
+    });
+    const away = () => { $("finger").hidden = true; shown(call("vesk_view_point", ["number", "number", "number"], [0, 0, 0])); };
+    $("chart").addEventListener("pointerleave", away);
+    $("chart").addEventListener("pointercancel", away);
+    $("chart").addEventListener("click", (event) => {
+        if (shown(call("vesk_view_tap", ["number", "number"], pagePoint(event)))) $("chart").focus();
+    });
+    // The keys and the buttons below the chart move the pin alike.
+    const viewKeys = { ArrowLeft: 0, ArrowRight: 1, ArrowUp: 2, ArrowDown: 3, Escape: 4 };
+    const nudge = (key) => key in viewKeys && shown(call("vesk_view_key", ["number"], [viewKeys[key]]));
+    $("chart").addEventListener("keydown", (event) => { if (nudge(event.key)) event.preventDefault(); });
+    const keys = { left: "ArrowLeft", right: "ArrowRight", up: "ArrowUp", down: "ArrowDown" };
+    for (const button of document.querySelectorAll("button[data-nudge]"))
+        button.addEventListener("click", () => nudge(keys[button.dataset.nudge]));
+
+    // The fields' numbers, once each is taken, to the view.
+    const fieldsDone = () => shown(call("vesk_view_fields", ["string", "string"], [String(thickness), String(kelvin)]));
+    // The window's inputs, whose rules the core holds.
+    const inputs = { thickness: 0, kelvin: 1 };
+    // The input's number; otherwise the last good one stays, and the read-out says why.
+    // A refusal stands beside its field, tied to it for screen readers.
+    function take(id, current) {
+        const answer = call("vesk_input_value", ["number", "string", "number"], [inputs[id], $(id).value, current]);
+        const refused = $(`${id}-refused`);
+        refused.hidden = !answer.failed;
+        refused.textContent = answer.failed ? text(answer) : "";
+        $(id).setAttribute("aria-invalid", String(answer.failed));
+        if (!answer.failed) return Number(text(answer));
+        $(id).value = String(current);
+        return null;
+    }
+    $("thickness").addEventListener("change", () => {
+        const value = take("thickness", thickness);
+        if (value === null) return;
+        thickness = value;
+        $("thickness").value = String(value);
+        fieldsDone();
+    });
+    // A new temperature: the caller draws the chart again when it shows a blackbody.
+    function onKelvin(changed) {
+        $("kelvin").addEventListener("change", () => {
+            const value = take("kelvin", kelvin);
+            if (value === null) return;
+            kelvin = value;
+            fieldsDone();
+            changed();
+        });
+    }
+    return { shown, onKelvin, kelvin: () => kelvin };
+}

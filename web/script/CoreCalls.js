@@ -1,0 +1,34 @@
+"use strict";
+// Calls into vesk's core, which holds the page's state: text goes to it on
+// the heap, and its answer comes back as bytes and whether it failed.
+function CoreCalls(core, state) {
+    // The core's answer: its bytes, or its message when it failed; read
+    // before the next call, which may reuse or move them. Text goes to the
+    // core on the heap: ccall would copy it onto the small stack, which a
+    // long paste overflows.
+    function call(name, types, values) {
+        const held = values.map((value, i) => {
+            if (types[i] !== "string") return null;
+            const size = core.lengthBytesUTF8(value) + 1, at = core._malloc(size);
+            core.stringToUTF8(value, at, size);
+            return at;
+        });
+        try {
+            const at = core.ccall(name, "number", ["number", ...types.map((type) => (type === "string" ? "number" : type))],
+                                  [state, ...values.map((value, i) => held[i] ?? value)]);
+            return { bytes: core.HEAPU8.subarray(at, at + core._vesk_size(state)), failed: core._vesk_failed(state) !== 0 };
+        } finally {
+            for (const at of held) if (at !== null) core._free(at);
+        }
+    }
+    const decoder = new TextDecoder();
+    const text = (answer) => decoder.decode(answer.bytes);
+    // The images of the last page or strip, as RGBA bytes from an offset.
+    const pixels = (offset, count) => {
+        const from = core._vesk_pixels(state) + offset;
+        return core.HEAPU8.subarray(from, from + count);
+    };
+    // A call that answers nothing, with numbers alone.
+    const tell = (name, numbers) => core.ccall(name, null, Array(numbers.length + 1).fill("number"), [state, ...numbers]);
+    return { call, tell, text, pixels };
+}
