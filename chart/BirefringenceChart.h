@@ -2,8 +2,12 @@
 // The birefringence-thickness chart: section thickness 0 to 50 um across,
 // birefringence 0 to 0.2 up, on linear axes, each point in the colour of
 // the retardation 1000 x thickness x birefringence, so that the colours
-// run in hyperbolic bands. The minerals stand at their birefringence on the
-// right, and a dashed line marks the 30 um section.
+// run in hyperbolic bands; beside it the same for 0 to 0.05, enlarged (the
+// band where most rock-forming minerals lie, up to where the Michel-Levy
+// chart's lines turn from its top to its side). The
+// minerals stand beside the panel that shows them best, each name beside
+// its bar at its largest birefringence, and a dashed line marks the 30 um
+// section.
 
 #include <array>
 #include <functional>
@@ -15,6 +19,8 @@
 #include "export/Canvas.h"
 
 inline constexpr double ChartBirefringence = 0.2;
+// The top of the enlarged panel of low birefringence.
+inline constexpr double EnlargedBirefringence = 0.05;
 
 struct BirefringencePage {
     // The encoded colour (three values 0..1) of a retardation in nm.
@@ -29,6 +35,6 @@ inline constexpr double SamplesPerPoint = 1;
 
 void DrawBirefringenceChart(Canvas& canvas, const BirefringencePage& page);
 
-// The width of the field beside the names of these minerals, in points,
-// with text measured by measure.
+// The width the two fields keep beside the names of these minerals, in
+// points, with text measured by measure.
 double BirefringenceFieldWidth(const std::vector<Mineral>& minerals, Paper paper, const TextMeasure& measure);

@@ -104,7 +104,8 @@ the 22 charts are named like the TIFF files, ending in \fI.pdf\fR.)man"},
      R"man(\fB\-\-birefringence\-chart\fR)man",
      R"man(Write the birefringence\(enthickness chart: thickness 0 to 50 \(mcm across,
 birefringence 0 to 0.2 up (linear axes), each point in the colour of its
-retardation, with the minerals at their birefringence and the 30 \(mcm line.)man"},
+retardation, beside it \(*Dn 0 to 0.05 on a larger scale, each mineral's
+name beside its bar at its largest birefringence, and the 30 \(mcm line.)man"},
     {OptionGroup::Main, "--table",
      "the computed table as CSV: retardation, XYZ, linear RGB, bytes",
      R"man(\fB\-\-table\fR)man",

@@ -253,23 +253,47 @@ TEST_F(LabChartTest, MichelLevyNamesStandBesideTheirOwnBarsAndNothingCrossesThem
     }
 }
 
-// On the birefringence chart the names are on their own scale: each
-// stands within 1.5 mm of its largest value, and no two overlap.
-TEST_F(LabChartTest, BirefringenceNamesStandAtTheirValues)
+// On the birefringence chart each name stands within 2 mm of the top of its
+// own bar, at its largest value on the panel that shows it: the enlarged
+// panel up to 0.05, the full one beyond; no two names overlap.
+TEST_F(LabChartTest, BirefringenceNamesStandBesideTheirOwnBars)
 {
+    constexpr double Enlarged = 0.05, TwoMm = 72 / 25.4 * 2;
     for (const char* paper : {"a4", "letter"}) {
         SCOPED_TRACE(paper);
         const double pageHeight = std::string(paper) == "a4" ? 595 : 612;
         const std::string pdf = Written(std::string("--birefringence-chart --paper ") + paper, "bc.pdf");
         const auto words = Words(pdf);
         const std::vector<Placed> images = Images(pdf);
-        ASSERT_EQ(1u, images.size());
-        const Placed& field = images.front();
+        ASSERT_EQ(2u, images.size()) << "the full field and the enlarged one";
+        const Placed& full = images[0];
+        const Placed& enlarged = images[1];
+        EXPECT_GT(enlarged.left, full.left + full.width);
+        std::vector<Segment> bars;
+        for (const Segment& segment : Segments(pdf, pageHeight))
+            if (segment.width >= BarWidth) bars.push_back(segment);
         const std::vector<Named> names = NameBoxes(words, [](const Mineral&) -> std::size_t { return 1; });
         ASSERT_EQ(BuiltInMinerals().size(), names.size());
         for (const Named& named : names) {
-            const double value = field.bottom + field.height * std::min(named.mineral->max, 0.2) / 0.2;
-            EXPECT_NEAR(value, pageHeight - (named.box.y0 + named.box.y1) / 2, 72 / 25.4 * 1.5) << named.mineral->name;
+            const Mineral& mineral = *named.mineral;
+            const bool low = mineral.max <= Enlarged;
+            const Placed& field = low ? enlarged : full;
+            const double value =
+                field.bottom + field.height * std::min(mineral.max, low ? Enlarged : 0.2) / (low ? Enlarged : 0.2);
+            const double middle = pageHeight - (named.box.y0 + named.box.y1) / 2;
+            EXPECT_NEAR(value, middle, 72 / 25.4 * 1.5) << mineral.name << " at its largest value";
+            EXPECT_GT(named.box.x0, field.left + field.width) << mineral.name << " beside its own panel";
+            // The nearest bar end to the name's start is its own bar's top, within 2 mm.
+            const auto distance = [&](const Segment& bar) {
+                const double x = (bar.x0 + bar.x1) / 2, top = std::min(bar.y0, bar.y1);
+                return std::hypot(named.box.x0 - x, (named.box.y0 + named.box.y1) / 2 - top);
+            };
+            const auto nearest = std::ranges::min_element(bars, {}, distance);
+            ASSERT_NE(bars.end(), nearest);
+            EXPECT_LT(distance(*nearest), TwoMm) << mineral.name << " has no bar within 2 mm";
+            const double barLength = std::abs(nearest->y1 - nearest->y0);
+            const double expected = (std::min(mineral.max, 0.2) - mineral.min) * field.height / (low ? Enlarged : 0.2);
+            EXPECT_NEAR(std::max(expected, 2.0), barLength, 1.0) << mineral.name << "'s nearest bar is its own range";
         }
     }
 }
@@ -495,24 +519,36 @@ TEST_F(LabChartTest, TheBirefringenceChartColoursEachPointByItsRetardation)
     const std::string pdf = Written("--birefringence-chart --illuminant D50", "bc.pdf");
     EXPECT_EQ(0, Command("qpdf --check " + pdf).status);
     const auto images = Images(pdf);
-    ASSERT_EQ(1u, images.size());
+    ASSERT_EQ(2u, images.size());
     const std::string list = Command("pdfimages -list " + pdf).out;
-    std::smatch size;
-    ASSERT_TRUE(std::regex_search(list, size, std::regex(R"(\n\s*1\s+0\s+image\s+(\d+)\s+(\d+)\s+icc)"))) << list;
-    const int width = std::stoi(size[1]), height = std::stoi(size[2]);
-    const std::string samples = StreamOf(pdf, images[0].object);
-    ASSERT_EQ(3u * width * height, samples.size());
     const auto table = TableBytes(Written("--table --illuminant D50 --range 0:10000:1", "t.csv"));
     ASSERT_EQ(10001u, table.size());
-    for (const auto& [um, dn] : {std::pair{30.0, 0.009}, std::pair{30.0, 0.023}, std::pair{10.0, 0.1},
-                                 std::pair{45.0, 0.05}, std::pair{2.0, 0.19}}) {
-        const int i = static_cast<int>(um / ChartThickness * width), j = static_cast<int>((0.2 - dn) / 0.2 * height);
-        // The sample's own point, at the middle of its area.
-        const double nm = 1000 * (ChartThickness * (i + 0.5) / width) * (0.2 * (height - j - 0.5) / height);
-        const auto& expected = table[static_cast<std::size_t>(std::lround(nm))];
-        for (int c = 0; c < 3; ++c)
-            EXPECT_EQ(expected[c], static_cast<unsigned char>(samples[3 * (static_cast<std::size_t>(j) * width + i) + c]))
-                << um << " um, " << dn << ": " << nm << " nm";
+    // The full field up to 0.2, and the enlarged one up to 0.05.
+    const struct {
+        double top;
+        std::vector<std::pair<double, double>> points;  // um, dn
+    } panels[] = {{0.2, {{30.0, 0.009}, {30.0, 0.023}, {10.0, 0.1}, {45.0, 0.05}, {2.0, 0.19}}},
+                  {0.05, {{30.0, 0.009}, {30.0, 0.023}, {45.0, 0.04}, {5.0, 0.001}}}};
+    for (std::size_t k = 0; k < 2; ++k) {
+        SCOPED_TRACE(panels[k].top);
+        std::smatch size;
+        ASSERT_TRUE(std::regex_search(list, size, std::regex("\n\\s*1\\s+" + std::to_string(k) +
+                                                              R"(\s+image\s+(\d+)\s+(\d+)\s+icc)")))
+            << list;
+        const int width = std::stoi(size[1]), height = std::stoi(size[2]);
+        const std::string samples = StreamOf(pdf, images[k].object);
+        ASSERT_EQ(3u * width * height, samples.size());
+        const double top = panels[k].top;
+        for (const auto& [um, dn] : panels[k].points) {
+            const int i = static_cast<int>(um / ChartThickness * width), j = static_cast<int>((top - dn) / top * height);
+            // The sample's own point, at the middle of its area.
+            const double nm = 1000 * (ChartThickness * (i + 0.5) / width) * (top * (height - j - 0.5) / height);
+            const auto& expected = table[static_cast<std::size_t>(std::lround(nm))];
+            for (int c = 0; c < 3; ++c)
+                EXPECT_EQ(expected[c],
+                          static_cast<unsigned char>(samples[3 * (static_cast<std::size_t>(j) * width + i) + c]))
+                    << um << " um, " << dn << ": " << nm << " nm";
+        }
     }
     const auto words = Words(pdf);
     EXPECT_EQ(1u, words.count("quartz"));
