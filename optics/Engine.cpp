@@ -43,6 +43,11 @@ double RowValue(const EngineSettings& s, int row)
     return s.dispersion.points.empty() ? s.range.At(row) : SectionAt(s, row);
 }
 
+Matrix3 AdaptationOf(const EngineSettings& s, const Vector3& white)
+{
+    return AdaptationMatrix(s.adaptation, white, Scaled(SpaceWhite(s.space), white[1]));
+}
+
 Adapted Adapt(const EngineSettings& s, const CieData& data)
 {
     const Observer& observer = s.tenDegreeObserver ? data.observer10 : data.observer2;
@@ -54,7 +59,7 @@ Adapted Adapt(const EngineSettings& s, const CieData& data)
                               FineLightXyz(s.measured, observer)};
     if (!(a.white[1] > 0) || !std::isfinite(a.white[1]))
         throw NoLightError("the lamp gives no light the observer sees between 380 and 780 nm");
-    const Matrix3 adapt = AdaptationMatrix(s.adaptation, a.white, Scaled(SpaceWhite(s.space), a.white[1]));
+    const Matrix3 adapt = AdaptationOf(s, a.white);
     for (Vector3& v : a.xyz) v = adapt * v;
     return a;
 }
@@ -83,13 +88,14 @@ double DivisorOf(const EngineSettings& s, const Adapted& a, const CieData& data)
 
 // The classic stages: CIE RGB rounded as the tables store it; sRGB from
 // those values' bytes, through the two profiles.
-std::vector<ComputedRow> ClassicRows(const EngineSettings& s, const std::vector<Vector3>& xyz, double divisor)
+std::vector<ComputedRow> ClassicRows(const EngineSettings& s, const std::vector<Vector3>& xyz, double divisor,
+                                     const std::vector<double>& values)
 {
     const std::vector<Vector3> cie = ClassicCieRgb(xyz, divisor);
     const Matrix3 white = EqualEnergyWhite(s.space);
     std::vector<ComputedRow> rows;
     for (std::size_t r = 0; r < xyz.size(); ++r) {
-        ComputedRow row{RowValue(s, static_cast<int>(r)), white * Scaled(xyz[r], 1 / divisor), cie[r], cie[r]};
+        ComputedRow row{values[r], white * Scaled(xyz[r], 1 / divisor), cie[r], cie[r]};
         if (s.space == OutputSpace::Srgb) {
             const std::array<int, 3> bytes{ColorByte(cie[r][0]), ColorByte(cie[r][1]), ColorByte(cie[r][2])};
             const auto levels = SrgbLevels(bytes);
@@ -97,6 +103,29 @@ std::vector<ComputedRow> ClassicRows(const EngineSettings& s, const std::vector<
             row.value = {Round6(levels[0] / 255.0), Round6(levels[1] / 255.0), Round6(levels[2] / 255.0)};
         }
         rows.push_back(row);
+    }
+    return rows;
+}
+
+// The stages after the sums, for adapted XYZ: the scale, the classic
+// rounding or the space, gamut and encoding.
+std::vector<ComputedRow> StagesOf(const EngineSettings& s, const std::vector<Vector3>& xyz, double divisor,
+                                  const std::vector<double>& values)
+{
+    if (ClassicStages(s)) return ClassicRows(s, xyz, divisor, values);
+    const double scale = 1 / divisor;
+
+    const Matrix3 toSpace = XyzToSpace(s.space);
+    // Adapted rows are in the space's white already.
+    const Matrix3 white = s.adaptation == Adaptation::None ? EqualEnergyWhite(s.space) : Matrix3{{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
+    std::vector<ComputedRow> rows;
+    for (std::size_t r = 0; r < xyz.size(); ++r) {
+        const Vector3 scaled = white * Scaled(xyz[r], scale);
+        const Vector3 linear = MapIntoGamut(s.gamut, s.space, toSpace * scaled);
+        // Whole levels, rounded to the nearest: level / 255 is the double
+        // whose ColorByte is that level again.
+        const auto value = [&](int c) { return std::round(std::clamp(Encode(s.space, linear[c]), 0.0, 1.0) * 255) / 255; };
+        rows.push_back({values[r], scaled, linear, {value(0), value(1), value(2)}});
     }
     return rows;
 }
@@ -124,21 +153,15 @@ double TableScale(const EngineSettings& settings, const CieData& data)
 std::vector<ComputedRow> ComputeTable(const EngineSettings& s, const CieData& data)
 {
     const Adapted a = Adapt(s, data);
-    const double divisor = DivisorOf(s, a, data);
-    if (ClassicStages(s)) return ClassicRows(s, a.xyz, divisor);
-    const double scale = 1 / divisor;
+    std::vector<double> values;
+    for (std::size_t r = 0; r < a.xyz.size(); ++r) values.push_back(RowValue(s, static_cast<int>(r)));
+    return StagesOf(s, a.xyz, DivisorOf(s, a, data), values);
+}
 
-    const Matrix3 toSpace = XyzToSpace(s.space);
-    // Adapted rows are in the space's white already.
-    const Matrix3 white = s.adaptation == Adaptation::None ? EqualEnergyWhite(s.space) : Matrix3{{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
-    std::vector<ComputedRow> rows;
-    for (std::size_t r = 0; r < a.xyz.size(); ++r) {
-        const Vector3 scaled = white * Scaled(a.xyz[r], scale);
-        const Vector3 linear = MapIntoGamut(s.gamut, s.space, toSpace * scaled);
-        // Whole levels, rounded to the nearest: level / 255 is the double
-        // whose ColorByte is that level again.
-        const auto value = [&](int c) { return std::round(std::clamp(Encode(s.space, linear[c]), 0.0, 1.0) * 255) / 255; };
-        rows.push_back({RowValue(s, static_cast<int>(r)), scaled, linear, {value(0), value(1), value(2)}});
-    }
-    return rows;
+std::vector<ComputedRow> ColoursOf(const EngineSettings& s, std::vector<Vector3> xyz, const CieData& data)
+{
+    const Adapted chart = Adapt(s, data);
+    const Matrix3 adapt = AdaptationOf(s, chart.white);
+    for (Vector3& v : xyz) v = adapt * v;
+    return StagesOf(s, xyz, DivisorOf(s, chart, data), std::vector<double>(xyz.size(), 0));
 }

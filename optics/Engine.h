@@ -69,5 +69,10 @@ double ThickestSection(const Dispersion& dispersion);
 // Throws NoLightError.
 std::vector<ComputedRow> ComputeTable(const EngineSettings& settings, const CieData& data);
 
+// The colours of other stimuli of the settings' lamp and observer (XYZ
+// summed as a plate's are), on the chart's scale and through its stages:
+// a stimulus that is a plate's gives that plate's row of the chart.
+std::vector<ComputedRow> ColoursOf(const EngineSettings& settings, std::vector<Vector3> xyz, const CieData& data);
+
 // The factor the normalisation scales the table of settings by.
 double TableScale(const EngineSettings& settings, const CieData& data);

@@ -24,7 +24,12 @@ SpectralGrid GridOf(const Spectrum& light, const Observer& o)
 Vector3 PlateXyz(const Retardation& retardation, const SpectralGrid& g, double analyserDegrees,
                  const Compensator& compensator)
 {
-    const Polars polars = PolarsAt(analyserDegrees);
+    return PlateXyz(retardation, g, PolarsAt(analyserDegrees), compensator);
+}
+
+Vector3 PlateXyz(const Retardation& retardation, const SpectralGrid& g, const Polars& polars,
+                 const Compensator& compensator)
+{
     Vector3 xyz{};
     for (int i = 0; i < g.count; ++i) {
         const double gamma = WithCompensator(retardation(g.Wavelength(i)), compensator);

@@ -41,6 +41,9 @@ SpectralGrid GridOf(const Spectrum& light, const Observer& observer);
 // XYZ of one plate, whose retardation may vary with the wavelength.
 Vector3 PlateXyz(const Retardation& retardation, const SpectralGrid& grid, double analyserDegrees,
                  const Compensator& compensator);
+// The same with the polars and the plate's azimuth given as their terms.
+Vector3 PlateXyz(const Retardation& retardation, const SpectralGrid& grid, const Polars& polars,
+                 const Compensator& compensator);
 Vector3 PlateXyz(const Retardation& retardation, const Spectrum& light, const Observer& observer,
                  double analyserDegrees, const Compensator& compensator);
 

@@ -15,12 +15,14 @@ double CosDegrees(double degrees) { return SinDegrees(std::fmod(degrees, 360.0) 
 
 }  // namespace
 
-Polars PolarsAt(double analyserDegrees)
+Polars PolarsAt(double analyserDegrees, double plateDegrees)
 {
-    const double alpha = 45.0, beta = std::fmod(analyserDegrees, 360.0);
+    const double alpha = std::fmod(plateDegrees, 360.0), beta = std::fmod(analyserDegrees, 360.0);
     const double c = CosDegrees(beta);
     return {c * c, SinDegrees(2 * alpha) * SinDegrees(2 * (alpha - beta))};
 }
+
+Polars PolarsAt(double analyserDegrees) { return PolarsAt(analyserDegrees, 45.0); }
 
 double Transmission(double retardation, double wavelength, const Polars& polars)
 {

@@ -18,6 +18,9 @@ struct Polars {
     double open, modulated;
 };
 Polars PolarsAt(double analyserDegrees);
+// The same for a plate whose vibration directions stand at plateDegrees to
+// the polariser.
+Polars PolarsAt(double analyserDegrees, double plateDegrees);
 double Transmission(double retardation, double wavelength, const Polars& polars);
 
 // A compensator plate in the light path beside the plate under study.
