@@ -10,8 +10,9 @@
 #include "text/NumberText.h"
 #include "text/Utf8.h"
 
-// The text of data/minerals.csv, compiled in.
+// The texts of data/minerals.csv and data/crystals.csv, compiled in.
 extern const char MineralsCsv[];
+extern const char CrystalsCsv[];
 
 namespace {
 
@@ -111,4 +112,21 @@ const std::vector<Mineral>& BuiltInMinerals()
 {
     static const std::vector<Mineral> minerals = ParseMinerals(MineralsCsv);
     return minerals;
+}
+
+const std::vector<CrystalExample>& BuiltInCrystals()
+{
+    static const std::vector<CrystalExample> crystals = [] {
+        std::vector<CrystalExample> list;
+        ForEachRow(CrystalsCsv, {"name,omega,epsilon,alpha,beta,gamma,source"},
+                   [&](const std::vector<std::string>& f, int line) {
+                       double n[5] = {0, 0, 0, 0, 0};
+                       for (int i = 0; i < 5; ++i)
+                           if (!f[i + 1].empty() && !Number(f[i + 1], n[i]))
+                               throw DataError(line, "line " + std::to_string(line) + ": no index " + QuotedInput(f[i + 1]));
+                       list.push_back({f[0], f[1].empty() ? Crystal{n[2], n[3], n[4]} : UniaxialCrystal(n[0], n[1])});
+                   });
+        return list;
+    }();
+    return crystals;
 }

@@ -1,12 +1,15 @@
 #pragma once
 // The minerals a lab chart names beside its lines, read from CSV: each
 // with its birefringence. The built-in list is data/minerals.csv, with the
-// source of every value.
+// source of every value; the interference figures' crystals are
+// data/crystals.csv.
 
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "optics/Indicatrix.h"
 
 // The longest name a chart sets beside a line, in letters.
 inline constexpr std::size_t MineralNameLimit = 40;
@@ -34,3 +37,10 @@ private:
 std::vector<Mineral> ParseMinerals(std::string_view csv);
 
 const std::vector<Mineral>& BuiltInMinerals();
+
+// The crystals the interference figures offer, from data/crystals.csv.
+struct CrystalExample {
+    std::string name;
+    Crystal crystal;
+};
+const std::vector<CrystalExample>& BuiltInCrystals();

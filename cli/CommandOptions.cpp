@@ -14,6 +14,9 @@ const OptionSpec* FindOption(std::string_view name)
 // Any option of a kind, where a rule names a kind instead of an option.
 constexpr std::string_view AnyEngineOption = "engine";
 constexpr std::string_view AnyChart = "chart";
+// An option of an interference figure; and what a section's thickness is for.
+constexpr std::string_view AnyFigureOption = "figure";
+constexpr std::string_view AnySection = "section";
 
 // A rule on two options: both given is wrong (Together), the first
 // without the second is (Needs), or neither (Either). Where the message
@@ -42,7 +45,17 @@ constexpr Rule Rules[] = {
     {Rule::Together, "--all", AnyEngineOption, "option {} does not go with --all"},
     {Rule::Together, "--all", "--birefringence-chart", "option {} does not go with --all"},
     {Rule::Needs, "--range", "--table", "option --range is for --table only: the strip and the charts show 0 to 2497.5 nm"},
-    {Rule::Needs, "--thickness", "--dispersion", "option --thickness is for --dispersion, whose sections it ends"},
+    {Rule::Needs, "--thickness", AnySection,
+     "option --thickness is for --dispersion, whose sections it ends, and --interference-figure"},
+    {Rule::Together, "--interference-figure", AnyChart, "give --interference-figure or a chart, not both"},
+    {Rule::Together, "--interference-figure", "--table", "give --interference-figure or --table, not both"},
+    {Rule::Together, "--interference-figure", "--all", "option {} does not go with --interference-figure"},
+    {Rule::Together, "--interference-figure", "--compensator",
+     "option --compensator is for the strip and the charts: a figure's accessory is --plate"},
+    {Rule::Together, "--interference-figure", "--subtract", "option {} does not go with --interference-figure"},
+    {Rule::Together, "--interference-figure", "--range", "option {} does not go with --interference-figure"},
+    {Rule::Together, "--interference-figure", "--dispersion", "option {} does not go with --interference-figure"},
+    {Rule::Needs, AnyFigureOption, "--interference-figure", "option {} is for --interference-figure only"},
     {Rule::Together, "--dispersion", "--range",
      "option --range takes retardations: with --dispersion the rows are sections from 0 to --thickness um"},
     {Rule::Together, "--birefringence-chart", "--dispersion",
@@ -52,10 +65,16 @@ constexpr Rule Rules[] = {
 // The first option given that the rule's name stands for, or nothing.
 std::optional<std::string> Given(const GivenOptions& given, std::string_view name)
 {
-    if (name == AnyChart || name == AnyEngineOption) {
+    if (name == AnySection) {
+        for (const char* option : {"--dispersion", "--interference-figure"})
+            if (given.count(option)) return std::string(option);
+        return std::nullopt;
+    }
+    if (name == AnyChart || name == AnyEngineOption || name == AnyFigureOption) {
         for (const OptionSpec& o : CommandOptions) {
-            const bool fits = name == AnyChart ? o.kind == OptionKind::Chart && !o.takesValue
-                                               : o.kind == OptionKind::Engine;
+            const bool fits = name == AnyChart          ? o.kind == OptionKind::Chart && !o.takesValue
+                              : name == AnyFigureOption ? o.kind == OptionKind::Figure && o.takesValue
+                                                        : o.kind == OptionKind::Engine;
             if (fits && given.count(std::string(o.name))) return std::string(o.name);
         }
         return std::nullopt;

@@ -15,6 +15,7 @@ enum class OptionKind {
     Choice,  // the classic colour space and illuminant
     Chart,   // a lab chart and what it shows
     Engine,  // the optics engine's settings
+    Figure,  // an interference figure and what it shows
 };
 
 struct OptionSpec {
@@ -50,6 +51,13 @@ inline constexpr OptionSpec CommandOptions[] = {
     {"--subtract", false, OptionKind::Engine},
     {"--as-seen", false, OptionKind::Engine},
     {"--table", false, OptionKind::Engine},
+    {"--interference-figure", false, OptionKind::Figure},
+    {"--crystal", true, OptionKind::Figure},
+    {"--view", true, OptionKind::Figure},
+    {"--aperture", true, OptionKind::Figure},
+    {"--plate", true, OptionKind::Figure},
+    {"--stage", true, OptionKind::Figure},
+    {"--size", true, OptionKind::Figure},
 };
 
 // The options given, each under its own name (--output for -o), with its

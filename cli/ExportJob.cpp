@@ -11,6 +11,7 @@
 #include "platform/PathKind.h"
 #include "text/InputText.h"
 #include "text/NameText.h"
+#include "text/NumberText.h"
 
 namespace {
 
@@ -22,6 +23,47 @@ std::optional<Paper> ParsePaper(const std::string& word)
     return std::nullopt;
 }
 
+// An interference figure's options, and the thickness of its section,
+// which the engine's options then do not read.
+std::string ReadFigure(GivenOptions& given, FigureJob& figure)
+{
+    const auto value = [&given](const char* name) { return given.count(name) ? given.at(name) : std::string(); };
+    const std::string crystal = given.count("--crystal") ? FoldName(value("--crystal")) : "quartz";
+    std::string names;
+    for (const CrystalExample& c : BuiltInCrystals()) {
+        names += (names.empty() ? "" : ", ") + c.name;
+        if (FoldName(c.name) == crystal) figure = {c.name, {c.crystal}};
+    }
+    if (figure.crystal.empty()) return "unknown crystal " + QuotedInput(value("--crystal")) + "; valid: " + names;
+    FigureSettings& s = figure.settings;
+    if (given.count("--view")) {
+        const std::string view = FoldName(value("--view"));
+        if (view == "opticaxis") s.view = FigureView::OpticAxis;
+        else if (view == "acutebisectrix") s.view = FigureView::AcuteBisectrix;
+        else if (view == "opticnormal" || view == "flash") s.view = FigureView::OpticNormal;
+        else return "unknown view " + QuotedInput(value("--view")) + "; valid: optic-axis, acute-bisectrix, optic-normal";
+    }
+    const auto number = [&](const char* option, double low, double high, double& into) -> std::string {
+        if (!given.count(option)) return {};
+        const std::optional<double> v = ParseNumber(value(option));
+        if (!v || *v < low || *v > high)
+            return "option " + std::string(option) + " takes a number from " + ShortestText(low) + " to " +
+                   ShortestText(high) + ", not " + QuotedInput(value(option));
+        into = *v;
+        return {};
+    };
+    double size = s.size;
+    for (const std::string& error : {number("--thickness", 0.1, 1000, s.thickness), number("--aperture", 0.05, 0.95, s.aperture),
+                                     number("--stage", -360, 360, s.stageDegrees), number("--size", 64, 2048, size)})
+        if (!error.empty()) return error;
+    if (size != static_cast<int>(size)) return "option --size takes a whole number of pixels, not " + QuotedInput(value("--size"));
+    s.size = static_cast<int>(size);
+    if (given.count("--plate") && FoldName(value("--plate")) != "none")
+        if (const std::string error = ReadPlate(value("--plate"), s.accessory); !error.empty()) return error;
+    given.erase("--thickness");
+    return {};
+}
+
 }  // namespace
 
 std::string ReadJob(GivenOptions given, Job& job)
@@ -29,6 +71,10 @@ std::string ReadJob(GivenOptions given, Job& job)
     const auto value = [&given](const char* name) { return given.count(name) ? given.at(name) : std::string(); };
     if (given.count("--michel-levy")) job.chart = ChartKind::MichelLevy;
     if (given.count("--birefringence-chart")) job.chart = ChartKind::Birefringence;
+    if (given.count("--interference-figure")) {
+        job.figure.emplace();
+        if (const std::string error = ReadFigure(given, *job.figure); !error.empty()) return error;
+    }
     job.table = given.count("--table") > 0;
     job.allDir = value("--all");
     if (const PathKind kind = job.allDir.empty() ? PathKind::Missing : KindOfPath(job.allDir);
@@ -76,7 +122,11 @@ std::string ReadJob(GivenOptions given, Job& job)
     job.choice = *read.choice;
     if (given.count("--output")) {
         const std::string name = value("--output");
-        job.output = CheckOutputName(name, job.table ? OutputKind::Table : job.chart ? OutputKind::Chart : OutputKind::Strip,
+        job.output = CheckOutputName(name,
+                                     job.table    ? OutputKind::Table
+                                     : job.figure ? OutputKind::Figure
+                                     : job.chart  ? OutputKind::Chart
+                                                  : OutputKind::Strip,
                                      KindOfPath(name));
         if (!job.output.error.empty()) return job.output.error;
         if (job.output.standardOutput && StandardOutputIsTerminal())

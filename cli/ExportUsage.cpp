@@ -11,6 +11,7 @@ std::string_view HeadingOf(OptionGroup group)
     switch (group) {
     case OptionGroup::Chart: return ChartHeading;
     case OptionGroup::Engine: return EngineHeading;
+    case OptionGroup::Figure: return FigureHeading;
     default: return {};
     }
 }

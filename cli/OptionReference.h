@@ -10,6 +10,7 @@ enum class OptionGroup {
     Main,    // what to write and where
     Chart,   // what a lab chart shows
     Engine,  // how the optics engine computes the colours
+    Figure,  // an interference figure and what it shows
     Answer,  // answered at once: in the manual alone
 };
 
@@ -32,6 +33,8 @@ inline constexpr std::string_view HelpIntro =
     "       vesk-export --birefringence-chart [CHART OPTION...] [--color-space NAME] [--illuminant NAME]\n"
     "                   [ENGINE OPTION...] -o FILE.pdf|FILE.svg\n"
     "       vesk-export --michel-levy [--paper a4|letter] [--minerals none|FILE.csv] --all DIR\n"
+    "       vesk-export --interference-figure [FIGURE OPTION...] [--color-space NAME] [--illuminant NAME]\n"
+    "                   [ENGINE OPTION...] -o FILE.png|FILE.pdf|FILE.svg\n"
     "       vesk-export --help | --version\n"
     "\n"
     "Writes the interference colour chart as a TIFF file with an embedded ICC\n"
@@ -45,6 +48,7 @@ inline constexpr std::string_view ChartHeading = "Chart options:\n";
 inline constexpr std::string_view EngineHeading =
     "Engine options, computing the colours for other lamps, polars, plates and eyes\n"
     "(the strip's ImageDescription and the chart's title then name them):\n";
+inline constexpr std::string_view FigureHeading = "Interference figure options:\n";
 inline constexpr std::string_view HelpEnd = "Names are matched without regard to case, spaces or hyphens.\n";
 
 inline constexpr OptionHelp OptionReference[] = {
@@ -227,10 +231,50 @@ than in the red. The strip and the table then show sections from 0 to
 \fB\-\-thickness\fR, the table's first column their thickness in um; a
 Michel\-L\('evy chart shows them in a strip "anomalous" below its field.)man"},
     {OptionGroup::Engine, "--thickness T",
-     "the sections' largest thickness in um (default 50)",
+     "the sections' largest thickness in um (default 50);\n"
+     "a figure's section, 0.1 to 1000 um (default 30)",
      R"man(\fB\-\-thickness\fR \fIUM\fR)man",
      R"man(The thickest section of \fB\-\-dispersion\fR, 50 um by default; its
-retardation stays within 20000 nm at every wavelength.)man"},
+retardation stays within 20000 nm at every wavelength. With
+\fB\-\-interference\-figure\fR, the section's thickness, 0.1 to 1000 \(mcm, 30 by default.)man"},
+    {OptionGroup::Figure, "--interference-figure",
+     "a crystal's figure in convergent light instead of the strip",
+     R"man(\fB\-\-interference\-figure\fR)man",
+     R"man(Write an interference (conoscopic) figure: a section of a crystal in the cone of light
+an objective gathers, between the polars, as the Bertrand lens shows it. Each point is one
+direction of light, its distance from the centre the sine of its angle to the microscope's
+axis over the aperture; the two waves of each direction come from the crystal's indicatrix
+(Snell's law from air with n\(*b), their retardation from the path through the section, and
+their colour from the engine as the Michel\-L\('evy chart's. As \fB.png\fR the figure alone
+with its profile; as \fB.pdf\fR or \fB.svg\fR on an A4 page with its title and settings.)man"},
+    {OptionGroup::Figure, "--crystal NAME",
+     "quartz (the default), calcite, muscovite or olivine",
+     R"man(\fB\-\-crystal\fR \fINAME\fR)man",
+     R"man(\fBquartz\fR (uniaxial positive, the default), \fBcalcite\fR (uniaxial negative),
+\fBmuscovite\fR (biaxial negative, 2V 37\(de) or \fBolivine\fR (forsterite, biaxial positive,
+2V 86\(de), with the refractive indices of \fIdata/crystals.csv\fR and their sources.)man"},
+    {OptionGroup::Figure, "--view V",
+     "optic-axis (the default), acute-bisectrix or optic-normal",
+     R"man(\fB\-\-view\fR \fBoptic\-axis\fR|\fBacute\-bisectrix\fR|\fBoptic\-normal\fR)man",
+     R"man(The direction of the crystal along the microscope's axis: an optic axis, the acute
+bisectrix with the optic axial plane east\(enwest, or the optic normal (a flash figure).)man"},
+    {OptionGroup::Figure, "--aperture NA",
+     "the objective's numerical aperture, 0.05 to 0.95 (0.85)",
+     R"man(\fB\-\-aperture\fR \fINA\fR)man",
+     R"man(The objective's numerical aperture, 0.05 to 0.95; 0.85 unless told.)man"},
+    {OptionGroup::Figure, "--plate P",
+     "none, red, quarter or nm: an accessory at 45, slow NE-SW",
+     R"man(\fB\-\-plate\fR \fBnone\fR|\fBred\fR|\fBquarter\fR|\fINM\fR)man",
+     R"man(An accessory plate in at 45\(de, its slow direction north\-east\(ensouth\-west: the red
+plate (551 nm), the quarter\-wave plate (147 nm) or a retardation in nm; none unless told.)man"},
+    {OptionGroup::Figure, "--stage DEG",
+     "the stage turned anticlockwise by so many degrees",
+     R"man(\fB\-\-stage\fR \fIDEG\fR)man",
+     R"man(The stage turned anticlockwise, as seen from above, by so many degrees (\-360 to 360).)man"},
+    {OptionGroup::Figure, "--size N",
+     "the figure's pixels across, 64 to 2048 (512)",
+     R"man(\fB\-\-size\fR \fIN\fR)man",
+     R"man(The figure's pixels across, 64 to 2048; 512 unless told.)man"},
     {OptionGroup::Answer, "--help", "",
      R"man(\fB\-\-help\fR)man",
      R"man(Show a short summary of the options.)man"},

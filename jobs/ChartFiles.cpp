@@ -28,23 +28,6 @@
 
 namespace {
 
-// The profile of the space a choice's colours are encoded in: the classic
-// stages keep the classic profiles (sRGB's with its 563/256 power curve);
-// the engine's own stages encode sRGB with the sRGB curve, and adapted CIE
-// RGB reaches D50 as the engine adapted it.
-std::string ProfileOf(const EngineSettings& settings)
-{
-    switch (settings.space) {
-    case OutputSpace::CieRgb:
-        if (settings.adaptation != Adaptation::None) return CieRgbAdaptedProfile(settings.adaptation);
-        return {CieRgbProfile.begin(), CieRgbProfile.end()};
-    case OutputSpace::Srgb:
-        return ClassicStages(settings) ? std::string(SrgbProfile.begin(), SrgbProfile.end()) : SrgbCurveProfile();
-    case OutputSpace::DisplayP3: break;
-    }
-    return DisplayP3Profile();
-}
-
 // The engine's chart as the table a chart is drawn from.
 ColorTable EngineTable(const EngineSettings& settings)
 {
@@ -225,4 +208,20 @@ std::string ClassicChartFile(ColorSpace space, Illuminant illuminant)
 std::string ChartFileName(ColorSpace space, Illuminant illuminant, std::string_view extension)
 {
     return SlugOf(ColorSpaceLabel(space)) + "-" + SlugOf(IlluminantLabels[illuminant - 1]) + std::string(extension);
+}
+
+// The classic stages keep the classic profiles (sRGB's with its 563/256 power curve);
+// the engine's own stages encode sRGB with the sRGB curve, and adapted CIE
+// RGB reaches D50 as the engine adapted it.
+std::string ProfileOf(const EngineSettings& settings)
+{
+    switch (settings.space) {
+    case OutputSpace::CieRgb:
+        if (settings.adaptation != Adaptation::None) return CieRgbAdaptedProfile(settings.adaptation);
+        return {CieRgbProfile.begin(), CieRgbProfile.end()};
+    case OutputSpace::Srgb:
+        return ClassicStages(settings) ? std::string(SrgbProfile.begin(), SrgbProfile.end()) : SrgbCurveProfile();
+    case OutputSpace::DisplayP3: break;
+    }
+    return DisplayP3Profile();
 }

@@ -13,6 +13,7 @@
 #include "colour/Illuminant.h"
 
 struct EngineChoice;
+struct EngineSettings;
 
 // The file name of a chart in a folder of all charts, e.g. "cie-rgb-cie-a.tif"
 // (or ".pdf" for that extension).
@@ -44,6 +45,9 @@ std::string LabChartFile(ChartKind kind, ChartFormat format, const EngineChoice&
 // Why the lab chart's minerals cannot be set legibly (their names and bars
 // would leave the field less than half the page), or empty when they can.
 std::string CheckMineralRoom(ChartKind kind, const LabChart& lab);
+
+// The ICC profile of the space the settings' colours are encoded in.
+std::string ProfileOf(const EngineSettings& settings);
 
 // The Michel-Levy page of a lab chart, as its PDF and SVG draw it. Throws NoLightError.
 MichelLevyPage LabPage(const EngineChoice& choice, const LabChart& lab);

@@ -4,6 +4,7 @@ std::string JobFile(const Job& job)
 {
     const EngineChoice& choice = job.choice;
     if (job.table) return TableFile(choice);
+    if (job.figure) return FigureFile(job.output.extension, choice, *job.figure);
     if (job.chart)
         return LabChartFile(*job.chart, job.output.extension == "svg" ? ChartFormat::Svg : ChartFormat::Pdf, choice, job.lab);
     if (job.output.extension == "png") return StripPngFile(choice);

@@ -8,6 +8,7 @@
 
 #include "jobs/ChartFiles.h"
 #include "jobs/EngineChoice.h"
+#include "jobs/FigureFile.h"
 #include "jobs/OutputName.h"
 
 struct Job {
@@ -16,6 +17,7 @@ struct Job {
     std::string allDir;
     OutputName output;
     LabChart lab;
+    std::optional<FigureJob> figure;
     EngineChoice choice;
 };
 

@@ -13,7 +13,8 @@ OutputName CheckOutputName(const std::string& name, OutputKind kind, PathKind ex
     };
     const Formats formats = kind == OutputKind::Strip   ? Formats{"the strip", {"tif", "tiff", "png"}}
                             : kind == OutputKind::Table ? Formats{"the table", {"csv"}}
-                                                        : Formats{"a chart", {"pdf", "svg"}};
+                            : kind == OutputKind::Figure ? Formats{"a figure", {"png", "pdf", "svg"}}
+                                                         : Formats{"a chart", {"pdf", "svg"}};
     if (name == "-") return {name, formats.extensions.front(), {}, true};
     if (existing == PathKind::Other) return {name, {}, QuotedInput(name) + " is a device or a pipe, not a file"};
     if (existing == PathKind::Folder) return {name, {}, QuotedInput(name) + " names a folder, not a file"};

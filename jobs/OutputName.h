@@ -10,6 +10,7 @@ enum class OutputKind {
     Strip,  // .tif (TIFF) or .png
     Table,  // .csv
     Chart,  // .pdf or .svg
+    Figure, // .png, .pdf or .svg
 };
 
 struct OutputName {

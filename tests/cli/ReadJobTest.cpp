@@ -84,10 +84,38 @@ TEST(ReadJobTest, WrongEngineOptionsAreUsageErrorsThatSayWhy)
     EXPECT_EQ((std::vector<std::string>{"falling.csv", "half.csv", "lamp.csv"}), dir_.entries()) << "nothing written";
 }
 
+TEST(ReadJobTest, WrongFigureOptionsAreUsageErrorsThatSayWhy)
+{
+    TempDir dir_;
+    const std::string png = dir_.file("f.png");
+    const struct {
+        std::string args, says;
+    } cases[] = {
+        {"--interference-figure --crystal gold -o " + png, "unknown crystal \"gold\"; valid: quartz, calcite, muscovite, olivine"},
+        {"--interference-figure --view sideways -o " + png, "unknown view \"sideways\"; valid: optic-axis, acute-bisectrix"},
+        {"--interference-figure --aperture 1.2 -o " + png, "option --aperture takes a number from 0.05 to 0.95, not \"1.2\""},
+        {"--interference-figure --size 100.5 -o " + png, "option --size takes a whole number of pixels"},
+        {"--interference-figure --size 10 -o " + png, "option --size takes a number from 64 to 2048"},
+        {"--interference-figure --thickness 0 -o " + png, "option --thickness takes a number from 0.1 to 1000"},
+        {"--interference-figure --plate blue -o " + png, "the compensator \"blue\" is neither red, quarter nor"},
+        {"--crystal quartz -o " + png, "option --crystal is for --interference-figure only"},
+        {"--interference-figure --michel-levy -o " + png, "give --interference-figure or a chart, not both"},
+        {"--interference-figure --compensator red -o " + png, "option --compensator is for the strip and the charts"},
+        {"--interference-figure -o " + dir_.file("f.tif"), "a figure is written as .png, .pdf, .svg, not .tif"},
+        {"--thickness 3 -o " + png, "option --thickness is for --dispersion, whose sections it ends, and --interference-figure"},
+    };
+    for (const auto& c : cases) {
+        const std::string said = UsageError(c.args);
+        EXPECT_TRUE(said.starts_with(c.says)) << c.args << ": " << said;
+    }
+    EXPECT_TRUE(dir_.entries().empty()) << "nothing written";
+}
+
 TEST(ReadJobTest, GoodCommandLinesReadIntoTheirJobs)
 {
     for (const char* line : {"-o x.tif", "--table --range 0:10:2.5 -o t.csv", "--michel-levy --polars both --paper letter -o c.pdf",
-                             "--dispersion example:zero-near-550 --thickness 30 -o s.png", "--compensator 0 -o s.tif"})
+                             "--dispersion example:zero-near-550 --thickness 30 -o s.png", "--compensator 0 -o s.tif",
+                             "--interference-figure --crystal Muscovite --view flash --plate quarter --thickness 12 -o f.pdf"})
         EXPECT_EQ("", UsageError(line)) << line;
 }
 

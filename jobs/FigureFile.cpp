@@ -1,0 +1,70 @@
+#include "jobs/FigureFile.h"
+
+#include "cie/BuiltInCieData.h"
+#include "export/PdfCanvas.h"
+#include "export/PngImage.h"
+#include "export/SvgCanvas.h"
+#include "jobs/ChartFiles.h"
+#include "jobs/EngineChoice.h"
+#include "res/Version.h"
+#include "text/NumberText.h"
+
+namespace {
+
+// The page: A4 landscape, the figure a circle this many points across,
+// centred below the title.
+constexpr double PageWidth = 842, PageHeight = 595, FigureSide = 400, Margin = 72 / 25.4 * 10;
+
+const char* ViewName(FigureView view)
+{
+    switch (view) {
+    case FigureView::OpticAxis: return "optic axis centred";
+    case FigureView::AcuteBisectrix: return "acute bisectrix centred";
+    case FigureView::OpticNormal: return "optic normal centred (flash figure)";
+    }
+    return "";
+}
+
+std::string Drawn(Canvas& canvas, const FigureJob& figure, const Samples& samples, const EngineChoice& choice)
+{
+    const double left = (PageWidth - FigureSide) / 2, bottom = (PageHeight - FigureSide) / 2 - 10;
+    canvas.Image(samples, left, bottom, FigureSide, FigureSide);
+    const std::string title = "Interference figure \u2014 " + figure.crystal + ", " + ViewName(figure.settings.view);
+    canvas.Text(title, 13, Margin, PageHeight - Margin - 10);
+    canvas.Text(DescribeFigure(figure), 8, Margin, PageHeight - Margin - 25);
+    canvas.Text("Polariser east\u2013west, analyser north\u2013south" +
+                    std::string(figure.settings.accessory > 0 ? "; the accessory's slow direction north-east\u2013south-west" : "") +
+                    ". Made by vesk.",
+                8, Margin, PageHeight - Margin - 37);
+    canvas.Text(DescribeEngineChoice(choice), 6.5, Margin, Margin + 2);
+    return title;
+}
+
+}  // namespace
+
+std::string DescribeFigure(const FigureJob& f)
+{
+    const FigureSettings& s = f.settings;
+    return f.crystal + ", " + ViewName(s.view) + ", " + ShortestText(s.thickness) + " \u00B5m, NA " +
+           ShortestText(s.aperture) + ", stage " + ShortestText(s.stageDegrees) + " degrees, " +
+           (s.accessory > 0 ? "accessory plate " + ShortestText(s.accessory) + " nm" : std::string("no accessory plate"));
+}
+
+std::string FigureFile(const std::string& extension, const EngineChoice& choice, const FigureJob& figure)
+{
+    const FigureSettings& s = figure.settings;
+    Samples samples{s.size, s.size, FigurePixels(s, choice.settings, BuiltInCieData())};
+    const std::string profile = ProfileOf(choice.settings);
+    if (extension == "png")
+        return PngFile(s.size, s.size, samples.rgb.data(), SpaceName(choice.settings.space), profile,
+                       "Interference figure: " + DescribeFigure(figure) + "; " + DescribeEngineChoice(choice));
+    if (extension == "svg") {
+        SvgCanvas canvas(PageWidth, PageHeight, profile, SpaceName(choice.settings.space));
+        const std::string title = Drawn(canvas, figure, samples, choice);
+        return canvas.Finish(title);
+    }
+    PdfCanvas canvas(PageWidth, PageHeight, profile);
+    const std::string title = Drawn(canvas, figure, samples, choice);
+    return canvas.Finish({title, DescribeFigure(figure) + "; " + DescribeEngineChoice(choice),
+                          "vesk-export " + std::string(Version.productVersionText)});
+}
