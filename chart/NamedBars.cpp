@@ -36,7 +36,8 @@ NamedBars MakeNamedBars(std::vector<ScaleMark> marks, const std::function<double
     NamedBars s;
     std::vector<Rect> taken;
     for (ScaleMark& m : marks) {
-        const auto [low, high] = Ends(m, toPage);
+        const std::pair<double, double> ends = Ends(m, toPage);
+        const double low = ends.first, high = ends.second;
         const double size = NameSize(m), width = measure(m.name, size), middle = toPage(m.at);
         const auto shapes = [&](double x) {
             return std::pair{Rect{x, low, x + LaneWidth, high},
@@ -47,11 +48,12 @@ NamedBars MakeNamedBars(std::vector<ScaleMark> marks, const std::function<double
         // right of a shape already there.
         std::vector<double> places{0};
         for (const Rect& r : taken) places.push_back(r.x1 + Room);
-        std::ranges::sort(places);
+        std::sort(places.begin(), places.end());
         double x = places.back();
         for (double place : places) {
-            const auto [bar, name] = shapes(place);
-            if (std::ranges::none_of(taken, [&](const Rect& r) { return r.Meets(bar) || r.Meets(name); })) {
+            const std::pair<Rect, Rect> both = shapes(place);
+            if (std::none_of(taken.begin(), taken.end(),
+                             [&](const Rect& r) { return r.Meets(both.first) || r.Meets(both.second); })) {
                 x = place;
                 break;
             }
@@ -74,10 +76,10 @@ void DrawNamedBars(Canvas& c, const NamedBars& s, double edge, double start,
     }
     for (const auto& b : s.bars) {
         const double size = NameSize(b.mark), across = start + b.x + LaneWidth / 2;
-        const auto [low, high] = Ends(b.mark, toPage);
+        const std::pair<double, double> ends = Ends(b.mark, toPage);
         {
             const Canvas::PenScope pen(c, b.mark.common ? 1.8 : 1.2);
-            c.Line(across, low, across, high);
+            c.Line(across, ends.first, across, ends.second);
         }
         c.Text(b.mark.name, size, start + b.x + LaneWidth + NameGap, toPage(b.mark.at) - BaselineDrop * size);
     }

@@ -4,6 +4,7 @@
 // in the desktop window's words. The page's state is one object of the
 // core's, which the page holds and hands to every call.
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -11,11 +12,14 @@
 #include <string>
 #include <vector>
 
+#include "chart/ChartData.h"
 #include "chart/ChartImage.h"
 #include "chart/MichelLevyReading.h"
+#include "cie/BuiltInCieData.h"
 #include "export/TiffImage.h"
 #include "jobs/FieldRule.h"
 #include "jobs/MichelLevyChoice.h"
+#include "jobs/FigureReading.h"
 #include "jobs/MichelLevyView.h"
 #include "jobs/SuggestedName.h"
 #include "optics/Engine.h"
@@ -29,6 +33,8 @@ struct WebPage {
     // The window's own view: the choice, the thickness, the pin and what the
     // read-out says, which the page shows.
     MichelLevyView view;
+    // The interference figure last drawn, which its downloads write.
+    FigureJob figure;
     std::string result;  // the last answer, which the page copies out
     bool failed = false;
     std::vector<std::uint8_t> pixels;  // the last page's images, or its strip
@@ -220,6 +226,62 @@ const char* vesk_pin_label(WebPage* p)
 
 // The hint speaks of a finger (touch 1) or of a mouse and keys.
 void vesk_use_touch(WebPage* p, int touch) { p->view.UseTouch(touch != 0); }
+
+// The crystals a figure offers, one name a line.
+const char* vesk_crystals(WebPage* p)
+{
+    std::string names;
+    for (const CrystalExample& c : BuiltInCrystals()) names += c.name + "\n";
+    return Answer(p, names, false);
+}
+
+// An interference figure (crystal by its place in vesk_crystals; view 0 an
+// optic axis, 1 the acute bisectrix, 2 the optic normal; the accessory's
+// nm, 0 for none) in the page's light, as RGBA pixels in sRGB at
+// vesk_pixels, size pixels across: answers what the red plate shows.
+const char* vesk_figure(WebPage* p, int crystal, int view, double thickness, double plate, double stage, int size)
+{
+    const std::vector<CrystalExample>& crystals = BuiltInCrystals();
+    const CrystalExample& c = crystals[crystal >= 0 && static_cast<std::size_t>(crystal) < crystals.size() ? crystal : 0];
+    FigureSettings& f = p->figure.settings;
+    p->figure.crystal = c.name;
+    f.crystal = c.crystal;
+    f.view = view == 1 ? FigureView::AcuteBisectrix : view == 2 ? FigureView::OpticNormal : FigureView::OpticAxis;
+    f.thickness = thickness;
+    f.accessory = plate;
+    f.stageDegrees = stage;
+    f.size = std::clamp(size, 64, 1024);
+    try {
+        const std::vector<std::uint8_t> rgb = FigurePixels(f, p->view.Light(), BuiltInCieData());
+        const ScreenColours colours(p->view.Light());
+        p->pixels.resize(rgb.size() / 3 * 4);
+        for (std::size_t i = 0, o = 0; i < rgb.size(); i += 3, o += 4) {
+            const auto shown = colours(rgb[i], rgb[i + 1], rgb[i + 2]);
+            p->pixels[o] = shown[0];
+            p->pixels[o + 1] = shown[1];
+            p->pixels[o + 2] = shown[2];
+            p->pixels[o + 3] = 255;
+        }
+        return Answer(p, RedPlateReading(f, rgb), false);
+    } catch (const std::exception& e) {
+        return Answer(p, e.what(), true);
+    }
+}
+
+// The last figure's file of a kind (0 PDF, 1 SVG, 3 PNG), as vesk-export
+// --interference-figure writes it.
+const char* vesk_figure_file(WebPage* p, int kind)
+{
+    try {
+        MichelLevyChoice choice = p->view.Choice();
+        choice.plate = 0;
+        Job job = JobOf(choice, ExtensionOf(kind));
+        job.figure = p->figure;
+        return Answer(p, JobFile(job), false);
+    } catch (const std::exception& e) {
+        return Answer(p, e.what(), true);
+    }
+}
 
 // The help's section on reading the colours, as HTML: the page's panel says what the window's help says.
 const char* vesk_reasoning(WebPage* p)

@@ -2,7 +2,7 @@
 // The page around vesk's core: the choices as vesk-export's options, the
 // chart and the strip drawn on canvases (script/PageCanvas.js), the chart
 // read through the core's view (script/ChartView.js), and the downloads
-// (script/Downloads.js).
+// (script/Downloads.js), and the interference figures (script/FigurePanel.js).
 (async () => {
     const core = await VeskCore();
     // The page's state in the core: one object, handed to every call.
@@ -55,8 +55,9 @@
     $("choices").addEventListener("submit", (event) => event.preventDefault());
     $("print").addEventListener("click", () => window.print());
     for (const control of document.querySelectorAll("#choices input[type=radio], #choices input[type=checkbox], #light, #anomalous, #paper"))
-        control.addEventListener("change", redraw);
+        control.addEventListener("change", () => { redraw(); figure.draw(); });
     Downloads(calls, $, choose, say);
+    const figure = FigurePanel(calls, $, choose, say);
 
     // The help's own words, made and escaped by the core.
     $("reasoning-text").innerHTML = text(call("vesk_reasoning", [], []));

@@ -406,3 +406,31 @@ test("on a phone's width the choices stand above the chart; a dark scheme stays 
     await page.emulateMedia({ colorScheme: "light" });
     await page.setViewportSize({ width: 1280, height: 900 });
 });
+
+test("an interference figure reads the red plate, turns with the stage and downloads vesk-export's file", async () => {
+    await choose({});
+    await page.locator("#figure-panel summary").click();
+    await page.selectOption("#crystal", "calcite");
+    await page.selectOption("#figure-plate", "551");
+    assert.match(await page.textContent("#figure-reading"), /north-west and south-east quadrants turned blue.*negative/);
+    const pixels = () => page.evaluate(() =>
+        Array.from(document.getElementById("figure").getContext("2d").getImageData(0, 0, 256, 256).data));
+    const calcite = await pixels();
+    assert.deepEqual(calcite.slice(0, 3), [0, 0, 0], "dark beyond the aperture");
+    assert.ok(calcite.slice(4 * (128 * 256 + 160), 4 * (128 * 256 + 160) + 3).some((v) => v > 0), "lit inside it");
+
+    await page.selectOption("#crystal", "muscovite");
+    await page.selectOption("#figure-view", "1");
+    await page.selectOption("#figure-plate", "0");
+    assert.match(await page.textContent("#figure-reading"), /^Put the red plate in/);
+    const atZero = await pixels();
+    await page.focus("#stage");
+    for (let i = 0; i < 45; ++i) await page.keyboard.press("ArrowRight");
+    assert.equal(await page.getAttribute("#stage", "aria-valuetext"), "45 degrees");
+    assert.notDeepEqual(await pixels(), atZero, "the isogyres open as the stage turns");
+
+    const png = await saved("Figure (PNG)");
+    assert.ok(png.equals(exported(["--interference-figure", "--crystal", "muscovite", "--view", "acute-bisectrix", "--stage", "45",
+                                   "--size", "256", "--illuminant", "D65", "--color-space", "sRGB"], "figure.png")));
+    await page.locator("#figure-panel summary").click();
+});

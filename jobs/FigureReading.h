@@ -1,0 +1,14 @@
+#pragma once
+// What a student reads off an interference figure with the red plate in:
+// which pair of quadrants turned bluer, and the optic sign that means.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "optics/InterferenceFigure.h"
+
+// pixels: the figure's, three bytes a pixel. One sentence, in the
+// convention of the red plate's slow direction north-east to south-west
+// (Nesse 2013, ch. 7), or what to do to read the sign.
+std::string RedPlateReading(const FigureSettings& figure, const std::vector<std::uint8_t>& pixels);

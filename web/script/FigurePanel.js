@@ -1,0 +1,47 @@
+"use strict";
+// The interference figure's panel: its choices to the core, the figure it
+// draws on a canvas in sRGB, what the red plate shows, and its downloads,
+// the files vesk-export --interference-figure writes. Drawn once the panel
+// opens, and again as the stage turns.
+function FigurePanel({ call, text, pixels }, $, choose, say) {
+    const size = 256;
+    const crystals = text(call("vesk_crystals", [], [])).split("\n").slice(0, -1);
+    for (const name of crystals) $("crystal").add(new Option(name, name));
+    let figureImage = null;
+    function draw() {
+        if (!$("figure-panel").open) return;
+        choose();
+        const answer = call("vesk_figure", Array(6).fill("number"),
+                            [$("crystal").selectedIndex, Number($("figure-view").value), Number($("figure-thickness").value) || 30,
+                             Number($("figure-plate").value), Number($("stage").value), size]);
+        const reading = text(answer);
+        if (answer.failed) return say(reading);
+        const canvas = $("figure");
+        if (!figureImage) {
+            [canvas.width, canvas.height] = [size, size];
+            figureImage = new ImageData(size, size);
+        }
+        figureImage.data.set(pixels(0, size * size * 4));
+        canvas.getContext("2d").putImageData(figureImage, 0, 0);
+        $("figure-reading").textContent = reading;
+        $("stage").setAttribute("aria-valuetext", `${$("stage").value} degrees`);
+    }
+    $("figure-panel").addEventListener("toggle", draw);
+    $("stage").addEventListener("input", draw);
+    for (const id of ["crystal", "figure-view", "figure-thickness", "figure-plate"]) $(id).addEventListener("change", draw);
+    $("figure-choices").addEventListener("submit", (event) => event.preventDefault());
+    const kinds = { pdf: 0, svg: 1, png: 3 }, types = { pdf: "application/pdf", svg: "image/svg+xml", png: "image/png" };
+    for (const button of document.querySelectorAll("button[data-figure]"))
+        button.addEventListener("click", () => {
+            draw();
+            const extension = button.dataset.figure.split(".").pop();
+            const answer = call("vesk_figure_file", ["number"], [kinds[extension]]);
+            if (answer.failed) return say(text(answer));
+            const link = document.createElement("a");
+            link.href = URL.createObjectURL(new Blob([answer.bytes], { type: types[extension] }));
+            link.download = `${$("crystal").value}-figure.${extension}`;
+            link.click();
+            setTimeout(() => URL.revokeObjectURL(link.href), 1000);
+        });
+    return { draw };
+}
