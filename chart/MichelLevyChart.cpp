@@ -203,6 +203,18 @@ void DrawBirefringence(Canvas& c, const Field& f)
     }
 }
 
+// Each mineral's line, dotted, from the origin to where its largest
+// birefringence leaves the field: the tick its name stands at.
+void DrawMineralLines(Canvas& c, const Field& f, const std::vector<Mineral>& minerals)
+{
+    const Canvas::PenScope pen(c, 0.35, 1, 1.5);
+    for (const Mineral& m : minerals) {
+        if (!(m.max > 0)) continue;
+        const bool top = LeavesTop(m.max);
+        c.Line(f.X(0), f.Y(0), top ? f.X(TopNm(m.max)) : f.right, top ? f.top : f.Y(RightUm(m.max)));
+    }
+}
+
 void DrawStrips(Canvas& c, const Field& f, const MichelLevyPage& page)
 {
     const std::vector<StripRow> rows = StripRows(page);
@@ -253,6 +265,7 @@ MichelLevyField DrawMichelLevy(Canvas& c, const MichelLevyPage& page)
     DrawStrips(c, f, page);
     DrawOrders(c, f, axis);
     DrawBirefringence(c, f);
+    if (named && page.mineralLines) DrawMineralLines(c, f, page.minerals);
     const FieldEdges edges{f.left, f.bottom, f.right, f.top};
     DrawFieldFrame(c, edges);
     DrawAxes(c, f, axis);
@@ -262,7 +275,8 @@ MichelLevyField DrawMichelLevy(Canvas& c, const MichelLevyPage& page)
     }
     std::string legend;
     if (named)
-        legend = "Minerals: a bar over each one's \u0394n on the scale of the lines' labels, named at its end; larger: "
+        legend = std::string(page.mineralLines ? "Dotted: each mineral's own line. " : "") +
+                 "Minerals: a bar over each one's \u0394n on the scale of the lines' labels, named at its end; larger: "
                  "common rock-forming minerals.";
     if (page.parallel)
         legend += std::string(legend.empty() ? "" : " ") +

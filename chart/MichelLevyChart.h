@@ -46,6 +46,9 @@ struct MichelLevyPage {
     // (crossed): the complementary colours one above the other.
     std::optional<ColorTable> parallel;
     std::optional<DispersedStrip> dispersed;
+    // Each mineral's own line from the origin at its largest birefringence,
+    // to its name where the line leaves the field.
+    bool mineralLines = false;
 };
 
 // The birefringence values that get a line, smallest first.

@@ -38,6 +38,7 @@ inline constexpr OptionSpec CommandOptions[] = {
     {"--birefringence-chart", false, OptionKind::Chart},
     {"--paper", true, OptionKind::Chart},
     {"--minerals", true, OptionKind::Chart},
+    {"--mineral-lines", false, OptionKind::Chart},
     {"--observer", true, OptionKind::Engine},
     {"--polars", true, OptionKind::Engine},
     {"--compensator", true, OptionKind::Engine},

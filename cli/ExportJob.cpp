@@ -111,6 +111,9 @@ std::string ReadJob(GivenOptions given, Job& job)
                 return "the minerals file " + QuotedInput(minerals) + ", " + e.what();
             }
         }
+        job.lab.mineralLines = given.count("--mineral-lines") > 0;
+        if (job.lab.mineralLines && job.lab.minerals.empty())
+            return "option --mineral-lines draws the minerals' lines: it does not go with --minerals none";
         if (const std::string error = CheckMineralRoom(*job.chart, job.lab); !error.empty()) return error;
     }
     EngineOptionValues engine;

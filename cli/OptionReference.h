@@ -131,6 +131,11 @@ draws).)man"},
 the last for a common mineral, set larger (a header line first; blank lines
 and lines starting with \fB#\fR skipped; a field may be in double quotes). Without it, the
 built\-in list of common rock\-forming minerals, each value with its source.)man"},
+    {OptionGroup::Chart, "--mineral-lines",
+     "each mineral's own line from the origin, dotted, to its name",
+     R"man(\fB\-\-mineral\-lines\fR)man",
+     R"man(With \fB\-\-michel\-levy\fR: each mineral's own line from the origin at its largest
+birefringence, dotted, to where it leaves the field and its name stands, as printed charts draw them.)man"},
     {OptionGroup::Chart, "--compensator C",
      "strips below the Michel-Levy chart with the plate C\n"
      "(red, quarter or nm) added and subtracted",

@@ -136,6 +136,7 @@ MichelLevyPage LabPage(const EngineChoice& dispersed, const LabChart& lab)
     choice.settings.dispersion = {};
     MichelLevyPage page{ChoiceTable(choice), ChartTitle(choice),
                         DescribeEngineChoice(dispersed, lab.stripPlate, lab.bothPolars), lab.paper, lab.minerals, {}, {}, {}};
+    page.mineralLines = lab.mineralLines;
     if (!dispersed.settings.dispersion.points.empty()) {
         EngineSettings sections = dispersed.settings;
         sections.scale = TableScale(choice.settings, BuiltInCieData());

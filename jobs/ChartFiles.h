@@ -28,6 +28,7 @@ struct LabChart {
     std::vector<Mineral> minerals;
     double stripPlate = 0;  // the compensator of the strips, in nm; 0 for none
     bool bothPolars = false;  // a Michel-Levy chart's strip of parallel polars below its crossed field
+    bool mineralLines = false;  // each mineral's own line on a Michel-Levy chart
 };
 
 enum class ChartKind { MichelLevy, Birefringence };

@@ -253,6 +253,42 @@ TEST_F(LabChartTest, MichelLevyNamesStandBesideTheirOwnBarsAndNothingCrossesThem
     }
 }
 
+// With --mineral-lines each mineral with some birefringence has its own
+// line from the origin to where its largest value leaves the field: along
+// the top up to 0.05, down the right beyond it.
+TEST_F(LabChartTest, EachMineralsOwnLineRunsFromTheOriginToWhereItsNameStands)
+{
+    constexpr double Turning = 0.05, LineWidth = 0.35;
+    const double pageHeight = 595;
+    const std::string pdf = Written("--michel-levy --mineral-lines", "lines.pdf");
+    const std::vector<Placed> images = Images(pdf);
+    const Placed field = *std::ranges::max_element(images, {}, &Placed::height);
+    std::vector<Segment> lines;
+    for (const Segment& s : Segments(pdf, pageHeight))
+        if (std::abs(s.width - LineWidth) < 1e-9) lines.push_back(s);
+    std::size_t expected = 0;
+    for (const Mineral& m : BuiltInMinerals()) {
+        if (!(m.max > 0)) continue;
+        ++expected;
+        const bool top = m.max <= Turning;
+        const double x = top ? field.left + field.width * m.max / Turning : field.left + field.width;
+        const double y = pageHeight - (top ? field.bottom + field.height : field.bottom + field.height * Turning / m.max);
+        EXPECT_TRUE(std::ranges::any_of(lines, [&](const Segment& s) {
+            return std::abs(s.x0 - field.left) < 0.01 && std::abs(s.y0 - (pageHeight - field.bottom)) < 0.01 &&
+                   std::abs(s.x1 - x) < 0.05 && std::abs(s.y1 - y) < 0.05;
+        })) << m.name;
+    }
+    EXPECT_EQ(expected, lines.size());
+    EXPECT_NE(std::string::npos, Command("pdftotext -raw " + pdf + " -").out.find("Dotted: each mineral's own line."));
+    for (const Segment& s : Segments(Written("--michel-levy", "plain.pdf"), pageHeight))
+        EXPECT_NE(LineWidth, s.width) << "no mineral lines unless asked for";
+    for (const char* other : {"--birefringence-chart --mineral-lines", "--michel-levy --mineral-lines --minerals none"}) {
+        const CommandRun run = Export(std::string(other) + " -o " + dir_.file("x.pdf"));
+        EXPECT_EQ(2, run.status) << other;
+        EXPECT_NE(std::string::npos, run.out.find("--mineral-lines")) << run.out;
+    }
+}
+
 // On the birefringence chart each name stands within 2 mm of the top of its
 // own bar, at its largest value on the panel that shows it: the enlarged
 // panel up to 0.05, the full one beyond; no two names overlap.
