@@ -42,36 +42,39 @@ Samples Bands(const ColorTable& table)
     return s;
 }
 
-// Where birefringence d leaves the field: along the top at the retardation
-// 50 um x d (nm), down the right at the thickness 2500 nm / d (um).
-constexpr double TurningBirefringence = ChartRetardation / (1000 * ChartThickness);
+// Where birefringence d leaves a field of width nm across: along the top at
+// the retardation 50 um x d (nm), down the right at the thickness width / d
+// (um); the birefringence whose line leaves at the corner turns from one to
+// the other.
+double Turning(double width) { return width / (1000 * ChartThickness); }
 double TopNm(double d) { return ChartThickness * 1000 * d; }
-double RightUm(double d) { return ChartRetardation / (1000 * std::max(d, TurningBirefringence)); }
+double RightUm(double d, double width) { return width / (1000 * std::max(d, Turning(width))); }
 
-bool LeavesTop(double d) { return TopNm(d) <= ChartRetardation + 1e-9; }
+bool LeavesTop(double d, double width) { return TopNm(d) <= width + 1e-9; }
 
 // The minerals' ranges on the scale where their lines leave the field: the
 // top, in nm along it, up to the birefringence whose line leaves at the
 // corner, and the right beyond it, in um up it. A range across that
 // birefringence stands on both, each part on its own scale.
-std::vector<ScaleMark> Marks(const std::vector<Mineral>& all, bool top)
+std::vector<ScaleMark> Marks(const std::vector<Mineral>& all, bool top, double width)
 {
+    const double turning = Turning(width);
     std::vector<ScaleMark> marks;
     for (const Mineral& m : all) {
-        if (top && m.min <= TurningBirefringence)
-            marks.push_back({m.name, TopNm(std::min(m.max, TurningBirefringence)), TopNm(m.min), m.common});
-        if (!top && m.max > TurningBirefringence)
-            marks.push_back({m.name, RightUm(m.max), RightUm(std::max(m.min, TurningBirefringence)), m.common});
+        if (top && m.min <= turning)
+            marks.push_back({m.name, TopNm(std::min(m.max, turning)), TopNm(m.min), m.common});
+        if (!top && m.max > turning)
+            marks.push_back({m.name, RightUm(m.max, width), RightUm(std::max(m.min, turning), width), m.common});
     }
     return marks;
 }
 
 // The longest label of the lines that leave at the top, or at the right.
-double LongestLabel(bool top, const TextMeasure& measure)
+double LongestLabel(bool top, double width, const TextMeasure& measure)
 {
     double longest = 0;
     for (double dn : BirefringenceLines)
-        if (LeavesTop(dn) == top) longest = std::max(longest, measure(GeneralText(dn), LabelSize));
+        if (LeavesTop(dn, width) == top) longest = std::max(longest, measure(GeneralText(dn), LabelSize));
     return longest;
 }
 
@@ -118,10 +121,11 @@ Layout LayoutOf(const MichelLevyPage& page, const TextMeasure& measure)
     const PageSize size = SizeOf(page.paper);
     const bool named = !page.minerals.empty();
     const double strips = StripRows(page).size() * (StripGap + StripHeight);
-    const double topLabels = LabelGap + LongestLabel(true, measure), rightLabels = LabelGap + LongestLabel(false, measure);
+    const double topLabels = LabelGap + LongestLabel(true, page.retardation, measure),
+                 rightLabels = LabelGap + LongestLabel(false, page.retardation, measure);
     // Below the field: the retardation axis, its numbers, the orders and the
     // axis's title, clear of the footer.
-    Layout l{{FieldLeft, AxisHeight + strips, 0, 0, AxisHeight}, {}, {}, 0, 0};
+    Layout l{{FieldLeft, AxisHeight + strips, 0, 0, AxisHeight, page.retardation}, {}, {}, 0, 0};
     // The lanes taken so far only grow, up to one a mineral, so this ends.
     int topLanes = 0, rightLanes = 0;
     while (true) {
@@ -131,8 +135,8 @@ Layout LayoutOf(const MichelLevyPage& page, const TextMeasure& measure)
         l.topStart = f.top + topLabels + ScaleGap;
         l.rightStart = f.right + rightLabels + ScaleGap;
         if (!named) break;
-        l.top = MakeScale(Marks(page.minerals, true), ScaleSide::Top, [f](double nm) { return f.X(nm); }, measure);
-        l.right = MakeScale(Marks(page.minerals, false), ScaleSide::Right, [f](double um) { return f.Y(um); }, measure);
+        l.top = MakeScale(Marks(page.minerals, true, page.retardation), ScaleSide::Top, [f](double nm) { return f.X(nm); }, measure);
+        l.right = MakeScale(Marks(page.minerals, false, page.retardation), ScaleSide::Right, [f](double um) { return f.Y(um); }, measure);
         if (l.top.lanes <= topLanes && l.right.lanes <= rightLanes) break;
         topLanes = std::max(topLanes, l.top.lanes);
         rightLanes = std::max(rightLanes, l.right.lanes);
@@ -143,9 +147,12 @@ Layout LayoutOf(const MichelLevyPage& page, const TextMeasure& measure)
 void DrawAxes(Canvas& c, const Field& f, double axis)
 {
     c.Pen(0.5);
-    for (int nm = 0; nm <= static_cast<int>(ChartRetardation); nm += NmTick) {
-        c.Line(f.X(nm), axis, f.X(nm), axis - (nm % NmLongTick == 0 ? LongTick : ShortTick));
-        if (nm % NmLongTick == 0) c.Centred(std::to_string(nm), AxisText, f.X(nm), axis - NumbersDrop);
+    // A wider field ticks less often, by the same factor.
+    const int every = static_cast<int>(std::ceil(f.retardation / ChartRetardation - 1e-9));
+    for (int nm = 0; nm <= static_cast<int>(f.retardation); nm += every * NmTick) {
+        const bool labelled = nm % (every * NmLongTick) == 0;
+        c.Line(f.X(nm), axis, f.X(nm), axis - (labelled ? LongTick : ShortTick));
+        if (labelled) c.Centred(std::to_string(nm), AxisText, f.X(nm), axis - NumbersDrop);
     }
     // The thickness's numbers centred on their ticks: their baseline 0.35 of
     // the type size below.
@@ -169,11 +176,14 @@ void DrawOrders(Canvas& c, const Field& f, double axis)
     const double order = OrderMarkSpacing * RetardationStep;
     {
         const Canvas::PenScope pen(c, 0.4, 1.5, 1.5);
-        for (int k = 1; k * order < ChartRetardation; ++k) c.Line(f.X(k * order), axis, f.X(k * order), axis - OrderBoundDrop);
+        for (int k = 1; k * order < f.retardation; ++k) c.Line(f.X(k * order), axis, f.X(k * order), axis - OrderBoundDrop);
     }
-    for (int k = 0; k * order < ChartRetardation; ++k) {
-        const double end = std::min((k + 1) * order, ChartRetardation);
-        c.Centred(Ordinal(k + 1) + " order", AxisText, f.X((k * order + end) / 2), axis - OrdersDrop);
+    for (int k = 0; k * order < f.retardation; ++k) {
+        const double end = std::min((k + 1) * order, f.retardation);
+        // Where an order is too narrow for its name, its number alone.
+        const std::string name = Ordinal(k + 1) + " order";
+        const std::string shown = c.TextWidth(name, AxisText) < f.X(end) - f.X(k * order) - 2 ? name : std::to_string(k + 1);
+        c.Centred(shown, AxisText, f.X((k * order + end) / 2), axis - OrdersDrop);
     }
 }
 
@@ -183,16 +193,20 @@ void DrawBirefringence(Canvas& c, const Field& f)
 {
     {
         const Canvas::PenScope pen(c, 0.45);
+        // On a wide field the smallest lines crowd: a label that would touch
+        // the one before it is left out, its line kept.
+        double lastTop = -1e9;
         for (double dn : BirefringenceLines) {
             const double topNm = TopNm(dn);
-            const bool leavesTop = LeavesTop(dn);
-            const double nm = leavesTop ? topNm : ChartRetardation;
-            const double um = leavesTop ? ChartThickness : ChartRetardation / (1000 * dn);
+            const bool leavesTop = LeavesTop(dn, f.retardation);
+            const double nm = leavesTop ? topNm : f.retardation;
+            const double um = leavesTop ? ChartThickness : f.retardation / (1000 * dn);
             c.Line(f.X(0), f.Y(0), f.X(nm), f.Y(um));
             const std::string label = GeneralText(dn);
-            if (leavesTop)
+            if (leavesTop && f.X(nm) - lastTop >= LabelSize) {
                 c.Text(label, LabelSize, f.X(nm) + 2.5, f.top + LabelGap, true);
-            else
+                lastTop = f.X(nm);
+            } else if (!leavesTop)
                 c.Text(label, LabelSize, f.right + LabelGap, f.Y(um) - 2.5);
         }
     }
@@ -210,8 +224,8 @@ void DrawMineralLines(Canvas& c, const Field& f, const std::vector<Mineral>& min
     const Canvas::PenScope pen(c, 0.35, 1, 1.5);
     for (const Mineral& m : minerals) {
         if (!(m.max > 0)) continue;
-        const bool top = LeavesTop(m.max);
-        c.Line(f.X(0), f.Y(0), top ? f.X(TopNm(m.max)) : f.right, top ? f.top : f.Y(RightUm(m.max)));
+        const bool top = LeavesTop(m.max, f.retardation);
+        c.Line(f.X(0), f.Y(0), top ? f.X(TopNm(m.max)) : f.right, top ? f.top : f.Y(RightUm(m.max, f.retardation)));
     }
 }
 
@@ -237,7 +251,8 @@ void DrawStrips(Canvas& c, const Field& f, const MichelLevyPage& page)
 std::optional<double> MichelLevyField::ColumnAt(double x, double y) const
 {
     if (x < left || x >= right || y < stripsBottom || y > top) return std::nullopt;
-    return std::floor(Retardation(x) / RetardationStep) * RetardationStep;
+    const double step = retardation / ColorTableRows;
+    return std::floor(Retardation(x) / step) * step;
 }
 
 PageSize SizeOf(Paper paper) { return paper == Paper::Letter ? PageSize{792, 612} : PageSize{842, 595}; }

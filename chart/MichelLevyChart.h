@@ -21,6 +21,15 @@ struct PageSize {
 };
 PageSize SizeOf(Paper paper);
 
+// The birefringence values that get a line, smallest first.
+inline constexpr double BirefringenceLines[] = {
+    0.001, 0.002, 0.003, 0.004, 0.005, 0.006, 0.007, 0.008, 0.009, 0.010, 0.012, 0.014, 0.016,
+    0.018, 0.020, 0.025, 0.030, 0.035, 0.040, 0.045, 0.050, 0.06,  0.07,  0.08,  0.09,  0.10,
+    0.12,  0.15,  0.20};
+
+inline constexpr double ChartRetardation = ColorTableRows * RetardationStep;  // nm, the field's width
+inline constexpr double ChartThickness = 50;                                  // um, the field's height
+inline constexpr double SectionThickness = 30;                                // um, the standard thin section
 // The colours with a compensator plate, added and subtracted.
 struct CompensatorStrips {
     ColorTable added, subtracted;
@@ -49,17 +58,10 @@ struct MichelLevyPage {
     // Each mineral's own line from the origin at its largest birefringence,
     // to its name where the line leaves the field.
     bool mineralLines = false;
+    // The retardation across the field, in nm; the table's 1000 rows span it.
+    double retardation = ChartRetardation;
 };
 
-// The birefringence values that get a line, smallest first.
-inline constexpr double BirefringenceLines[] = {
-    0.001, 0.002, 0.003, 0.004, 0.005, 0.006, 0.007, 0.008, 0.009, 0.010, 0.012, 0.014, 0.016,
-    0.018, 0.020, 0.025, 0.030, 0.035, 0.040, 0.045, 0.050, 0.06,  0.07,  0.08,  0.09,  0.10,
-    0.12,  0.15,  0.20};
-
-inline constexpr double ChartRetardation = ColorTableRows * RetardationStep;  // nm, the field's width
-inline constexpr double ChartThickness = 50;                                  // um, the field's height
-inline constexpr double SectionThickness = 30;                                // um, the standard thin section
 // The least share of the page's width and of its height a chart's field
 // keeps: a list of minerals whose names and bars would need more room is
 // refused, since its chart could not be read.
@@ -70,9 +72,10 @@ inline constexpr double FieldShareLeast = 0.45;
 // lie between stripsBottom and bottom.
 struct MichelLevyField {
     double left, bottom, right, top, stripsBottom;
-    double X(double nm) const { return left + (right - left) * nm / ChartRetardation; }
+    double retardation = ChartRetardation;  // nm across
+    double X(double nm) const { return left + (right - left) * nm / retardation; }
     double Y(double um) const { return bottom + (top - bottom) * um / ChartThickness; }
-    double Retardation(double x) const { return (x - left) / (right - left) * ChartRetardation; }
+    double Retardation(double x) const { return (x - left) / (right - left) * retardation; }
     // The retardation of the column at a point of the page: that of the
     // table's row at its left edge, whose colour it shows; none off the
     // field and its strips.

@@ -36,6 +36,7 @@ constexpr Rule Rules[] = {
     {Rule::Needs, "--paper", AnyChart, "option {} is for --michel-levy and --birefringence-chart only"},
     {Rule::Needs, "--minerals", AnyChart, "option {} is for --michel-levy and --birefringence-chart only"},
     {Rule::Needs, "--mineral-lines", "--michel-levy", "option --mineral-lines is for --michel-levy only"},
+    {Rule::Needs, "--retardation", "--michel-levy", "option --retardation is for --michel-levy only"},
     {Rule::Together, "--table", AnyChart, "give --table or a chart, not both"},
     {Rule::Together, "--birefringence-chart", "--compensator",
      "option --compensator makes strips of the Michel-Levy chart, not of the birefringence chart"},

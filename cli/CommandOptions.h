@@ -39,6 +39,7 @@ inline constexpr OptionSpec CommandOptions[] = {
     {"--paper", true, OptionKind::Chart},
     {"--minerals", true, OptionKind::Chart},
     {"--mineral-lines", false, OptionKind::Chart},
+    {"--retardation", true, OptionKind::Chart},
     {"--observer", true, OptionKind::Engine},
     {"--polars", true, OptionKind::Engine},
     {"--compensator", true, OptionKind::Engine},

@@ -112,6 +112,13 @@ std::string ReadJob(GivenOptions given, Job& job)
             }
         }
         job.lab.mineralLines = given.count("--mineral-lines") > 0;
+        if (given.count("--retardation")) {
+            const std::optional<double> nm = ParseNumber(value("--retardation"));
+            if (!nm || *nm < 500 || *nm > MaxRetardation)
+                return "the retardation " + QuotedInput(value("--retardation")) + " is not a field's width of 500 to " +
+                       ShortestText(MaxRetardation) + " nm";
+            job.lab.retardation = *nm;
+        }
         if (job.lab.mineralLines && job.lab.minerals.empty())
             return "option --mineral-lines draws the minerals' lines: it does not go with --minerals none";
         if (const std::string error = CheckMineralRoom(*job.chart, job.lab); !error.empty()) return error;

@@ -136,6 +136,12 @@ built\-in list of common rock\-forming minerals, each value with its source.)man
      R"man(\fB\-\-mineral\-lines\fR)man",
      R"man(With \fB\-\-michel\-levy\fR: each mineral's own line from the origin at its largest
 birefringence, dotted, to where it leaves the field and its name stands, as printed charts draw them.)man"},
+    {OptionGroup::Chart, "--retardation NM",
+     "the Michel-Levy chart's field from 0 to NM nm (2500; up to 20000)",
+     R"man(\fB\-\-retardation\fR \fINM\fR)man",
+     R"man(With \fB\-\-michel\-levy\fR: the field's retardation from 0 to \fINM\fR nm, 500 to 20000
+(2500 unless told), its 1000 bands then computed by the engine across it, so that higher orders, and
+calcite and dolomite at 30 \(mcm, fall inside the field.)man"},
     {OptionGroup::Chart, "--compensator C",
      "strips below the Michel-Levy chart with the plate C\n"
      "(red, quarter or nm) added and subtracted",

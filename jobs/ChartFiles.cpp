@@ -134,9 +134,17 @@ MichelLevyPage LabPage(const EngineChoice& dispersed, const LabChart& lab)
     // The field shows plates of each retardation; a dispersion, its strip.
     EngineChoice choice = dispersed;
     choice.settings.dispersion = {};
+    // A wider field: its 1000 rows computed by the engine across it.
+    if (lab.retardation != ChartRetardation) {
+        const double step = lab.retardation / ColorTableRows;
+        choice.settings.range = {0, lab.retardation - step, step};
+        choice.classic = false;
+    }
     MichelLevyPage page{ChoiceTable(choice), ChartTitle(choice),
                         DescribeEngineChoice(dispersed, lab.stripPlate, lab.bothPolars), lab.paper, lab.minerals, {}, {}, {}};
     page.mineralLines = lab.mineralLines;
+    page.retardation = lab.retardation;
+    if (lab.retardation != ChartRetardation) page.title += ", 0 to " + ShortestText(lab.retardation) + " nm";
     if (!dispersed.settings.dispersion.points.empty()) {
         EngineSettings sections = dispersed.settings;
         sections.scale = TableScale(choice.settings, BuiltInCieData());

@@ -29,6 +29,7 @@ struct LabChart {
     double stripPlate = 0;  // the compensator of the strips, in nm; 0 for none
     bool bothPolars = false;  // a Michel-Levy chart's strip of parallel polars below its crossed field
     bool mineralLines = false;  // each mineral's own line on a Michel-Levy chart
+    double retardation = ChartRetardation;  // nm across a Michel-Levy chart's field
 };
 
 enum class ChartKind { MichelLevy, Birefringence };

@@ -289,6 +289,41 @@ TEST_F(LabChartTest, EachMineralsOwnLineRunsFromTheOriginToWhereItsNameStands)
     }
 }
 
+// --retardation 6000: the field's 1000 bands are the engine's colours every
+// 6 nm, the axis reaches 6000 and the 11th order, and calcite's line crosses
+// the 30 um section inside the field.
+TEST_F(LabChartTest, AWiderFieldShowsHigherOrdersInTheEnginesColours)
+{
+    const double pageHeight = 595;
+    const std::string pdf = Written("--michel-levy --retardation 6000 --mineral-lines --illuminant D50", "wide.pdf");
+    const std::vector<Placed> images = Images(pdf);
+    const Placed field = *std::ranges::max_element(images, {}, &Placed::height);
+    const std::string samples = StreamOf(pdf, field.object);
+    ASSERT_EQ(3u * ColorTableRows, samples.size());
+    const auto table = TableBytes(Written("--table --illuminant D50 --range 0:5994:6", "wide.csv"));
+    ASSERT_EQ(static_cast<std::size_t>(ColorTableRows), table.size());
+    int unequal = 0;
+    for (int r = 0; r < ColorTableRows; ++r)
+        for (int c = 0; c < 3; ++c) unequal += static_cast<unsigned char>(samples[3 * r + c]) != table[r][c];
+    EXPECT_EQ(0, unequal) << "bands that differ from the table every 6 nm";
+    const std::string text = Command("pdftotext -raw " + pdf + " -").out;
+    for (const char* shown : {"6000", "11th order", "0 to 6000 nm"}) EXPECT_NE(std::string::npos, text.find(shown)) << shown;
+    // Calcite's line leaves the right edge above 30 um.
+    const Mineral& calcite = *std::ranges::find(BuiltInMinerals(), std::string("calcite"), &Mineral::name);
+    const double leaves = 6000 / (1000 * calcite.max);
+    EXPECT_GT(leaves, 30);
+    EXPECT_TRUE(std::ranges::any_of(Segments(pdf, pageHeight), [&](const Segment& s) {
+        return std::abs(s.x1 - (field.left + field.width)) < 0.05 &&
+               std::abs(s.y1 - (pageHeight - (field.bottom + field.height * leaves / ChartThickness))) < 0.05;
+    }));
+    for (const auto& [args, says] : {std::pair{"--michel-levy --retardation 100", "the retardation \"100\" is not a field's"},
+                                     std::pair{"--birefringence-chart --retardation 6000", "option --retardation is for"}}) {
+        const CommandRun run = Export(std::string(args) + " -o " + dir_.file("x.pdf"));
+        EXPECT_EQ(2, run.status);
+        EXPECT_NE(std::string::npos, run.out.find(says)) << run.out;
+    }
+}
+
 // On the birefringence chart each name stands within 2 mm of the top of its
 // own bar, at its largest value on the panel that shows it: the enlarged
 // panel up to 0.05, the full one beyond; no two names overlap.
