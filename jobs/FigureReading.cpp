@@ -1,5 +1,10 @@
 #include "jobs/FigureReading.h"
 
+#include <cmath>
+
+#include "chart/ColourName.h"
+#include "text/NumberText.h"
+
 std::string RedPlateReading(const FigureSettings& f, const std::vector<std::uint8_t>& pixels)
 {
     if (f.accessory == 0) return "Put the red plate in to read the optic sign from the colours beside the centre.";
@@ -32,4 +37,16 @@ std::string RedPlateReading(const FigureSettings& f, const std::vector<std::uint
                : "The north-west and south-east quadrants turned blue: there the ordinary ray, vibrating across the "
                  "radius, is the slow one, parallel to the plate's slow direction (north-east to south-west), and the "
                  "retardations add, so the crystal is optically negative.";
+}
+
+std::string FigurePointText(const FigureSettings& f, const EngineSettings& settings, double u, double v)
+{
+    const FigureRay ray = RayAt(f, u, v);
+    if (!ray.inside) return {};
+    const double degrees = std::asin(f.aperture * std::sqrt(u * u + v * v)) * 180 / std::acos(-1.0);
+    return FixedText(degrees, 1) + "\u00B0 from the axis, retardation " + FixedText(ray.retardation, 0) + " nm: " +
+           NameColour(settings, ray.retardation).Text() +
+           (f.accessory > 0 ? "; the plate adds " + ShortestText(f.accessory) +
+                                  " nm where its slow direction meets the slow ray's, takes it where it meets the fast's"
+                            : "");
 }

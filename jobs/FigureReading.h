@@ -12,3 +12,9 @@
 // convention of the red plate's slow direction north-east to south-west
 // (Nesse 2013, ch. 7), or what to do to read the sign.
 std::string RedPlateReading(const FigureSettings& figure, const std::vector<std::uint8_t>& pixels);
+
+// The direction at (u, v) of the figure (east and north, 1 at the
+// aperture's edge): its angle to the microscope's axis in air, its
+// retardation and that retardation's colour by name in the light of
+// settings; empty beyond the aperture.
+std::string FigurePointText(const FigureSettings& figure, const EngineSettings& settings, double u, double v);

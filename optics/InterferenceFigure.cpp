@@ -58,7 +58,30 @@ Jones Retarder(double fx, double fy, double halfTurns)
             fy * fy + late * (fx * fx)};
 }
 
+// One direction, with the crystal's axes worked out.
+FigureRay RayThrough(const FigureSettings& f, const Matrix3& axes, double u, double v)
+{
+    FigureRay ray;
+    const double r2 = u * u + v * v;
+    if (r2 > 1) return ray;
+    const double r = std::sqrt(r2);
+    // In air the ray makes sin = NA r with the axis; inside, sin / beta.
+    const double sinInside = f.aperture * r / f.crystal.beta, cosInside = std::sqrt(1 - sinInside * sinInside);
+    const Vector3 k = r > 0 ? Vector3{sinInside * u / r, sinInside * v / r, cosInside} : Vector3{0, 0, 1};
+    const Waves w = WavesAlong(f.crystal, axes, k);
+    ray.inside = true;
+    ray.retardation = 1000 * f.thickness * (w.slow - w.fast) / cosInside;
+    const double e = w.fastVibration[0], no = w.fastVibration[1], length = std::sqrt(e * e + no * no);
+    if (length > 0) {
+        ray.fastEast = e / length;
+        ray.fastNorth = no / length;
+    }
+    return ray;
+}
+
 }  // namespace
+
+FigureRay RayAt(const FigureSettings& f, double u, double v) { return RayThrough(f, AxesOf(f), u, v); }
 
 std::vector<FigureRay> FigureRays(const FigureSettings& f)
 {
@@ -66,24 +89,9 @@ std::vector<FigureRay> FigureRays(const FigureSettings& f)
     const int n = f.size;
     std::vector<FigureRay> rays(static_cast<std::size_t>(n) * n);
     for (int j = 0; j < n; ++j)
-        for (int i = 0; i < n; ++i) {
-            const double u = (i + 0.5 - n / 2.0) / (n / 2.0), v = (n / 2.0 - j - 0.5) / (n / 2.0);
-            const double r2 = u * u + v * v;
-            if (r2 > 1) continue;
-            const double r = std::sqrt(r2);
-            // In air the ray makes sin = NA r with the axis; inside, sin / beta.
-            const double sinInside = f.aperture * r / f.crystal.beta, cosInside = std::sqrt(1 - sinInside * sinInside);
-            const Vector3 k = r > 0 ? Vector3{sinInside * u / r, sinInside * v / r, cosInside} : Vector3{0, 0, 1};
-            const Waves w = WavesAlong(f.crystal, axes, k);
-            FigureRay& ray = rays[static_cast<std::size_t>(j) * n + i];
-            ray.inside = true;
-            ray.retardation = 1000 * f.thickness * (w.slow - w.fast) / cosInside;
-            const double e = w.fastVibration[0], no = w.fastVibration[1], length = std::sqrt(e * e + no * no);
-            if (length > 0) {
-                ray.fastEast = e / length;
-                ray.fastNorth = no / length;
-            }
-        }
+        for (int i = 0; i < n; ++i)
+            rays[static_cast<std::size_t>(j) * n + i] =
+                RayThrough(f, axes, (i + 0.5 - n / 2.0) / (n / 2.0), (n / 2.0 - j - 0.5) / (n / 2.0));
     return rays;
 }
 

@@ -42,6 +42,9 @@ struct FigureRay {
 // from the west; both waves are refracted from air with the index beta,
 // and travel the section's thickness over the cosine of their angle.
 std::vector<FigureRay> FigureRays(const FigureSettings& figure);
+// The direction at (u, v) of the figure, east and north, 1 at the
+// aperture's edge.
+FigureRay RayAt(const FigureSettings& figure, double u, double v);
 
 // The XYZ of a ray with the settings' lamp, observer and polars: a ray
 // whose vibration directions stand at 45 degrees to the polars, without an

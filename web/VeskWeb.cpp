@@ -268,6 +268,13 @@ const char* vesk_figure(WebPage* p, int crystal, int view, double thickness, dou
     }
 }
 
+// The read-out of the last figure's point (u, v): east and north, 1 at the
+// aperture's edge; empty beyond it.
+const char* vesk_figure_point(WebPage* p, double u, double v)
+{
+    return Answer(p, FigurePointText(p->figure.settings, p->view.Light(), u, v), false);
+}
+
 // The last figure's file of a kind (0 PDF, 1 SVG, 3 PNG), as vesk-export
 // --interference-figure writes it.
 const char* vesk_figure_file(WebPage* p, int kind)

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "cie/BuiltInCieData.h"
+#include "chart/ColourName.h"
 #include "jobs/FigureReading.h"
 #include "optics/Light.h"
 
@@ -32,6 +33,21 @@ TEST(FigureReadingTest, TheSentenceFollowsTheQuadrantsTheFigureShows)
     EXPECT_EQ(0u, Reading(quartz, 0).find("Put the red plate in"));
     EXPECT_EQ(0u, Reading(Crystal{1.636, 1.651, 1.669}, RedPlate).find("The quadrants tell the sign of a uniaxial crystal"));
     EXPECT_EQ(0u, Reading(quartz, RedPlate, FigureView::OpticNormal).find("The quadrants tell the sign"));
+}
+
+TEST(FigureReadingTest, APointReadsItsAngleRetardationAndColour)
+{
+    FigureSettings f;
+    f.crystal = UniaxialCrystal(1.658, 1.485);
+    EngineSettings s;
+    s.light = IlluminantSpectrum(D65, BuiltInCieData());
+    EXPECT_EQ("", FigurePointText(f, s, 0.8, 0.8)) << "beyond the aperture";
+    EXPECT_EQ(0u, FigurePointText(f, s, 0, 0).find("0.0\u00B0 from the axis, retardation 0 nm: 1st-order black"));
+    // Half-way out the ray makes asin(0.85 x 0.5) = 25.2 degrees with the axis in air.
+    const std::string halfway = FigurePointText(f, s, 0.5, 0);
+    EXPECT_EQ(0u, halfway.find("25.2\u00B0 from the axis, retardation ")) << halfway;
+    const double gamma = RayAt(f, 0.5, 0).retardation;
+    EXPECT_NE(std::string::npos, halfway.find(NameColour(s, gamma).Text())) << halfway;
 }
 
 }  // namespace

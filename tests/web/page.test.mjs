@@ -429,6 +429,15 @@ test("an interference figure reads the red plate, turns with the stage and downl
     assert.equal(await page.getAttribute("#stage", "aria-valuetext"), "45 degrees");
     assert.notDeepEqual(await pixels(), atZero, "the isogyres open as the stage turns");
 
+    // At the pointer: the direction, its retardation and its colour's name; beyond the aperture, the plate's sentence.
+    await page.locator("#figure").scrollIntoViewIfNeeded();
+    const box = await page.locator("#figure").boundingBox();
+    await page.mouse.move(box.x + box.width * 0.75, box.y + box.height / 2);
+    assert.match(await page.textContent("#figure-reading"), /^25\.\d° from the axis, retardation \d+ nm: \d+(st|nd|rd|th)-order /);
+    await page.mouse.move(box.x + 2, box.y + 2);
+    assert.match(await page.textContent("#figure-reading"), /^Put the red plate in/);
+    await page.mouse.move(0, 0);
+
     const png = await saved("Figure (PNG)");
     assert.ok(png.equals(exported(["--interference-figure", "--crystal", "muscovite", "--view", "acute-bisectrix", "--stage", "45",
                                    "--size", "256", "--illuminant", "D65", "--color-space", "sRGB"], "figure.png")));

@@ -7,7 +7,7 @@ function FigurePanel({ call, text, pixels }, $, choose, say) {
     const size = 256;
     const crystals = text(call("vesk_crystals", [], [])).split("\n").slice(0, -1);
     for (const name of crystals) $("crystal").add(new Option(name, name));
-    let figureImage = null;
+    let figureImage = null, plateReading = "";
     function draw() {
         if (!$("figure-panel").open) return;
         choose();
@@ -23,10 +23,17 @@ function FigurePanel({ call, text, pixels }, $, choose, say) {
         }
         figureImage.data.set(pixels(0, size * size * 4));
         canvas.getContext("2d").putImageData(figureImage, 0, 0);
-        $("figure-reading").textContent = reading;
+        $("figure-reading").textContent = plateReading = reading;
         $("stage").setAttribute("aria-valuetext", `${$("stage").value} degrees`);
     }
     $("figure-panel").addEventListener("toggle", draw);
+    // At the pointer: the direction, its retardation and its colour's name.
+    $("figure").addEventListener("pointermove", (event) => {
+        const box = $("figure").getBoundingClientRect();
+        const u = ((event.clientX - box.left) / box.width) * 2 - 1, v = 1 - ((event.clientY - box.top) / box.height) * 2;
+        $("figure-reading").textContent = text(call("vesk_figure_point", ["number", "number"], [u, v])) || plateReading;
+    });
+    $("figure").addEventListener("pointerleave", () => { $("figure-reading").textContent = plateReading; });
     $("stage").addEventListener("input", draw);
     for (const id of ["crystal", "figure-view", "figure-thickness", "figure-plate"]) $(id).addEventListener("change", draw);
     $("figure-choices").addEventListener("submit", (event) => event.preventDefault());
