@@ -30,5 +30,17 @@ function CoreCalls(core, state) {
     };
     // A call that answers nothing, with numbers alone.
     const tell = (name, numbers) => core.ccall(name, null, Array(numbers.length + 1).fill("number"), [state, ...numbers]);
-    return { call, tell, text, pixels };
+    // The core's last RGBA pixels onto a canvas of that size, into the same
+    // ImageData each time.
+    const images = new WeakMap();
+    function paintPixels(canvas, width, height) {
+        let image = images.get(canvas);
+        if (!image || image.width !== width || image.height !== height) {
+            [canvas.width, canvas.height] = [width, height];
+            images.set(canvas, image = new ImageData(width, height));
+        }
+        image.data.set(pixels(0, width * height * 4));
+        canvas.getContext("2d").putImageData(image, 0, 0);
+    }
+    return { call, tell, text, pixels, paintPixels };
 }

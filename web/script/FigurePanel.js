@@ -3,11 +3,11 @@
 // draws on a canvas in sRGB, what the red plate shows, and its downloads,
 // the files vesk-export --interference-figure writes. Drawn once the panel
 // opens, and again as the stage turns.
-function FigurePanel({ call, text, pixels }, $, choose, say) {
+function FigurePanel({ call, text, paintPixels }, $, choose, say) {
     const size = 256;
     const crystals = text(call("vesk_crystals", [], [])).split("\n").slice(0, -1);
     for (const name of crystals) $("crystal").add(new Option(name, name));
-    let figureImage = null, plateReading = "";
+    let plateReading = "";
     function draw() {
         if (!$("figure-panel").open) return;
         choose();
@@ -16,13 +16,7 @@ function FigurePanel({ call, text, pixels }, $, choose, say) {
                              Number($("figure-plate").value), Number($("stage").value), size]);
         const reading = text(answer);
         if (answer.failed) return say(reading);
-        const canvas = $("figure");
-        if (!figureImage) {
-            [canvas.width, canvas.height] = [size, size];
-            figureImage = new ImageData(size, size);
-        }
-        figureImage.data.set(pixels(0, size * size * 4));
-        canvas.getContext("2d").putImageData(figureImage, 0, 0);
+        paintPixels($("figure"), size, size);
         $("figure-reading").textContent = plateReading = reading;
         $("stage").setAttribute("aria-valuetext", `${$("stage").value} degrees`);
     }

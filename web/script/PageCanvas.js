@@ -1,7 +1,7 @@
 "use strict";
 // The Michel-Levy page on the page's canvas, as the core draws it, and the
 // classic strip below it: the core's drawings, their colours in sRGB.
-function PageCanvas({ call, text, pixels }, $) {
+function PageCanvas({ call, text, pixels, paintPixels }, $) {
     let field = null;
     // Where the page's field lies, in points: left, bottom, right, top, page width, height.
     function readField() {
@@ -10,19 +10,12 @@ function PageCanvas({ call, text, pixels }, $) {
         window.veskField = field;
     }
 
-    // The strip of the chart shown, into the same pixels each time.
-    let stripPixels = null;
+    // The strip of the chart shown.
     function showStrip() {
         const answer = call("vesk_strip", [], []);
         if (answer.failed) return;
         const [width, height] = text(answer).split(" ").map(Number);
-        const canvas = $("strip");
-        if (!stripPixels) {
-            [canvas.width, canvas.height] = [width, height];
-            stripPixels = new ImageData(width, height);
-        }
-        stripPixels.data.set(pixels(0, width * height * 4));
-        canvas.getContext("2d").putImageData(stripPixels, 0, 0);
+        paintPixels($("strip"), width, height);
     }
 
     // The page as the core draws it (its commands, described in
