@@ -17,6 +17,9 @@ constexpr std::string_view AnyChart = "chart";
 // An option of an interference figure; and what a section's thickness is for.
 constexpr std::string_view AnyFigureOption = "figure";
 constexpr std::string_view AnySection = "section";
+// Where the output goes: a folder, or standard output for a photograph's reading.
+constexpr std::string_view AnyDestination = "destination";
+constexpr std::string_view AnyPhotoOption = "photo";
 
 // A rule on two options: both given is wrong (Together), the first
 // without the second is (Needs), or neither (Either). Where the message
@@ -32,7 +35,14 @@ struct Rule {
 constexpr Rule Rules[] = {
     {Rule::Together, "--michel-levy", "--birefringence-chart", "give --michel-levy or --birefringence-chart, not both"},
     {Rule::Together, "--output", "--all", "give -o FILE or --all DIR, not both"},
-    {Rule::Either, "--output", "--all", "give -o FILE or --all DIR"},
+    {Rule::Together, "--read-photo", "--output", "option --read-photo prints its reading: give no -o"},
+    {Rule::Together, "--read-photo", "--all", "option {} does not go with --read-photo"},
+    {Rule::Together, "--read-photo", AnyChart, "option {} does not go with --read-photo"},
+    {Rule::Together, "--read-photo", "--table", "option {} does not go with --read-photo"},
+    {Rule::Together, "--read-photo", "--interference-figure", "option {} does not go with --read-photo"},
+    {Rule::Needs, AnyPhotoOption, "--read-photo", "option {} is for --read-photo only"},
+    {Rule::Needs, "--read-photo", "--at", "option --read-photo needs --at X,Y, the spot to read"},
+    {Rule::Either, "--output", AnyDestination, "give -o FILE or --all DIR"},
     {Rule::Needs, "--paper", AnyChart, "option {} is for --michel-levy and --birefringence-chart only"},
     {Rule::Needs, "--minerals", AnyChart, "option {} is for --michel-levy and --birefringence-chart only"},
     {Rule::Needs, "--mineral-lines", "--michel-levy", "option --mineral-lines is for --michel-levy only"},
@@ -67,8 +77,18 @@ constexpr Rule Rules[] = {
 // The first option given that the rule's name stands for, or nothing.
 std::optional<std::string> Given(const GivenOptions& given, std::string_view name)
 {
+    if (name == AnyDestination) {
+        for (const char* option : {"--all", "--read-photo"})
+            if (given.count(option)) return std::string(option);
+        return std::nullopt;
+    }
+    if (name == AnyPhotoOption) {
+        for (const char* option : {"--at", "--white", "--spot"})
+            if (given.count(option)) return std::string(option);
+        return std::nullopt;
+    }
     if (name == AnySection) {
-        for (const char* option : {"--dispersion", "--interference-figure"})
+        for (const char* option : {"--dispersion", "--interference-figure", "--read-photo"})
             if (given.count(option)) return std::string(option);
         return std::nullopt;
     }

@@ -16,6 +16,7 @@ enum class OptionKind {
     Chart,   // a lab chart and what it shows
     Engine,  // the optics engine's settings
     Figure,  // an interference figure and what it shows
+    Photo,   // a photograph read at a spot
 };
 
 struct OptionSpec {
@@ -60,6 +61,10 @@ inline constexpr OptionSpec CommandOptions[] = {
     {"--plate", true, OptionKind::Figure},
     {"--stage", true, OptionKind::Figure},
     {"--size", true, OptionKind::Figure},
+    {"--read-photo", true, OptionKind::Photo},
+    {"--at", true, OptionKind::Photo},
+    {"--white", true, OptionKind::Photo},
+    {"--spot", true, OptionKind::Photo},
 };
 
 // The options given, each under its own name (--output for -o), with its

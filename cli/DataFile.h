@@ -13,3 +13,6 @@ struct DataFileText {
 // missing, not a regular file, larger than a data file can sensibly be
 // (1 MiB), or may not be read.
 DataFileText ReadDataFile(const std::string& path);
+
+// A photograph's bytes in text, by the same rules, up to 256 MiB.
+DataFileText ReadPhotoFile(const std::string& path);

@@ -1,6 +1,8 @@
 #include "cli/ExportJob.h"
 
+#include <cmath>
 #include <cstdio>
+#include <optional>
 
 #include "chart/ChartData.h"
 #include "cli/DataFile.h"
@@ -66,9 +68,49 @@ std::string ReadFigure(GivenOptions& given, FigureJob& figure)
 
 }  // namespace
 
+// "X,Y" in whole pixels.
+std::optional<PhotoPoint> ParsePoint(const std::string& word)
+{
+    const std::size_t comma = word.find(',');
+    if (comma == std::string::npos) return std::nullopt;
+    const auto x = ParseNumber(word.substr(0, comma)), y = ParseNumber(word.substr(comma + 1));
+    if (!x || !y || *x != std::floor(*x) || *y != std::floor(*y) || std::abs(*x) > 1e6 || std::abs(*y) > 1e6)
+        return std::nullopt;
+    return PhotoPoint{static_cast<int>(*x), static_cast<int>(*y)};
+}
+
+// A photograph's spot, its white and the section's thickness.
+std::string ReadPhotoSpotOptions(GivenOptions& given, Job& job)
+{
+    const auto value = [&given](const char* name) { return given.count(name) ? given.at(name) : std::string(); };
+    job.photo = value("--read-photo");
+    for (const char* option : {"--at", "--white"}) {
+        if (!given.count(option)) continue;
+        const std::optional<PhotoPoint> point = ParsePoint(value(option));
+        if (!point) return "option " + std::string(option) + " takes X,Y in whole pixels, not " + QuotedInput(value(option));
+        (std::string(option) == "--at" ? job.spot.at : job.spot.white.emplace()) = *point;
+    }
+    if (given.count("--spot")) {
+        const std::optional<double> r = ParseNumber(value("--spot"));
+        if (!r || *r < 0 || *r > 100 || *r != std::floor(*r))
+            return "option --spot takes a radius of 0 to 100 whole pixels, not " + QuotedInput(value("--spot"));
+        job.spot.radius = static_cast<int>(*r);
+    }
+    if (given.count("--thickness")) {
+        const std::optional<double> t = ParseNumber(value("--thickness"));
+        if (!t || *t < 0.1 || *t > 1000)
+            return "option --thickness takes a number from 0.1 to 1000, not " + QuotedInput(value("--thickness"));
+        job.spot.thickness = *t;
+        given.erase("--thickness");
+    }
+    return {};
+}
+
 std::string ReadJob(GivenOptions given, Job& job)
 {
     const auto value = [&given](const char* name) { return given.count(name) ? given.at(name) : std::string(); };
+    if (given.count("--read-photo"))
+        if (const std::string error = ReadPhotoSpotOptions(given, job); !error.empty()) return error;
     if (given.count("--michel-levy")) job.chart = ChartKind::MichelLevy;
     if (given.count("--birefringence-chart")) job.chart = ChartKind::Birefringence;
     if (given.count("--interference-figure")) {

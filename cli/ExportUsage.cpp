@@ -12,6 +12,7 @@ std::string_view HeadingOf(OptionGroup group)
     case OptionGroup::Chart: return ChartHeading;
     case OptionGroup::Engine: return EngineHeading;
     case OptionGroup::Figure: return FigureHeading;
+    case OptionGroup::Photo: return PhotoHeading;
     default: return {};
     }
 }

@@ -11,6 +11,7 @@ enum class OptionGroup {
     Chart,   // what a lab chart shows
     Engine,  // how the optics engine computes the colours
     Figure,  // an interference figure and what it shows
+    Photo,   // a photograph read at a spot
     Answer,  // answered at once: in the manual alone
 };
 
@@ -35,6 +36,7 @@ inline constexpr std::string_view HelpIntro =
     "       vesk-export --michel-levy [--paper a4|letter] [--minerals none|FILE.csv] --all DIR\n"
     "       vesk-export --interference-figure [FIGURE OPTION...] [--color-space NAME] [--illuminant NAME]\n"
     "                   [ENGINE OPTION...] -o FILE.png|FILE.pdf|FILE.svg\n"
+    "       vesk-export --read-photo FILE.png --at X,Y [--white X,Y] [--spot R] [--thickness UM] [--illuminant NAME]\n"
     "       vesk-export --help | --version\n"
     "\n"
     "Writes the interference colour chart as a TIFF file with an embedded ICC\n"
@@ -49,6 +51,7 @@ inline constexpr std::string_view EngineHeading =
     "Engine options, computing the colours for other lamps, polars, plates and eyes\n"
     "(the strip's ImageDescription and the chart's title then name them):\n";
 inline constexpr std::string_view FigureHeading = "Interference figure options:\n";
+inline constexpr std::string_view PhotoHeading = "Reading a photograph:\n";
 inline constexpr std::string_view HelpEnd = "Names are matched without regard to case, spaces or hyphens.\n";
 
 inline constexpr OptionHelp OptionReference[] = {
@@ -286,6 +289,29 @@ plate (551 nm), the quarter\-wave plate (147 nm) or a retardation in nm; none un
      "the figure's pixels across, 64 to 2048 (512)",
      R"man(\fB\-\-size\fR \fIN\fR)man",
      R"man(The figure's pixels across, 64 to 2048; 512 unless told.)man"},
+    {OptionGroup::Photo, "--read-photo FILE",
+     "a PNG photo through the microscope: its candidates as CSV",
+     R"man(\fB\-\-read\-photo\fR \fIFILE.png\fR)man",
+     R"man(Read the colour of a spot of a photograph taken through the microscope (PNG, 8 bits a
+sample, taken as sRGB) and print, as CSV on standard output, the best retardation in each of the
+first four orders, nearest first, with its CIEDE2000 distance (lightness weighed half, since the
+camera's exposure is unknown), the birefringence at the section's thickness and the minerals that
+have it; a last line says how sure the reading is. The chart's colours are the lamp's as the eye
+sees them. Without \fB\-\-white\fR the photo is balanced as a camera's automatic white balance
+does it (a grey world over its brighter half). Only a model of a camera: real photos may read worse.)man"},
+    {OptionGroup::Photo, "--at X,Y",
+     "the spot to read, in pixels from the top left",
+     R"man(\fB\-\-at\fR \fIX\fR,\fIY\fR)man",
+     R"man(The spot to read, in pixels from the photo's top left.)man"},
+    {OptionGroup::Photo, "--white X,Y",
+     "a neutral spot that sets the white balance",
+     R"man(\fB\-\-white\fR \fIX\fR,\fIY\fR)man",
+     R"man(A neutral spot, such as the background between parallel polars or a high\-order white
+grain, that sets the white balance and the white's level.)man"},
+    {OptionGroup::Photo, "--spot R",
+     "the radius of the disc averaged, 0 to 100 pixels (5)",
+     R"man(\fB\-\-spot\fR \fIR\fR)man",
+     R"man(The radius of the disc whose colour is averaged at each spot, 0 to 100 pixels; 5 unless told.)man"},
     {OptionGroup::Answer, "--help", "",
      R"man(\fB\-\-help\fR)man",
      R"man(Show a short summary of the options.)man"},

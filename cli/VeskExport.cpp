@@ -10,6 +10,7 @@
 #include <string>
 
 #include "cli/ExportJob.h"
+#include "cli/DataFile.h"
 #include "cli/ExportUsage.h"
 #include "jobs/ChartExport.h"
 #include "platform/CFileException.h"
@@ -31,10 +32,26 @@ int UsageError(const std::string& message)
     return ExitUsage;
 }
 
+// A photograph's reading; throws PictureError with what is wrong with the photo.
+PhotoReading ReadPhoto(const Job& job)
+{
+    const DataFileText file = ReadPhotoFile(job.photo);
+    if (!file.error.empty()) throw PictureError("cannot read the photo " + QuotedInput(job.photo) + ": " + file.error);
+    if (file.text.starts_with("\xFF\xD8"))
+        throw PictureError("the photo " + QuotedInput(job.photo) +
+                           " is a JPEG: vesk-export reads PNG photos so far; save it as PNG");
+    try {
+        return ReadPhotoSpot(ReadPng(file.text), job.spot, PhotoChartOf(job.choice.settings));
+    } catch (const PictureError& e) {
+        throw PictureError("the photo " + QuotedInput(job.photo) + ": " + e.what());
+    }
+}
+
 // Writes what the job asks for; false when standard output took not all of
 // it. Throws CFileException, and NoLightError for settings that show no light.
 bool RunJob(const Job& job)
 {
+    if (!job.photo.empty()) return WriteStandardOutput(PhotoReadingCsv(ReadPhoto(job), job.spot));
     if (!job.allDir.empty() && job.chart)
         ExportAllMichelLevy(job.allDir, job.lab);
     else if (!job.allDir.empty())
@@ -70,6 +87,10 @@ int main(int argc, char** argv)
         return ExitFileError;
     } catch (const NoLightError& e) {
         return UsageError(e.what());
+    } catch (const PictureError& e) {
+        // The photo cannot be read as asked: what is wrong with it.
+        std::fprintf(stderr, "%s: %s\n", Program, EscapedText(e.what()).c_str());
+        return ExitFileError;
     } catch (const std::bad_alloc&) {
         std::fprintf(stderr, "%s: not enough memory to make this output; nothing was written\n", Program);
         return ExitFileError;

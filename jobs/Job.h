@@ -10,6 +10,7 @@
 #include "jobs/EngineChoice.h"
 #include "jobs/FigureFile.h"
 #include "jobs/OutputName.h"
+#include "jobs/PhotoReading.h"
 
 struct Job {
     std::optional<ChartKind> chart;
@@ -18,6 +19,9 @@ struct Job {
     OutputName output;
     LabChart lab;
     std::optional<FigureJob> figure;
+    // A photograph to read at a spot, instead of a file to write.
+    std::string photo;
+    PhotoSpot spot{{0, 0}};
     EngineChoice choice;
 };
 

@@ -1,0 +1,142 @@
+#include "jobs/PhotoReading.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "chart/ChartData.h"
+#include "chart/OrderMarks.h"
+#include "cie/BuiltInCieData.h"
+#include "optics/Cielab.h"
+#include "optics/PortableMath.h"
+#include "text/NumberText.h"
+
+namespace {
+
+constexpr int Orders = 4;
+constexpr double LightnessWeight = 2;  // kL: lightness counts half
+// Two candidates this close are about equally likely; beyond this no chart colour is near.
+constexpr double Tie = 2, Far = 12;
+
+double Linear(double level)
+{
+    const double v = level / 255;
+    return v <= 0.04045 ? v / 12.92 : Pow((v + 0.055) / 1.055, 2.4);
+}
+
+double Level(double linear)
+{
+    const double v = std::clamp(linear, 0.0, 1.0);
+    return 255 * (v <= 0.0031308 ? 12.92 * v : 1.055 * Pow(v, 1 / 2.4) - 0.055);
+}
+
+// The mean linear colour of a disc.
+std::array<double, 3> DiscMean(const Picture& p, PhotoPoint at, int radius)
+{
+    if (at.x < 0 || at.y < 0 || at.x >= p.width || at.y >= p.height)
+        throw PictureError("the spot " + std::to_string(at.x) + "," + std::to_string(at.y) + " lies outside the photo of " +
+                           std::to_string(p.width) + " x " + std::to_string(p.height) + " pixels");
+    std::array<double, 3> sum{};
+    int count = 0;
+    for (int y = std::max(0, at.y - radius); y <= std::min(p.height - 1, at.y + radius); ++y)
+        for (int x = std::max(0, at.x - radius); x <= std::min(p.width - 1, at.x + radius); ++x) {
+            if ((x - at.x) * (x - at.x) + (y - at.y) * (y - at.y) > radius * radius) continue;
+            const std::uint8_t* px = p.rgb.data() + 3 * (static_cast<std::size_t>(y) * p.width + x);
+            for (int c = 0; c < 3; ++c) sum[c] += Linear(px[c]);
+            ++count;
+        }
+    for (double& v : sum) v /= count;
+    return sum;
+}
+
+// A grey world over the brighter half of the photo, every pixel of a large one sampled alike.
+std::array<double, 3> BrightMean(const Picture& p)
+{
+    const std::size_t pixels = static_cast<std::size_t>(p.width) * p.height, step = std::max<std::size_t>(1, pixels / 200000);
+    std::vector<std::array<double, 3>> samples;
+    for (std::size_t i = 0; i < pixels; i += step)
+        samples.push_back({Linear(p.rgb[3 * i]), Linear(p.rgb[3 * i + 1]), Linear(p.rgb[3 * i + 2])});
+    const auto luma = [](const std::array<double, 3>& v) { return v[0] + v[1] + v[2]; };
+    std::nth_element(samples.begin(), samples.begin() + samples.size() / 2, samples.end(),
+                     [&](const auto& a, const auto& b) { return luma(a) > luma(b); });
+    std::array<double, 3> sum{};
+    for (std::size_t i = 0; i <= samples.size() / 2; ++i)
+        for (int c = 0; c < 3; ++c) sum[c] += samples[i][c];
+    return sum;
+}
+
+std::string OrderName(int order) { return Ordinal(order) + " order"; }
+
+}  // namespace
+
+PhotoChart PhotoChartOf(const EngineSettings& lamp)
+{
+    EngineSettings s = lamp;
+    s.adaptation = Adaptation::Bradford;
+    s.gamut = GamutMapping::Hue;
+    s.normalisation = Normalisation::LampWhite;
+    s.space = OutputSpace::Srgb;
+    s.range = {0, std::floor(Orders * OrderMarkSpacing * RetardationStep), 1};
+    PhotoChart chart;
+    for (const ComputedRow& row : ComputeTable(s, BuiltInCieData())) {
+        chart.retardation.push_back(row.retardation);
+        chart.lab.push_back(SrgbToLab({255 * row.value[0], 255 * row.value[1], 255 * row.value[2]}));
+    }
+    return chart;
+}
+
+PhotoReading ReadPhotoSpot(const Picture& photo, const PhotoSpot& spot, const PhotoChart& chart)
+{
+    PhotoReading reading;
+    const std::array<double, 3> colour = DiscMean(photo, spot.at, spot.radius);
+    reading.greyWorld = !spot.white;
+    const std::array<double, 3> white = spot.white ? DiscMean(photo, *spot.white, spot.radius) : BrightMean(photo);
+    // Gains that make the white neutral; with a white spot, also its level full.
+    const double grey = (white[0] + white[1] + white[2]) / 3;
+    std::array<double, 3> balanced{};
+    for (int c = 0; c < 3; ++c)
+        balanced[c] = white[c] > 0 ? colour[c] * (spot.white ? 1 / white[c] : grey / white[c]) : colour[c];
+    const Lab seen = SrgbToLab({Level(balanced[0]), Level(balanced[1]), Level(balanced[2])});
+
+    std::vector<PhotoCandidate> best(Orders, PhotoCandidate{0, 0, 1e300, 0, {}});
+    for (std::size_t r = 0; r < chart.lab.size(); ++r) {
+        const int order = std::min(Orders, OrderOf(chart.retardation[r]));
+        const double d = DeltaE2000(seen, chart.lab[r], LightnessWeight);
+        if (d < best[order - 1].deltaE) best[order - 1] = {order, chart.retardation[r], d, 0, {}};
+    }
+    for (PhotoCandidate& c : best) {
+        c.birefringence = c.retardation / (1000 * spot.thickness);
+        for (const Mineral& m : BuiltInMinerals())
+            if (m.min <= c.birefringence && c.birefringence <= m.max) c.minerals.push_back(m.name);
+    }
+    std::sort(best.begin(), best.end(), [](const PhotoCandidate& a, const PhotoCandidate& b) { return a.deltaE < b.deltaE; });
+    reading.candidates = best;
+    const PhotoCandidate& first = best[0];
+    const PhotoCandidate& second = best[1];
+    if (first.deltaE > Far)
+        reading.certainty = "No colour of the chart is near this one (CIEDE2000 " + FixedText(first.deltaE, 1) +
+                            "): it may be no interference colour, or the camera changed it.";
+    else if (second.deltaE - first.deltaE < Tie)
+        reading.certainty = "The " + OrderName(first.order) + " and the " + OrderName(second.order) +
+                            " are about equally likely: the red plate, or the colours towards the grain's edges, "
+                            "would settle it.";
+    else
+        reading.certainty = "One clear candidate: the " + OrderName(first.order) + ", " + FixedText(first.retardation, 0) +
+                            " nm.";
+    if (reading.greyWorld) reading.certainty += " Balanced as a camera's automatic white balance does (a grey world).";
+    return reading;
+}
+
+std::string PhotoReadingCsv(const PhotoReading& reading, const PhotoSpot& spot)
+{
+    std::string csv = "# the spot " + std::to_string(spot.at.x) + "," + std::to_string(spot.at.y) + ", radius " +
+                      std::to_string(spot.radius) + " px, section " + ShortestText(spot.thickness) + " um\n" +
+                      "rank,order,retardation_nm,delta_e2000,birefringence,minerals\n";
+    int rank = 0;
+    for (const PhotoCandidate& c : reading.candidates) {
+        std::string minerals;
+        for (const std::string& m : c.minerals) minerals += (minerals.empty() ? "" : ";") + m;
+        csv += std::to_string(++rank) + "," + std::to_string(c.order) + "," + FixedText(c.retardation, 0) + "," +
+               FixedText(c.deltaE, 1) + "," + FixedText(c.birefringence, 4) + "," + minerals + "\n";
+    }
+    return csv + "# " + reading.certainty + "\n";
+}

@@ -1,0 +1,55 @@
+#pragma once
+// Reading a photograph taken through the microscope: the colour of a small
+// disc, white-balanced, matched with the chart's colours for the lamp as the
+// eye sees them, in CIELAB by CIEDE2000 with lightness weighed half (a
+// camera's exposure is unknown): the best retardation in each of the first
+// four orders, the birefringence at the section's thickness, the minerals
+// that have it, and how sure the reading is.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "export/PngReader.h"
+#include "optics/Cielab.h"
+#include "optics/Engine.h"
+
+struct PhotoPoint {
+    int x, y;  // pixels from the top left
+};
+
+struct PhotoSpot {
+    PhotoPoint at;
+    int radius = 5;                   // the disc's, in pixels
+    std::optional<PhotoPoint> white;  // a neutral spot; otherwise a grey world over the photo's bright half
+    double thickness = 30;            // um
+};
+
+struct PhotoCandidate {
+    int order;
+    double retardation;  // nm
+    double deltaE;       // CIEDE2000, lightness weighed half
+    double birefringence;
+    std::vector<std::string> minerals;
+};
+
+struct PhotoReading {
+    std::vector<PhotoCandidate> candidates;  // one an order, the nearest first
+    std::string certainty;                   // a sentence on how sure it is
+    bool greyWorld = false;                  // balanced without a white spot
+};
+
+// The chart's colours in CIELAB every nanometre of the first four orders,
+// as an eye adapted to the lamp sees them: worked out once for many spots.
+struct PhotoChart {
+    std::vector<double> retardation;
+    std::vector<Lab> lab;
+};
+PhotoChart PhotoChartOf(const EngineSettings& lamp);
+
+// Throws PictureError for a spot outside the photo.
+PhotoReading ReadPhotoSpot(const Picture& photo, const PhotoSpot& spot, const PhotoChart& chart);
+
+// The candidates as CSV: a header, one line each, and the sentence as a
+// last line starting with '#'.
+std::string PhotoReadingCsv(const PhotoReading& reading, const PhotoSpot& spot);
