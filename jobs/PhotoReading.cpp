@@ -140,3 +140,18 @@ std::string PhotoReadingCsv(const PhotoReading& reading, const PhotoSpot& spot)
     }
     return csv + "# " + reading.certainty + "\n";
 }
+
+std::string PhotoReadingText(const PhotoReading& reading, double thickness)
+{
+    std::string text;
+    const char* places[] = {"First choice", "second"};
+    for (int k = 0; k < 2 && k < static_cast<int>(reading.candidates.size()); ++k) {
+        const PhotoCandidate& c = reading.candidates[k];
+        std::string minerals;
+        for (std::size_t m = 0; m < c.minerals.size() && m < 4; ++m) minerals += (m ? ", " : ": ") + c.minerals[m] + "?";
+        text += std::string(k ? "; " : "") + places[k] + " " + OrderName(c.order) + ", " + FixedText(c.retardation, 0) +
+                " nm (\u0394E " + FixedText(c.deltaE, 1) + "), \u0394n " + FixedText(c.birefringence, 3) + " at " +
+                ShortestText(thickness) + " \u00B5m" + minerals;
+    }
+    return text + ". " + reading.certainty;
+}

@@ -50,6 +50,9 @@ PhotoChart PhotoChartOf(const EngineSettings& lamp);
 // Throws PictureError for a spot outside the photo.
 PhotoReading ReadPhotoSpot(const Picture& photo, const PhotoSpot& spot, const PhotoChart& chart);
 
+// The reading in words: the first two candidates and how sure it is.
+std::string PhotoReadingText(const PhotoReading& reading, double thickness);
+
 // The candidates as CSV: a header, one line each, and the sentence as a
 // last line starting with '#'.
 std::string PhotoReadingCsv(const PhotoReading& reading, const PhotoSpot& spot);

@@ -21,6 +21,7 @@
 #include "jobs/MichelLevyChoice.h"
 #include "jobs/FigureReading.h"
 #include "jobs/MichelLevyView.h"
+#include "jobs/PhotoReading.h"
 #include "jobs/SuggestedName.h"
 #include "optics/Engine.h"
 #include "optics/ScreenColours.h"
@@ -35,6 +36,11 @@ struct WebPage {
     MichelLevyView view;
     // The interference figure last drawn, which its downloads write.
     FigureJob figure;
+    // The photograph the page opened, and the chart it is read against, for
+    // the light it was made for.
+    Picture photo;
+    std::optional<PhotoChart> photoChart;
+    MichelLevyChoice photoChartChoice;
     std::string result;  // the last answer, which the page copies out
     bool failed = false;
     std::vector<std::uint8_t> pixels;  // the last page's images, or its strip
@@ -285,6 +291,37 @@ const char* vesk_figure_file(WebPage* p, int kind)
         Job job = JobOf(choice, ExtensionOf(kind));
         job.figure = p->figure;
         return Answer(p, JobFile(job), false);
+    } catch (const std::exception& e) {
+        return Answer(p, e.what(), true);
+    }
+}
+
+// The photograph the page decoded: width x height RGBA pixels at rgba,
+// kept as RGB; false beyond what vesk reads.
+int vesk_photo_set(WebPage* p, const std::uint8_t* rgba, int width, int height)
+{
+    if (width <= 0 || height <= 0 || static_cast<long long>(width) * height > LargestPicture) return 0;
+    p->photo = {width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * 3)};
+    for (std::size_t i = 0, o = 0; o < p->photo.rgb.size(); i += 4, o += 3) {
+        p->photo.rgb[o] = rgba[i];
+        p->photo.rgb[o + 1] = rgba[i + 1];
+        p->photo.rgb[o + 2] = rgba[i + 2];
+    }
+    return 1;
+}
+
+// The photograph read at (x, y) in its pixels, a disc of radius; a white
+// spot at (wx, wy) unless wx < 0; the section thickness in um.
+const char* vesk_photo_read(WebPage* p, int x, int y, int radius, int wx, int wy, double thickness)
+{
+    try {
+        if (!p->photoChart || !(p->photoChartChoice == p->view.Choice())) {
+            p->photoChart = PhotoChartOf(p->view.Light());
+            p->photoChartChoice = p->view.Choice();
+        }
+        PhotoSpot spot{{x, y}, radius, std::nullopt, thickness};
+        if (wx >= 0) spot.white = PhotoPoint{wx, wy};
+        return Answer(p, PhotoReadingText(ReadPhotoSpot(p->photo, spot, *p->photoChart), thickness), false);
     } catch (const std::exception& e) {
         return Answer(p, e.what(), true);
     }

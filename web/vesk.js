@@ -2,7 +2,8 @@
 // The page around vesk's core: the choices as vesk-export's options, the
 // chart and the strip drawn on canvases (script/PageCanvas.js), the chart
 // read through the core's view (script/ChartView.js), and the downloads
-// (script/Downloads.js), and the interference figures (script/FigurePanel.js).
+// (script/Downloads.js), the interference figures (script/FigurePanel.js) and
+// reading a photograph (script/PhotoPanel.js).
 (async () => {
     const core = await VeskCore();
     // The page's state in the core: one object, handed to every call.
@@ -58,6 +59,7 @@
         control.addEventListener("change", () => { redraw(); figure.draw(); });
     Downloads(calls, $, choose, say);
     const figure = FigurePanel(calls, $, choose, say);
+    PhotoPanel(calls, $, choose, () => Number(text(call("vesk_view_state", [], [])).split(" ")[0]));
 
     // The help's own words, made and escaped by the core.
     $("reasoning-text").innerHTML = text(call("vesk_reasoning", [], []));

@@ -5,7 +5,8 @@
 import { after, before, test } from "node:test";
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
-import { copyFileSync, mkdirSync, mkdtempSync, readFileSync, rmSync } from "node:fs";
+import { copyFileSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { crc32, deflateSync } from "node:zlib";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 import { fileURLToPath, pathToFileURL } from "node:url";
@@ -442,4 +443,52 @@ test("an interference figure reads the red plate, turns with the stage and downl
     assert.ok(png.equals(exported(["--interference-figure", "--crystal", "muscovite", "--view", "acute-bisectrix", "--stage", "45",
                                    "--size", "256", "--illuminant", "D65", "--color-space", "sRGB"], "figure.png")));
     await page.locator("#figure-panel summary").click();
+});
+
+// A PNG of a white band above a band of one colour, as a photo of a grain
+// beside the lamp's light.
+function bandsPng(colour) {
+    const width = 120, height = 80, raw = Buffer.alloc((width * 3 + 1) * height);
+    for (let y = 0; y < height; ++y)
+        for (let x = 0; x < width; ++x) raw.set(y < height / 2 ? [255, 255, 255] : colour, y * (width * 3 + 1) + 1 + 3 * x);
+    const chunk = (type, data) => {
+        const length = Buffer.alloc(4), crc = Buffer.alloc(4), body = Buffer.concat([Buffer.from(type), data]);
+        length.writeUInt32BE(data.length);
+        crc.writeUInt32BE(crc32(body));
+        return Buffer.concat([length, body, crc]);
+    };
+    const header = Buffer.alloc(13);
+    header.writeUInt32BE(width, 0);
+    header.writeUInt32BE(height, 4);
+    header.set([8, 2, 0, 0, 0], 8);
+    return Buffer.concat([Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]), chunk("IHDR", header),
+                          chunk("IDAT", deflateSync(raw)), chunk("IEND", Buffer.alloc(0))]);
+}
+
+test("a photograph opened in the page reads a tapped spot as the command line does", async () => {
+    await choose({ eye: "as seen by the eye" });
+    await page.fill("#thickness", "30");
+    await page.press("#thickness", "Enter");
+    // The chart's colour at 690 nm as the eye sees it, from vesk-export's table.
+    const row = exported(["--table", "--as-seen", "--range", "690:691:1"], "t690.csv").toString().split("\n")
+        .find((line) => line.startsWith("690,"));
+    const colour = row.split(",").slice(7).map(Number);
+    const photo = join(work, "grain.png");
+    writeFileSync(photo, bandsPng(colour));
+    await page.locator("#photo-panel summary").click();
+    await page.setInputFiles("#photo-file", photo);
+    await page.waitForFunction(() => document.getElementById("photo-reading").textContent.startsWith("Tap a spot"));
+    const box = await page.locator("#photo").boundingBox();
+    // The photo's pixel (x, y) at its place on the canvas.
+    const tap = (x, y) => page.locator("#photo").click({ position: { x: (x + 0.5) / 120 * box.width, y: (y + 0.5) / 80 * box.height } });
+    await page.getByRole("checkbox", { name: /the next tap sets the white/ }).check();
+    await tap(60, 15);
+    assert.match(await page.textContent("#photo-reading"), /^White set at 60, 15/);
+    await tap(60, 60);
+    const reading = await page.textContent("#photo-reading");
+    assert.match(reading, /^First choice 2nd order, 690 nm \(ΔE 0\.0\), Δn 0\.023 at 30 µm: /);
+    assert.match(reading, /One clear candidate: the 2nd order, 690 nm\.$/);
+    const cli = execFileSync(vesk.exporter, ["--read-photo", photo, "--at", "60,60", "--white", "60,15"]).toString();
+    assert.match(cli, /\n1,2,690,0\.0,0\.0230,/);
+    await page.locator("#photo-panel summary").click();
 });

@@ -28,8 +28,19 @@ function CoreCalls(core, state) {
         const from = core._vesk_pixels(state) + offset;
         return core.HEAPU8.subarray(from, from + count);
     };
-    // A call that answers nothing, with numbers alone.
+    // A call that answers nothing, with numbers alone; one that answers a number.
     const tell = (name, numbers) => core.ccall(name, null, Array(numbers.length + 1).fill("number"), [state, ...numbers]);
+    const count = (name, numbers) => core.ccall(name, "number", Array(numbers.length + 1).fill("number"), [state, ...numbers]);
+    // Bytes handed to the core on its heap for one call: give(address) is made with them.
+    function withBytes(bytes, give) {
+        const at = core._malloc(bytes.length);
+        try {
+            core.HEAPU8.set(bytes, at);
+            return give(at);
+        } finally {
+            core._free(at);
+        }
+    }
     // The core's last RGBA pixels onto a canvas of that size, into the same
     // ImageData each time.
     const images = new WeakMap();
@@ -42,5 +53,5 @@ function CoreCalls(core, state) {
         image.data.set(pixels(0, width * height * 4));
         canvas.getContext("2d").putImageData(image, 0, 0);
     }
-    return { call, tell, text, pixels, paintPixels };
+    return { call, tell, count, withBytes, text, pixels, paintPixels };
 }
