@@ -83,7 +83,7 @@ std::optional<std::string> Given(const GivenOptions& given, std::string_view nam
         return std::nullopt;
     }
     if (name == AnyPhotoOption) {
-        for (const char* option : {"--at", "--white", "--spot"})
+        for (const char* option : {"--at", "--white", "--spot", "--known"})
             if (given.count(option)) return std::string(option);
         return std::nullopt;
     }

@@ -65,6 +65,7 @@ inline constexpr OptionSpec CommandOptions[] = {
     {"--at", true, OptionKind::Photo},
     {"--white", true, OptionKind::Photo},
     {"--spot", true, OptionKind::Photo},
+    {"--known", true, OptionKind::Photo},
 };
 
 // The options given, each under its own name (--output for -o), with its

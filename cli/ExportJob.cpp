@@ -1,5 +1,6 @@
 #include "cli/ExportJob.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <optional>
@@ -96,7 +97,28 @@ std::string ReadPhotoSpotOptions(GivenOptions& given, Job& job)
             return "option --spot takes a radius of 0 to 100 whole pixels, not " + QuotedInput(value("--spot"));
         job.spot.radius = static_cast<int>(*r);
     }
+    // --known X,Y:quartz[;X,Y:quartz ...]: grains of one mineral that set the thickness.
+    if (given.count("--known")) {
+        const std::string list = value("--known");
+        for (std::size_t from = 0; from <= list.size();) {
+            const std::size_t end = std::min(list.find(';', from), list.size());
+            const std::string item = list.substr(from, end - from);
+            const std::size_t colon = item.find(':');
+            const std::optional<PhotoPoint> point = ParsePoint(item.substr(0, colon));
+            const std::string name = colon == std::string::npos ? "" : FoldName(item.substr(colon + 1));
+            const auto mineral = std::find_if(BuiltInMinerals().begin(), BuiltInMinerals().end(),
+                                              [&](const Mineral& m) { return FoldName(m.name) == name; });
+            if (!point || mineral == BuiltInMinerals().end() || !(mineral->max > 0) ||
+                (!job.knownMineral.empty() && job.knownMineral != mineral->name))
+                return "option --known takes X,Y:MINERAL of one mineral with a birefringence, such as 120,80:quartz, "
+                       "separated by ';', not " + QuotedInput(item);
+            job.knownMineral = mineral->name;
+            job.known.push_back({*point, mineral->max});
+            from = end + 1;
+        }
+    }
     if (given.count("--thickness")) {
+        if (!job.known.empty()) return "give --thickness or --known grains that set it, not both";
         const std::optional<double> t = ParseNumber(value("--thickness"));
         if (!t || *t < 0.1 || *t > 1000)
             return "option --thickness takes a number from 0.1 to 1000, not " + QuotedInput(value("--thickness"));

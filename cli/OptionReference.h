@@ -312,6 +312,14 @@ grain, that sets the white balance and the white's level.)man"},
      "the radius of the disc averaged, 0 to 100 pixels (5)",
      R"man(\fB\-\-spot\fR \fIR\fR)man",
      R"man(The radius of the disc whose colour is averaged at each spot, 0 to 100 pixels; 5 unless told.)man"},
+    {OptionGroup::Photo, "--known X,Y:MINERAL",
+     "grains of a known mineral at their highest colour,\n"
+     "separated by ';': they set the section's thickness",
+     R"man(\fB\-\-known\fR \fIX\fR,\fIY\fR:\fIMINERAL\fR[;...])man",
+     R"man(Grains of one known mineral, such as \fBquartz\fR, tapped at their highest colour: each one's
+first\-order retardation over the mineral's largest birefringence is the section's thickness, as a
+practical's "thickness from quartz"; their mean (and spread) is printed and the spot read at it.
+Not with \fB\-\-thickness\fR.)man"},
     {OptionGroup::Answer, "--help", "",
      R"man(\fB\-\-help\fR)man",
      R"man(Show a short summary of the options.)man"},

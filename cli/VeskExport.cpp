@@ -32,8 +32,15 @@ int UsageError(const std::string& message)
     return ExitUsage;
 }
 
-// A photograph's reading; throws PictureError with what is wrong with the photo.
-PhotoReading ReadPhoto(const Job& job)
+// A photograph's reading, at the thickness its known grains set when there
+// are any, with a line that says so; throws PictureError with what is wrong
+// with the photo.
+struct PhotoAnswer {
+    PhotoReading reading;
+    PhotoSpot spot;
+    std::string thickness;
+};
+PhotoAnswer ReadPhoto(const Job& job)
 {
     const DataFileText file = ReadPhotoFile(job.photo);
     if (!file.error.empty()) throw PictureError("cannot read the photo " + QuotedInput(job.photo) + ": " + file.error);
@@ -41,7 +48,16 @@ PhotoReading ReadPhoto(const Job& job)
         throw PictureError("the photo " + QuotedInput(job.photo) +
                            " is a JPEG: vesk-export reads PNG photos so far; save it as PNG");
     try {
-        return ReadPhotoSpot(ReadPng(file.text), job.spot, PhotoChartOf(job.choice.settings));
+        const Picture photo = ReadPng(file.text);
+        const PhotoChart chart = PhotoChartOf(job.choice.settings);
+        PhotoSpot spot = job.spot;
+        std::string line;
+        if (!job.known.empty()) {
+            const ThicknessEstimate t = ThicknessFromGrains(photo, job.known, spot, chart);
+            spot.thickness = t.mean;
+            line = "# " + t.Text(job.knownMineral) + "\n";
+        }
+        return {ReadPhotoSpot(photo, spot, chart), spot, line};
     } catch (const PictureError& e) {
         throw PictureError("the photo " + QuotedInput(job.photo) + ": " + e.what());
     }
@@ -51,7 +67,10 @@ PhotoReading ReadPhoto(const Job& job)
 // it. Throws CFileException, and NoLightError for settings that show no light.
 bool RunJob(const Job& job)
 {
-    if (!job.photo.empty()) return WriteStandardOutput(PhotoReadingCsv(ReadPhoto(job), job.spot));
+    if (!job.photo.empty()) {
+        const auto [reading, spot, thickness] = ReadPhoto(job);
+        return WriteStandardOutput(thickness + PhotoReadingCsv(reading, spot));
+    }
     if (!job.allDir.empty() && job.chart)
         ExportAllMichelLevy(job.allDir, job.lab);
     else if (!job.allDir.empty())

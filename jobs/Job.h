@@ -22,6 +22,8 @@ struct Job {
     // A photograph to read at a spot, instead of a file to write.
     std::string photo;
     PhotoSpot spot{{0, 0}};
+    std::vector<KnownGrain> known;  // grains of knownMineral that set the thickness
+    std::string knownMineral;
     EngineChoice choice;
 };
 

@@ -129,7 +129,7 @@ PhotoReading ReadPhotoSpot(const Picture& photo, const PhotoSpot& spot, const Ph
 std::string PhotoReadingCsv(const PhotoReading& reading, const PhotoSpot& spot)
 {
     std::string csv = "# the spot " + std::to_string(spot.at.x) + "," + std::to_string(spot.at.y) + ", radius " +
-                      std::to_string(spot.radius) + " px, section " + ShortestText(spot.thickness) + " um\n" +
+                      std::to_string(spot.radius) + " px, section " + FixedText(spot.thickness, 1) + " um\n" +
                       "rank,order,retardation_nm,delta_e2000,birefringence,minerals\n";
     int rank = 0;
     for (const PhotoCandidate& c : reading.candidates) {
@@ -154,4 +154,33 @@ std::string PhotoReadingText(const PhotoReading& reading, double thickness)
                 ShortestText(thickness) + " \u00B5m" + minerals;
     }
     return text + ". " + reading.certainty;
+}
+
+ThicknessEstimate ThicknessFromGrains(const Picture& photo, const std::vector<KnownGrain>& grains, const PhotoSpot& spot,
+                                      const PhotoChart& chart)
+{
+    ThicknessEstimate t;
+    for (const KnownGrain& g : grains) {
+        PhotoSpot at = spot;
+        at.at = g.at;
+        // A known grain's colour is taken in the first order, where a thin section's quartz or feldspar stands.
+        const PhotoReading r = ReadPhotoSpot(photo, at, chart);
+        const auto first = std::find_if(r.candidates.begin(), r.candidates.end(), [](const PhotoCandidate& c) { return c.order == 1; });
+        t.each.push_back(first->retardation / (1000 * g.birefringence));
+    }
+    if (t.each.empty()) return t;
+    for (double v : t.each) t.mean += v / t.each.size();
+    if (t.each.size() > 1) {
+        double squares = 0;
+        for (double v : t.each) squares += (v - t.mean) * (v - t.mean);
+        t.spread = std::sqrt(squares / (t.each.size() - 1));
+    }
+    return t;
+}
+
+std::string ThicknessEstimate::Text(const std::string& mineral) const
+{
+    return "the section's thickness from " + std::to_string(each.size()) + " " + mineral +
+           (each.size() == 1 ? " grain: " : " grains: ") + FixedText(mean, 1) + " \u00B5m" +
+           (each.size() > 1 ? " (spread " + FixedText(spread, 1) + " \u00B5m)" : "");
 }

@@ -50,6 +50,22 @@ PhotoChart PhotoChartOf(const EngineSettings& lamp);
 // Throws PictureError for a spot outside the photo.
 PhotoReading ReadPhotoSpot(const Picture& photo, const PhotoSpot& spot, const PhotoChart& chart);
 
+// Grains of a known mineral tapped at their highest colour: the section's
+// thickness from each one's first-order retardation over the mineral's
+// largest birefringence (the "thickness from quartz" of a practical), their
+// mean and spread.
+struct KnownGrain {
+    PhotoPoint at;
+    double birefringence;
+};
+struct ThicknessEstimate {
+    std::vector<double> each;  // um, one a grain
+    double mean = 0, spread = 0;  // the spread: the standard deviation, 0 for one grain
+    std::string Text(const std::string& mineral) const;
+};
+ThicknessEstimate ThicknessFromGrains(const Picture& photo, const std::vector<KnownGrain>& grains, const PhotoSpot& spot,
+                                      const PhotoChart& chart);
+
 // The reading in words: the first two candidates and how sure it is.
 std::string PhotoReadingText(const PhotoReading& reading, double thickness);
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <regex>
 
 #include "support/ExportFixture.h"
 
@@ -25,6 +26,29 @@ TEST_F(PhotoExportTest, AStripsRowsReadBackAsTheirRetardations)
     }
     const CommandRun grey = Export("--read-photo " + png + " --at 200,326");
     EXPECT_NE(std::string::npos, grey.out.find("(a grey world)")) << grey.out;
+}
+
+// Three quartz grains whose highest colours are the strip's at 262.5, 270 and
+// 277.5 nm: 29.2, 30 and 30.8 um of quartz (birefringence 0.009).
+TEST_F(PhotoExportTest, QuartzGrainsSetTheSectionsThickness)
+{
+    const std::string png = Written("--as-seen", "strip.png");
+    const CommandRun run = Export("--read-photo " + png + " --at 200,326 --white 49,500 --spot 0 --known "
+                                  "\"200,155:quartz;200,158:Quartz;200,161:quartz\"");
+    ASSERT_EQ(0, run.status) << run.out;
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(run.out, m, std::regex(R"(# the section's thickness from 3 quartz grains: ([\d.]+) \S+ \(spread ([\d.]+) )")))
+        << run.out;
+    EXPECT_NEAR(30.0, std::stod(m[1]), 0.1);
+    EXPECT_NEAR(0.83, std::stod(m[2]), 0.1);
+    EXPECT_NE(std::string::npos, run.out.find("section " + m[1].str() + " um")) << "read at that thickness: " << run.out;
+    for (const auto& [args, says] : {std::pair{"--known 1,1:gold", "option --known takes X,Y:MINERAL"},
+                                     std::pair{"--known \"1,1:quartz;2,2:calcite\"", "of one mineral"},
+                                     std::pair{"--known 1,1:quartz --thickness 30", "give --thickness or --known"}}) {
+        const CommandRun bad = Export("--read-photo " + png + " --at 1,1 " + args);
+        EXPECT_EQ(2, bad.status) << args;
+        EXPECT_NE(std::string::npos, bad.out.find(says)) << bad.out;
+    }
 }
 
 TEST_F(PhotoExportTest, APhotoThatCannotBeReadSaysWhyAndWritesNothing)
