@@ -37,6 +37,8 @@ foreach(file ${VESK_EXPORT_MANPAGE} ${VESK_MANPAGE} ${CMAKE_CURRENT_SOURCE_DIR}/
     list(APPEND compressed ${output})
 endforeach()
 add_custom_target(compressed-docs ALL DEPENDS ${compressed})
+# The pages are made in the folders of cli/ and res/: their targets first.
+add_dependencies(compressed-docs export-manual vesk-res)
 list(GET compressed 0 export_manpage_gz)
 list(GET compressed 1 manpage_gz)
 list(GET compressed 2 changelog_gz)
