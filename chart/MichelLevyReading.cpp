@@ -11,11 +11,15 @@
 
 MichelLevyReading ReadChart(double retardation, double thickness, const std::vector<Mineral>& minerals)
 {
-    MichelLevyReading r{retardation, thickness, retardation / (1000 * thickness), OrderOf(retardation), {}};
+    MichelLevyReading r{retardation, thickness, retardation / (1000 * thickness), OrderOf(retardation), {}, {}, {}};
     // The value as the read-out prints it, so that the list agrees with the number beside it.
     const double shown = ParseNumber(BirefringenceText(r.birefringence)).value_or(0);
     for (const Mineral& m : minerals)
-        if (m.min <= shown + 1e-9 && shown <= m.max + 1e-9) r.minerals.push_back(m.name);
+        if (m.min <= shown + 1e-9 && shown <= m.max + 1e-9) {
+            r.minerals.push_back(m.name);
+            // Its largest value, as printed.
+            if (BirefringenceText(m.max) == BirefringenceText(shown)) r.atLargest.push_back(m.name);
+        }
     return r;
 }
 
@@ -29,7 +33,14 @@ std::string ReadingText(const MichelLevyReading& r)
     const std::string colour = r.colour.empty() ? Ordinal(r.order) + " order" : r.colour;
     std::string text = GeneralText(r.retardation) + " nm, " + colour + ", at " + GeneralText(r.thickness) +
                        " \u00B5m: \u0394n \u2248 " + BirefringenceText(r.birefringence);
-    for (std::size_t i = 0; i < r.minerals.size(); ++i) text.append(i ? ", " : ": ").append(r.minerals[i]);
+    for (std::size_t i = 0; i < r.minerals.size(); ++i) {
+        text.append(i ? ", " : ": ").append(r.minerals[i]);
+        if (std::find(r.atLargest.begin(), r.atLargest.end(), r.minerals[i]) != r.atLargest.end())
+            text.append(" (its largest)");
+    }
+    if (!r.atLargest.empty())
+        text.append(". A mineral shows its largest \u0394n only in a section parallel to its optic axis (or its optic "
+                    "plane): among its grains, the highest colour is the one to read");
     return text;
 }
 

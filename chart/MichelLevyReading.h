@@ -15,6 +15,7 @@ struct MichelLevyReading {
     double birefringence;  // retardation / thickness, both in nm
     int order;             // 1 from 0 to 551 nm, 2 up to 1102 nm, ...
     std::vector<std::string> minerals;
+    std::vector<std::string> atLargest;  // those of them whose largest birefringence it is
     std::string colour;    // its name with its order ("2nd-order blue (hue: ...)"), or empty
 };
 

@@ -27,6 +27,11 @@ TEST(MichelLevyReading, ThirtyMicrometresAt690NanometresIsAugitesBirefringence)
     EXPECT_NE(q.minerals.end(), std::find(q.minerals.begin(), q.minerals.end(), "quartz"));
     EXPECT_EQ(1, q.order);
     EXPECT_EQ(3, ReadChart(1102.5, 30, {}).order);
+    // At 270 nm and 30 um, 0.009 is quartz's largest value, and the read-out says why that matters.
+    EXPECT_NE(q.atLargest.end(), std::find(q.atLargest.begin(), q.atLargest.end(), "quartz"));
+    EXPECT_NE(std::string::npos, ReadingText(q).find("quartz (its largest)"));
+    EXPECT_NE(std::string::npos, ReadingText(q).find("the highest colour is the one to read"));
+    EXPECT_EQ(r.atLargest.end(), std::find(r.atLargest.begin(), r.atLargest.end(), "augite")) << "augite reaches 0.033";
 }
 
 // The list agrees with the number printed beside it, whichever way the
