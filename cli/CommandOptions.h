@@ -60,6 +60,7 @@ inline constexpr OptionSpec CommandOptions[] = {
     {"--aperture", true, OptionKind::Figure},
     {"--plate", true, OptionKind::Figure},
     {"--stage", true, OptionKind::Figure},
+    {"--tilt", true, OptionKind::Figure},
     {"--size", true, OptionKind::Figure},
     {"--read-photo", true, OptionKind::Photo},
     {"--at", true, OptionKind::Photo},

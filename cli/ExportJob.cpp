@@ -57,7 +57,8 @@ std::string ReadFigure(GivenOptions& given, FigureJob& figure)
     };
     double size = s.size;
     for (const std::string& error : {number("--thickness", 0.1, 1000, s.thickness), number("--aperture", 0.05, 0.95, s.aperture),
-                                     number("--stage", -360, 360, s.stageDegrees), number("--size", 64, 2048, size)})
+                                     number("--stage", -360, 360, s.stageDegrees), number("--tilt", -60, 60, s.tiltDegrees),
+                                     number("--size", 64, 2048, size)})
         if (!error.empty()) return error;
     if (size != static_cast<int>(size)) return "option --size takes a whole number of pixels, not " + QuotedInput(value("--size"));
     s.size = static_cast<int>(size);

@@ -285,6 +285,11 @@ plate (551 nm), the quarter\-wave plate (147 nm) or a retardation in nm; none un
      "the stage turned anticlockwise by so many degrees",
      R"man(\fB\-\-stage\fR \fIDEG\fR)man",
      R"man(The stage turned anticlockwise, as seen from above, by so many degrees (\-360 to 360).)man"},
+    {OptionGroup::Figure, "--tilt DEG",
+     "the section tilted about north-south, -60 to 60 degrees",
+     R"man(\fB\-\-tilt\fR \fIDEG\fR)man",
+     R"man(The section tilted about the north\(ensouth line by \-60 to 60 degrees, the centred direction
+leaning east: an off\-centred figure, its melatope or bisectrix moved east by Snell's law.)man"},
     {OptionGroup::Figure, "--size N",
      "the figure's pixels across, 64 to 2048 (512)",
      R"man(\fB\-\-size\fR \fIN\fR)man",

@@ -47,6 +47,7 @@ std::string DescribeFigure(const FigureJob& f)
     const FigureSettings& s = f.settings;
     return f.crystal + ", " + ViewName(s.view) + ", " + ShortestText(s.thickness) + " \u00B5m, NA " +
            ShortestText(s.aperture) + ", stage " + ShortestText(s.stageDegrees) + " degrees, " +
+           (s.tiltDegrees != 0 ? "tilted " + ShortestText(s.tiltDegrees) + " degrees, " : "") +
            (s.accessory > 0 ? "accessory plate " + ShortestText(s.accessory) + " nm" : std::string("no accessory plate"));
 }
 

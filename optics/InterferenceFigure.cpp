@@ -34,6 +34,15 @@ Matrix3 AxesOf(const FigureSettings& f)
         break;
     }
     }
+    // A tilt about the north-south line, then the stage about the microscope's axis.
+    if (f.tiltDegrees != 0) {
+        const double st = SinPi(f.tiltDegrees / 180), ct = SinPi(f.tiltDegrees / 180 + 0.5);
+        for (int col = 0; col < 3; ++col) {
+            const double east = axes[0][col], up = axes[2][col];
+            axes[0][col] = ct * east + st * up;
+            axes[2][col] = -st * east + ct * up;
+        }
+    }
     // The stage turns the crystal about the microscope's axis.
     const double s = SinPi(f.stageDegrees / 180), co = SinPi(f.stageDegrees / 180 + 0.5);
     Matrix3 turned{};

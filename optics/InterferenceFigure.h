@@ -23,6 +23,9 @@ struct FigureSettings {
     double thickness = 30;    // um
     double aperture = 0.85;   // the objective's numerical aperture
     double stageDegrees = 0;  // the stage turned anticlockwise, as seen from above
+    // The section tilted from the view's direction about the north-south
+    // line, the centred direction leaning east: an off-centred figure.
+    double tiltDegrees = 0;
     // An accessory plate in at 45 degrees, its slow direction NE-SW: its
     // retardation in nm, 0 for none.
     double accessory = 0;

@@ -243,9 +243,11 @@ const char* vesk_crystals(WebPage* p)
 
 // An interference figure (crystal by its place in vesk_crystals; view 0 an
 // optic axis, 1 the acute bisectrix, 2 the optic normal; the accessory's
-// nm, 0 for none) in the page's light, as RGBA pixels in sRGB at
+// nm, 0 for none; the objective's aperture; a tilt in degrees) in the
+// page's light, as RGBA pixels in sRGB at
 // vesk_pixels, size pixels across: answers what the red plate shows.
-const char* vesk_figure(WebPage* p, int crystal, int view, double thickness, double plate, double stage, int size)
+const char* vesk_figure(WebPage* p, int crystal, int view, double thickness, double plate, double stage, int size,
+                        double aperture, double tilt)
 {
     const std::vector<CrystalExample>& crystals = BuiltInCrystals();
     const CrystalExample& c = crystals[crystal >= 0 && static_cast<std::size_t>(crystal) < crystals.size() ? crystal : 0];
@@ -256,6 +258,8 @@ const char* vesk_figure(WebPage* p, int crystal, int view, double thickness, dou
     f.thickness = thickness;
     f.accessory = plate;
     f.stageDegrees = stage;
+    f.aperture = std::clamp(aperture, 0.05, 0.95);
+    f.tiltDegrees = std::clamp(tilt, -60.0, 60.0);
     f.size = std::clamp(size, 64, 1024);
     try {
         const std::vector<std::uint8_t> rgb = FigurePixels(f, p->view.Light(), BuiltInCieData());

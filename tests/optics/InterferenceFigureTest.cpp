@@ -153,6 +153,27 @@ TEST(InterferenceFigureTest, MelatopesStandWhereMallardsRelationPutsThem)
     }
 }
 
+TEST(InterferenceFigureTest, ATiltMovesTheMelatopeWhereSnellsLawPutsIt)
+{
+    for (double tilt : {5.0, 15.0, 25.0}) {
+        SCOPED_TRACE(tilt);
+        FigureSettings f = Figure(UniaxialCrystal(1.658, 1.486), FigureView::OpticAxis, 401);
+        f.tiltDegrees = tilt;
+        const std::vector<FigureRay> rays = FigureRays(f);
+        const int n = f.size, middle = n / 2;
+        int found = 0;
+        double least = 1e300;
+        for (int i = 0; i < n; ++i)
+            if (RayAt(rays, n, i, middle).inside && RayAt(rays, n, i, middle).retardation < least) {
+                least = RayAt(rays, n, i, middle).retardation;
+                found = i - middle;
+            }
+        // Inside at the tilt, in air at sin E = n_omega sin tilt (the optic axis's index is n_omega).
+        const double expected = 1.658 * std::sin(tilt * M_PI / 180) / f.aperture * (n / 2.0);
+        EXPECT_NEAR(expected, found, 1.0);
+    }
+}
+
 // With the red plate in (its slow direction NE-SW) a positive crystal's
 // north-east and south-west quadrants turn bluer near the centre (the
 // retardations add), the other two yellower (they subtract); a negative

@@ -442,6 +442,16 @@ test("an interference figure reads the red plate, turns with the stage and downl
     const png = await saved("Figure (PNG)");
     assert.ok(png.equals(exported(["--interference-figure", "--crystal", "muscovite", "--view", "acute-bisectrix", "--stage", "45",
                                    "--size", "256", "--illuminant", "D65", "--color-space", "sRGB"], "figure.png")));
+    await page.selectOption("#aperture", "0.95");
+    await page.fill("#tilt", "10");
+    await page.press("#tilt", "Enter");
+    const tilted = await saved("Figure (PNG)");
+    assert.ok(tilted.equals(exported(["--interference-figure", "--crystal", "muscovite", "--view", "acute-bisectrix", "--stage", "45",
+                                      "--size", "256", "--aperture", "0.95", "--tilt", "10", "--illuminant", "D65", "--color-space",
+                                      "sRGB"], "tilted.png")));
+    await page.selectOption("#aperture", "0.85");
+    await page.fill("#tilt", "0");
+    await page.press("#tilt", "Enter");
     await page.locator("#figure-panel summary").click();
 });
 

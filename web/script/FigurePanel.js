@@ -11,9 +11,10 @@ function FigurePanel({ call, text, paintPixels }, $, choose, say) {
     function draw() {
         if (!$("figure-panel").open) return;
         choose();
-        const answer = call("vesk_figure", Array(6).fill("number"),
+        const answer = call("vesk_figure", Array(8).fill("number"),
                             [$("crystal").selectedIndex, Number($("figure-view").value), Number($("figure-thickness").value) || 30,
-                             Number($("figure-plate").value), Number($("stage").value), size]);
+                             Number($("figure-plate").value), Number($("stage").value), size, Number($("aperture").value),
+                             Number($("tilt").value) || 0]);
         const reading = text(answer);
         if (answer.failed) return say(reading);
         paintPixels($("figure"), size, size);
@@ -29,7 +30,8 @@ function FigurePanel({ call, text, paintPixels }, $, choose, say) {
     });
     $("figure").addEventListener("pointerleave", () => { $("figure-reading").textContent = plateReading; });
     $("stage").addEventListener("input", draw);
-    for (const id of ["crystal", "figure-view", "figure-thickness", "figure-plate"]) $(id).addEventListener("change", draw);
+    for (const id of ["crystal", "figure-view", "figure-thickness", "figure-plate", "aperture", "tilt"])
+        $(id).addEventListener("change", draw);
     $("figure-choices").addEventListener("submit", (event) => event.preventDefault());
     const kinds = { pdf: 0, svg: 1, png: 3 }, types = { pdf: "application/pdf", svg: "image/svg+xml", png: "image/png" };
     for (const button of document.querySelectorAll("button[data-figure]"))
