@@ -46,6 +46,8 @@ LabChart LabChartOf(const MichelLevyChoice& c)
     lab.stripPlate = c.plate;
     lab.bothPolars = c.bothPolars;
     lab.paper = c.paper;
+    lab.mineralLines = c.mineralLines && c.minerals;
+    lab.retardation = c.retardation;
     return lab;
 }
 

@@ -30,6 +30,8 @@ struct MichelLevyChoice {
     bool minerals = true;
     int anomalous = 0;        // a strip of ExampleDispersions[anomalous - 1]; 0 for none
     Paper paper = Paper::A4;
+    bool mineralLines = false;              // each mineral's own line
+    double retardation = ChartRetardation;  // nm across the field
 
     bool operator==(const MichelLevyChoice&) const = default;
 };

@@ -10,9 +10,10 @@
 
 namespace {
 
-constexpr double RowStep = RetardationStep;
-// Where the arrows start without a pin: the row in the middle of the field.
-const double MiddleRow = std::floor(ChartRetardation / 2 / RowStep) * RowStep;
+// A row of the field, and where the arrows start without a pin: the row in
+// the middle of the field.
+double RowStep(const MichelLevyPage& page) { return page.retardation / ColorTableRows; }
+double MiddleRow(const MichelLevyPage& page) { return std::floor(page.retardation / 2 / RowStep(page)) * RowStep(page); }
 constexpr Redraw Everything{true, true, false, false};
 constexpr Redraw ReadoutOnly{false, true, false, false};
 
@@ -61,7 +62,7 @@ Redraw MichelLevyView::MovePin(double retardation)
 {
     m_notice.clear();
     m_pointed.reset();
-    m_pin = std::clamp(retardation, 0.0, ChartRetardation - RowStep);
+    m_pin = std::clamp(retardation, 0.0, m_page.retardation - RowStep(m_page));
     return Everything;
 }
 
@@ -82,10 +83,10 @@ std::optional<Redraw> MichelLevyView::Key(ViewKey key)
     }
     // The arrows move the pin, from the middle of the field at first: a
     // row of the table across, a micrometre up and down.
-    const double start = m_pin.value_or(MiddleRow);
+    const double start = m_pin.value_or(MiddleRow(m_page));
     switch (key) {
-    case ViewKey::Left: return MovePin(m_pin ? start - RowStep : start);
-    case ViewKey::Right: return MovePin(m_pin ? start + RowStep : start);
+    case ViewKey::Left: return MovePin(m_pin ? start - RowStep(m_page) : start);
+    case ViewKey::Right: return MovePin(m_pin ? start + RowStep(m_page) : start);
     default: break;
     }
     m_notice.clear();

@@ -83,9 +83,10 @@ const std::uint8_t* vesk_pixels(WebPage* p) { return p->pixels.data(); }
 // The choice, as the form sets it: space 0 sRGB, 1 CIE RGB; illuminant 1 to
 // 11 (EEW ... CIE A), or 0 for a blackbody at kelvin; the plate's nm, 0 for
 // none; polars 0 crossed, 1 parallel, 2 both; anomalous 0 or an example's
-// number; paper 0 A4, 1 Letter.
+// number; paper 0 A4, 1 Letter; the minerals' own lines 1; the field's
+// retardation in nm.
 void vesk_choose(WebPage* p, int space, int illuminant, double kelvin, int asSeen, double plate, int polars,
-                 int minerals, int anomalous, int paper)
+                 int minerals, int anomalous, int paper, int mineralLines, double retardation)
 {
     MichelLevyChoice c;
     c.space = space == 1 ? CieRgb : Srgb;
@@ -99,6 +100,8 @@ void vesk_choose(WebPage* p, int space, int illuminant, double kelvin, int asSee
     c.minerals = minerals != 0;
     c.anomalous = anomalous >= 0 && anomalous <= static_cast<int>(std::size(ExampleDispersions)) ? anomalous : 0;
     c.paper = paper == 1 ? Paper::Letter : Paper::A4;
+    c.mineralLines = mineralLines != 0;
+    c.retardation = std::clamp(retardation, 500.0, MaxRetardation);
     if (!(c == p->view.Choice())) p->view.Choose(c);
 }
 
@@ -168,13 +171,15 @@ const char* vesk_strip(WebPage* p)
     }
 }
 
-// The field's edges and the page's size, in points: "left bottom right top width height".
+// The field's edges and the page's size, in points, and the field's
+// retardation in nm: "left bottom right top width height retardation".
 const char* vesk_field(WebPage* p)
 {
     const MichelLevyField& f = p->view.Field();
     const PageSize size = SizeOf(p->view.Page().paper);
     std::string text;
-    for (double v : {f.left, f.bottom, f.right, f.top, size.width, size.height}) text.append(ShortestText(v)).append(" ");
+    for (double v : {f.left, f.bottom, f.right, f.top, size.width, size.height, f.retardation})
+        text.append(ShortestText(v)).append(" ");
     return Answer(p, text, false);
 }
 

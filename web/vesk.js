@@ -24,7 +24,7 @@
         tell("vesk_choose",
              [checked("space") === "CIE RGB" ? 1 : 0, illuminant, view.kelvin(), checked("eye") === "as-seen" ? 1 : 0,
               plates[checked("plate")] ?? 0, polars, $("minerals").checked ? 1 : 0, $("anomalous").selectedIndex,
-              $("paper").value === "letter" ? 1 : 0]);
+              $("paper").value === "letter" ? 1 : 0, $("mineral-lines").checked ? 1 : 0, Number($("field-retardation").value)]);
     }
     const drawPage = () => { choose(); return canvas.drawPage(); };
 
@@ -55,7 +55,8 @@
     view.onKelvin(() => { if ($("light").value === "blackbody") redraw(); });
     $("choices").addEventListener("submit", (event) => event.preventDefault());
     $("print").addEventListener("click", () => window.print());
-    for (const control of document.querySelectorAll("#choices input[type=radio], #choices input[type=checkbox], #light, #anomalous, #paper"))
+    for (const control of document.querySelectorAll(
+        "#choices input[type=radio], #choices input[type=checkbox], #light, #anomalous, #paper, #field-retardation"))
         control.addEventListener("change", () => { redraw(); figure.draw(); });
     Downloads(calls, $, choose, say);
     const figure = FigurePanel(calls, $, choose, say);

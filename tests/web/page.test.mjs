@@ -502,3 +502,20 @@ test("a photograph opened in the page reads a tapped spot as the command line do
     assert.match(cli, /\n1,2,690,0\.0,0\.0230,/);
     await page.locator("#photo-panel summary").click();
 });
+
+test("the page widens the field and draws the minerals' lines, as vesk-export does", async () => {
+    await choose({});
+    await page.getByRole("checkbox", { name: "each mineral's own line" }).check();
+    await page.selectOption("#field-retardation", "5000");
+    assert.equal(await page.evaluate(() => window.veskField.retardation), 5000);
+    assert.ok((await saved("Chart (PDF)")).equals(exported(["--michel-levy", "--mineral-lines", "--retardation", "5000",
+                                                             "--illuminant", "D65", "--color-space", "sRGB"], "wide.pdf")));
+    // The keys move the pin a row of the wider field: 5 nm.
+    await page.focus("#chart");
+    await page.keyboard.press("ArrowRight");
+    await page.keyboard.press("ArrowRight");
+    assert.match(await page.textContent("#readout"), /^2505 nm, /);
+    await page.keyboard.press("Escape");
+    await page.getByRole("checkbox", { name: "each mineral's own line" }).uncheck();
+    await page.selectOption("#field-retardation", "2500");
+});

@@ -4,7 +4,7 @@
 // window's own, and the page shows the read-out, the pin and the thickness
 // it answers.
 function ChartView({ call, tell, text }, $, canvas, say) {
-    const step = 2.5, chartRetardation = 2500, chartThickness = 50;
+    const chartThickness = 50;
     // A finger hides what it touches: it reads the point this far above it, and shows it.
     const fingerLift = 40;
     let kelvin = 3200, thickness = 30, pin = null;
@@ -45,13 +45,14 @@ function ChartView({ call, tell, text }, $, canvas, say) {
         const field = canvas.field();
         mark.hidden = label.hidden = pin === null || !field;
         if (mark.hidden) return;
-        const x = field.left + (field.right - field.left) * (pin + step / 2) / chartRetardation;
+        const step = field.retardation / 1000;
+        const x = field.left + (field.right - field.left) * (pin + step / 2) / field.retardation;
         const y = field.bottom + (field.top - field.bottom) * Math.min(thickness, chartThickness) / chartThickness;
         mark.style.left = `${x / field.width * 100}%`;
         mark.style.top = `${(field.height - y) / field.height * 100}%`;
         // Its values beside it, on the side of the field with room, as in the window.
         label.textContent = text(call("vesk_pin_label", [], []));
-        const left = pin > chartRetardation / 2;
+        const left = pin > field.retardation / 2;
         label.style.left = left ? "" : `calc(${x / field.width * 100}% + 12px)`;
         label.style.right = left ? `calc(${100 - x / field.width * 100}% + 12px)` : "";
         label.style.top = `calc(${(field.height - y) / field.height * 100}% - ${thickness > 40 ? -8 : 24}px)`;
