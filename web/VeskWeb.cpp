@@ -39,6 +39,7 @@ struct WebPage {
     // The photograph the page opened, and the chart it is read against, for
     // the light it was made for.
     Picture photo;
+    std::vector<KnownGrain> quartzGrains;  // tapped to set the thickness
     std::optional<PhotoChart> photoChart;
     MichelLevyChoice photoChartChoice;
     std::string result;  // the last answer, which the page copies out
@@ -311,6 +312,7 @@ int vesk_photo_set(WebPage* p, const std::uint8_t* rgba, int width, int height)
 {
     if (width <= 0 || height <= 0 || static_cast<long long>(width) * height > LargestPicture) return 0;
     p->photo = {width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * 3)};
+    p->quartzGrains.clear();
     for (std::size_t i = 0, o = 0; o < p->photo.rgb.size(); i += 4, o += 3) {
         p->photo.rgb[o] = rgba[i];
         p->photo.rgb[o + 1] = rgba[i + 1];
@@ -321,16 +323,43 @@ int vesk_photo_set(WebPage* p, const std::uint8_t* rgba, int width, int height)
 
 // The photograph read at (x, y) in its pixels, a disc of radius; a white
 // spot at (wx, wy) unless wx < 0; the section thickness in um.
+// The chart a photo is read against, made again when the page's light changes.
+const PhotoChart& ChartOfPhoto(WebPage* p)
+{
+    if (!p->photoChart || !(p->photoChartChoice == p->view.Choice())) {
+        p->photoChart = PhotoChartOf(p->view.Light());
+        p->photoChartChoice = p->view.Choice();
+    }
+    return *p->photoChart;
+}
+
+// A quartz grain tapped at (x, y) at its highest colour: the section's
+// thickness from all tapped so far, set as the page's thickness.
+const char* vesk_photo_quartz(WebPage* p, int x, int y, int radius, int wx, int wy)
+{
+    try {
+        const auto quartz = std::find_if(BuiltInMinerals().begin(), BuiltInMinerals().end(),
+                                         [](const Mineral& m) { return m.name == "quartz"; });
+        PhotoSpot spot{{x, y}, radius, std::nullopt, 30};
+        if (wx >= 0) spot.white = PhotoPoint{wx, wy};
+        std::vector<KnownGrain> grains = p->quartzGrains;
+        grains.push_back({{x, y}, quartz->max});
+        const ThicknessEstimate t = ThicknessFromGrains(p->photo, grains, spot, ChartOfPhoto(p));
+        p->quartzGrains = grains;
+        const std::string thickness = FixedText(t.mean, 1);
+        p->view.FieldsDone(thickness, ShortestText(p->view.Choice().kelvin));
+        return Answer(p, "Set " + t.Text("quartz") + ".", false);
+    } catch (const std::exception& e) {
+        return Answer(p, e.what(), true);
+    }
+}
+
 const char* vesk_photo_read(WebPage* p, int x, int y, int radius, int wx, int wy, double thickness)
 {
     try {
-        if (!p->photoChart || !(p->photoChartChoice == p->view.Choice())) {
-            p->photoChart = PhotoChartOf(p->view.Light());
-            p->photoChartChoice = p->view.Choice();
-        }
         PhotoSpot spot{{x, y}, radius, std::nullopt, thickness};
         if (wx >= 0) spot.white = PhotoPoint{wx, wy};
-        return Answer(p, PhotoReadingText(ReadPhotoSpot(p->photo, spot, *p->photoChart), thickness), false);
+        return Answer(p, PhotoReadingText(ReadPhotoSpot(p->photo, spot, ChartOfPhoto(p)), thickness), false);
     } catch (const std::exception& e) {
         return Answer(p, e.what(), true);
     }

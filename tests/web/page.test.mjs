@@ -519,3 +519,31 @@ test("the page widens the field and draws the minerals' lines, as vesk-export do
     await page.getByRole("checkbox", { name: "each mineral's own line" }).uncheck();
     await page.selectOption("#field-retardation", "2500");
 });
+
+test("quartz grains tapped in a photograph set the section's thickness", async () => {
+    await choose({ eye: "as seen by the eye" });
+    // Quartz's highest colour at 27 um: 243 nm.
+    const row = exported(["--table", "--as-seen", "--range", "243:244:1"], "t243.csv").toString().split("\n")
+        .find((line) => line.startsWith("243,"));
+    const photo = join(work, "quartz.png");
+    writeFileSync(photo, bandsPng(row.split(",").slice(7).map(Number)));
+    await page.locator("#photo-panel summary").click();
+    await page.setInputFiles("#photo-file", photo);
+    await page.waitForFunction(() => document.getElementById("photo-reading").textContent.startsWith("Tap a spot"));
+    const box = await page.locator("#photo").boundingBox();
+    const tap = (x, y) => page.locator("#photo").click({ position: { x: (x + 0.5) / 120 * box.width, y: (y + 0.5) / 80 * box.height } });
+    await page.getByRole("checkbox", { name: /the next tap sets the white/ }).check();
+    await tap(60, 15);
+    await page.getByRole("checkbox", { name: /taps are quartz grains/ }).check();
+    for (const x of [30, 60, 90]) await tap(x, 60);
+    // The colour of 243 nm is also that of its neighbours, a byte apart at most.
+    const set = (await page.textContent("#photo-reading")).match(
+        /^Set the section's thickness from 3 quartz grains: (\d+\.\d) µm \(spread 0\.0 µm\)\.$/);
+    assert.ok(set, await page.textContent("#photo-reading"));
+    assert.ok(Math.abs(Number(set[1]) - 27) <= 0.2, set[1]);
+    assert.equal(Number(await page.inputValue("#thickness")), Number(set[1]), "the page's thickness is set");
+    await page.getByRole("checkbox", { name: /taps are quartz grains/ }).uncheck();
+    await page.locator("#photo-panel summary").click();
+    await page.fill("#thickness", "30");
+    await page.press("#thickness", "Enter");
+});

@@ -3,7 +3,7 @@
 // converted to sRGB), the core keeps its pixels and reads a tapped spot
 // against the chart's lamp; a first tap with "white" ticked sets the
 // neutral spot. Shown scaled; taps map back to the photo's own pixels.
-function PhotoPanel({ call, count, withBytes, text }, $, choose, thickness) {
+function PhotoPanel({ call, count, withBytes, text }, $, choose, thickness, shown) {
     let size = null, white = null;
     $("photo-file").addEventListener("change", async () => {
         const file = $("photo-file").files[0];
@@ -39,7 +39,13 @@ function PhotoPanel({ call, count, withBytes, text }, $, choose, thickness) {
             return;
         }
         choose();
+        const whiteAt = white ? white : [-1, -1];
+        if ($("photo-quartz").checked) {
+            $("photo-reading").textContent = text(call("vesk_photo_quartz", Array(5).fill("number"), [x, y, 5, ...whiteAt]));
+            shown();
+            return;
+        }
         $("photo-reading").textContent =
-            text(call("vesk_photo_read", Array(6).fill("number"), [x, y, 5, white ? white[0] : -1, white ? white[1] : -1, thickness()]));
+            text(call("vesk_photo_read", Array(6).fill("number"), [x, y, 5, ...whiteAt, thickness()]));
     });
 }
