@@ -29,6 +29,7 @@
 #include "text/NumberText.h"
 #include "web/HelpSection.h"
 #include "web/PageCommands.h"
+#include "web/RedPlateFigure.h"
 
 struct WebPage {
     // The window's own view: the choice, the thickness, the pin and what the
@@ -360,6 +361,18 @@ const char* vesk_photo_read(WebPage* p, int x, int y, int radius, int wx, int wy
         PhotoSpot spot{{x, y}, radius, std::nullopt, thickness};
         if (wx >= 0) spot.white = PhotoPoint{wx, wy};
         return Answer(p, PhotoReadingText(ReadPhotoSpot(p->photo, spot, ChartOfPhoto(p)), thickness), false);
+    } catch (const std::exception& e) {
+        return Answer(p, e.what(), true);
+    }
+}
+
+// The reasoning's figure of the red plate in the page's light: its SVG, a
+// line break, and its caption.
+const char* vesk_red_plate_figure(WebPage* p)
+{
+    try {
+        const RedPlateFigure figure = MakeRedPlateFigure(p->view.Light());
+        return Answer(p, figure.svg + "\n" + figure.caption, false);
     } catch (const std::exception& e) {
         return Answer(p, e.what(), true);
     }

@@ -65,6 +65,16 @@
 
     // The help's own words, made and escaped by the core.
     $("reasoning-text").innerHTML = text(call("vesk_reasoning", [], []));
+    // Its figure, in the page's light, drawn when the panel opens.
+    $("reasoning").addEventListener("toggle", () => {
+        if (!$("reasoning").open) return;
+        choose();
+        const answer = call("vesk_red_plate_figure", [], []);
+        if (answer.failed) return;
+        const [svg, caption] = text(answer).split("\n");
+        $("red-plate-drawing").innerHTML = svg;
+        $("red-plate-caption").textContent = caption;
+    });
     redraw();
     window.veskShownMs = performance.now();
     document.body.dataset.ready = "yes";

@@ -302,6 +302,12 @@ test("the reasoning opens from the keyboard, a real section with a heading, in t
     const items = await page.locator("#reasoning-text li").allTextContents();
     assert.ok(items.length >= 6, `${items.length} items`);
     assert.ok(items.some((item) => item.startsWith("The order with the red plate.")), items.join("\n"));
+    // Its figure: the field and the plate added and subtracted, a band every 5 nm, and a caption naming the colours.
+    assert.equal(await page.locator("#red-plate-drawing svg rect").count(), 3 * 330);
+    assert.match(await page.textContent("#red-plate-caption"),
+                 /^The red plate at work, 0 to 1650 nm left to right: a 100 nm first-order grey \(the mark\) turns 2nd-order blue/);
+    assert.equal(await page.getByRole("img", { name: /The red plate at work/ }).count(), 1);
+    await summary.focus();
     await page.keyboard.press("Enter");
     assert.equal(await page.getAttribute("#reasoning", "open"), null);
 });
