@@ -53,7 +53,11 @@
     })();
 
     view.onKelvin(() => { if ($("light").value === "blackbody") redraw(); });
-    $("choices").addEventListener("submit", (event) => event.preventDefault());
+    // "Apply the numbers", or Enter in a field: what was typed is taken.
+    $("choices").addEventListener("submit", (event) => {
+        event.preventDefault();
+        view.applyTyped();
+    });
     $("print").addEventListener("click", () => window.print());
     for (const control of document.querySelectorAll(
         "#choices input[type=radio], #choices input[type=checkbox], #light, #anomalous, #paper, #field-retardation"))

@@ -386,7 +386,7 @@ test("on a phone, a finger reads the chart, a tap pins, buttons move the pin, an
     await p.touchscreen.tap(box.x + box.width * 0.4, box.y + box.height * 0.6);
     assert.equal(await p.isVisible("#pin"), true, "a tap pins");
     const pinned = await retardationRead();
-    await p.getByRole("button", { name: "Pin a row (2.5 nm) to the right" }).tap();
+    await p.getByRole("button", { name: "2.5 nm ▶: the pin a row to the right" }).tap();
     assert.equal(await retardationRead(), pinned + 2.5);
     await p.getByRole("button", { name: "1 µm thicker" }).tap();
     assert.equal(await p.inputValue("#thickness"), "31");
@@ -494,9 +494,11 @@ test("a photograph opened in the page reads a tapped spot as the command line do
     await page.locator("#photo-panel summary").click();
     await page.setInputFiles("#photo-file", photo);
     await page.waitForFunction(() => document.getElementById("photo-reading").textContent.startsWith("Tap a spot"));
-    const box = await page.locator("#photo").boundingBox();
-    // The photo's pixel (x, y) at its place on the canvas.
-    const tap = (x, y) => page.locator("#photo").click({ position: { x: (x + 0.5) / 120 * box.width, y: (y + 0.5) / 80 * box.height } });
+    // The photo's pixel (x, y) at its place on the canvas, as the canvas stands then.
+    const tap = async (x, y) => {
+        const box = await page.locator("#photo").boundingBox();
+        await page.locator("#photo").click({ position: { x: (x + 0.5) / 120 * box.width, y: (y + 0.5) / 80 * box.height } });
+    };
     await page.getByRole("checkbox", { name: /the next tap sets the white/ }).check();
     await tap(60, 15);
     assert.match(await page.textContent("#photo-reading"), /^White set at 60, 15/);
@@ -536,8 +538,10 @@ test("quartz grains tapped in a photograph set the section's thickness", async (
     await page.locator("#photo-panel summary").click();
     await page.setInputFiles("#photo-file", photo);
     await page.waitForFunction(() => document.getElementById("photo-reading").textContent.startsWith("Tap a spot"));
-    const box = await page.locator("#photo").boundingBox();
-    const tap = (x, y) => page.locator("#photo").click({ position: { x: (x + 0.5) / 120 * box.width, y: (y + 0.5) / 80 * box.height } });
+    const tap = async (x, y) => {
+        const box = await page.locator("#photo").boundingBox();
+        await page.locator("#photo").click({ position: { x: (x + 0.5) / 120 * box.width, y: (y + 0.5) / 80 * box.height } });
+    };
     await page.getByRole("checkbox", { name: /the next tap sets the white/ }).check();
     await tap(60, 15);
     await page.getByRole("checkbox", { name: /taps are quartz grains/ }).check();
@@ -552,4 +556,23 @@ test("quartz grains tapped in a photograph set the section's thickness", async (
     await page.locator("#photo-panel summary").click();
     await page.fill("#thickness", "30");
     await page.press("#thickness", "Enter");
+});
+
+test("axe-core finds no violation at a laptop's and a phone's width, and html-validate none in the page", async () => {
+    const { HtmlValidate } = await import("html-validate");
+    const report = await new HtmlValidate().validateFile(vesk.page);
+    assert.equal(report.valid, true, JSON.stringify(report.results.flatMap((r) => r.messages.map((m) => m.message))));
+    for (const [width, height] of [[1366, 657], [390, 844]]) {
+        const context = await browser.newContext({ viewport: { width, height } });
+        const p = await context.newPage();
+        await p.goto(pathToFileURL(join(folder, "vesk.html")).href);
+        await p.waitForSelector("body[data-ready=yes]", { timeout: 20000 });
+        for (const id of ["reasoning", "figure-panel", "photo-panel"])
+            await p.evaluate((panel) => { document.getElementById(panel).open = true; }, id);
+        await p.addScriptTag({ path: join(root, "tests/web/node_modules/axe-core/axe.min.js") });
+        const violations = await p.evaluate(async () =>
+            (await axe.run()).violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(" ")}`));
+        assert.deepEqual(violations, [], `${width} x ${height}`);
+        await context.close();
+    }
 });

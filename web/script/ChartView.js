@@ -110,5 +110,11 @@ function ChartView({ call, tell, text }, $, canvas, say) {
             changed();
         });
     }
-    return { shown, onKelvin, kelvin: () => kelvin };
+    // The fields' text taken where it differs from what was taken last: a
+    // refused text, shown as the last good value again, is not taken twice.
+    function applyTyped() {
+        if ($("thickness").value !== String(thickness)) $("thickness").dispatchEvent(new Event("change"));
+        if ($("kelvin").value !== String(kelvin)) $("kelvin").dispatchEvent(new Event("change"));
+    }
+    return { shown, onKelvin, applyTyped, kelvin: () => kelvin };
 }

@@ -32,7 +32,6 @@ function FigurePanel({ call, text, paintPixels }, $, choose, say) {
     $("stage").addEventListener("input", draw);
     for (const id of ["crystal", "figure-view", "figure-thickness", "figure-plate", "aperture", "tilt"])
         $(id).addEventListener("change", draw);
-    $("figure-choices").addEventListener("submit", (event) => event.preventDefault());
     const kinds = { pdf: 0, svg: 1, png: 3 }, types = { pdf: "application/pdf", svg: "image/svg+xml", png: "image/png" };
     for (const button of document.querySelectorAll("button[data-figure]"))
         button.addEventListener("click", () => {
