@@ -481,24 +481,29 @@ function bandsPng(colour) {
                           chunk("IDAT", deflateSync(raw)), chunk("IEND", Buffer.alloc(0))]);
 }
 
-test("a photograph opened in the page reads a tapped spot as the command line does", async () => {
-    await choose({ eye: "as seen by the eye" });
-    await page.fill("#thickness", "30");
-    await page.press("#thickness", "Enter");
-    // The chart's colour at 690 nm as the eye sees it, from vesk-export's table.
-    const row = exported(["--table", "--as-seen", "--range", "690:691:1"], "t690.csv").toString().split("\n")
-        .find((line) => line.startsWith("690,"));
-    const colour = row.split(",").slice(7).map(Number);
-    const photo = join(work, "grain.png");
-    writeFileSync(photo, bandsPng(colour));
+// A photo of a white band above the chart's colour at nm (as the eye sees
+// it, from vesk-export's table), opened in the page's photo panel; answers
+// how to tap its pixel (x, y), as the canvas stands then.
+async function openGrainPhoto(nm, name) {
+    const row = exported(["--table", "--as-seen", "--range", `${nm}:${nm + 1}:1`], `${name}.csv`).toString().split("\n")
+        .find((line) => line.startsWith(`${nm},`));
+    const photo = join(work, `${name}.png`);
+    writeFileSync(photo, bandsPng(row.split(",").slice(7).map(Number)));
     await page.locator("#photo-panel summary").click();
     await page.setInputFiles("#photo-file", photo);
     await page.waitForFunction(() => document.getElementById("photo-reading").textContent.startsWith("Tap a spot"));
-    // The photo's pixel (x, y) at its place on the canvas, as the canvas stands then.
     const tap = async (x, y) => {
         const box = await page.locator("#photo").boundingBox();
         await page.locator("#photo").click({ position: { x: (x + 0.5) / 120 * box.width, y: (y + 0.5) / 80 * box.height } });
     };
+    return { photo, tap };
+}
+
+test("a photograph opened in the page reads a tapped spot as the command line does", async () => {
+    await choose({ eye: "as seen by the eye" });
+    await page.fill("#thickness", "30");
+    await page.press("#thickness", "Enter");
+    const { photo, tap } = await openGrainPhoto(690, "grain");
     await page.getByRole("checkbox", { name: /the next tap sets the white/ }).check();
     await tap(60, 15);
     assert.match(await page.textContent("#photo-reading"), /^White set at 60, 15/);
@@ -531,17 +536,7 @@ test("the page widens the field and draws the minerals' lines, as vesk-export do
 test("quartz grains tapped in a photograph set the section's thickness", async () => {
     await choose({ eye: "as seen by the eye" });
     // Quartz's highest colour at 27 um: 243 nm.
-    const row = exported(["--table", "--as-seen", "--range", "243:244:1"], "t243.csv").toString().split("\n")
-        .find((line) => line.startsWith("243,"));
-    const photo = join(work, "quartz.png");
-    writeFileSync(photo, bandsPng(row.split(",").slice(7).map(Number)));
-    await page.locator("#photo-panel summary").click();
-    await page.setInputFiles("#photo-file", photo);
-    await page.waitForFunction(() => document.getElementById("photo-reading").textContent.startsWith("Tap a spot"));
-    const tap = async (x, y) => {
-        const box = await page.locator("#photo").boundingBox();
-        await page.locator("#photo").click({ position: { x: (x + 0.5) / 120 * box.width, y: (y + 0.5) / 80 * box.height } });
-    };
+    const { tap } = await openGrainPhoto(243, "quartz");
     await page.getByRole("checkbox", { name: /the next tap sets the white/ }).check();
     await tap(60, 15);
     await page.getByRole("checkbox", { name: /taps are quartz grains/ }).check();
