@@ -107,6 +107,17 @@ void DrawField(Canvas& c, const Field& f, const BirefringencePage& page)
 
 }  // namespace
 
+std::optional<BirefringencePoint> BirefringenceAt(const BirefringencePage& page, const TextMeasure& measure, double x,
+                                                  double y)
+{
+    const Layout l = LayoutOf(page.minerals, page.paper, measure);
+    for (const Field& f : {l.full, l.enlarged})
+        if (x >= f.left && x <= f.right && y >= f.bottom && y <= f.top)
+            return BirefringencePoint{ChartThickness * (x - f.left) / (f.right - f.left),
+                                      f.birefringence * (y - f.bottom) / (f.top - f.bottom)};
+    return std::nullopt;
+}
+
 double BirefringenceFieldWidth(const std::vector<Mineral>& minerals, Paper paper, const TextMeasure& measure)
 {
     const Layout l = LayoutOf(minerals, paper, measure);

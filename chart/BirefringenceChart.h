@@ -11,6 +11,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,14 @@ struct BirefringencePage {
 inline constexpr double SamplesPerPoint = 1;
 
 void DrawBirefringenceChart(Canvas& canvas, const BirefringencePage& page);
+
+// Where a point of the page (points from its bottom left) lies on either
+// panel: the thickness in um and the birefringence there; none off both.
+struct BirefringencePoint {
+    double thickness, birefringence;
+};
+std::optional<BirefringencePoint> BirefringenceAt(const BirefringencePage& page, const TextMeasure& measure, double x,
+                                                  double y);
 
 // The width the two fields keep beside the names of these minerals, in
 // points, with text measured by measure.

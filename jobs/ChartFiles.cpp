@@ -100,9 +100,9 @@ std::string LabChartFile(ChartKind kind, ChartFormat format, const EngineChoice&
             return "Michel-L\u00E9vy interference colour chart";
         });
     }
+    const BirefringencePage page = LabBirefringencePage(choice, lab);
     return ChartFile(format, choice, lab, [&](Canvas& canvas) -> std::string {
-        DrawBirefringenceChart(canvas, {ColourOfRetardation(choice.settings), ChartTitle(choice),
-                                        DescribeEngineChoice(choice), lab.paper, lab.minerals});
+        DrawBirefringenceChart(canvas, page);
         return "Birefringence and thickness chart";
     });
 }
@@ -127,6 +127,11 @@ std::string CheckMineralRoom(ChartKind kind, const LabChart& lab)
            " minerals' names and range bars need more room than the page has: the chart's field would keep " +
            std::to_string(static_cast<int>(100 * std::max(0.0, std::min(width / size.width, height / size.height)))) +
            "% of the page; give fewer minerals, or fewer whose ranges overlap";
+}
+
+BirefringencePage LabBirefringencePage(const EngineChoice& choice, const LabChart& lab)
+{
+    return {ColourOfRetardation(choice.settings), ChartTitle(choice), DescribeEngineChoice(choice), lab.paper, lab.minerals};
 }
 
 MichelLevyPage LabPage(const EngineChoice& dispersed, const LabChart& lab)

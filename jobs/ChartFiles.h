@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "chart/BirefringenceChart.h"
 #include "chart/ChartData.h"
 #include "chart/MichelLevyChart.h"
 #include "colour/ColorSpace.h"
@@ -50,6 +51,9 @@ std::string CheckMineralRoom(ChartKind kind, const LabChart& lab);
 
 // The ICC profile of the space the settings' colours are encoded in.
 std::string ProfileOf(const EngineSettings& settings);
+
+// The birefringence chart's page of a choice, as its PDF and SVG draw it.
+BirefringencePage LabBirefringencePage(const EngineChoice& choice, const LabChart& lab);
 
 // The Michel-Levy page of a lab chart, as its PDF and SVG draw it. Throws NoLightError.
 MichelLevyPage LabPage(const EngineChoice& choice, const LabChart& lab);

@@ -21,7 +21,7 @@ struct Job {
     std::optional<FigureJob> figure;
     // A photograph to read at a spot, instead of a file to write.
     std::string photo;
-    PhotoSpot spot{{0, 0}};
+    PhotoSpot spot{};
     std::vector<KnownGrain> known;  // grains of knownMineral that set the thickness
     std::string knownMineral;
     EngineChoice choice;

@@ -56,7 +56,7 @@ Job JobOf(const MichelLevyChoice& c, const std::string& extension)
     Job job;
     job.output.extension = extension;
     if (extension == "pdf" || extension == "svg")
-        job.chart = ChartKind::MichelLevy;
+        job.chart = c.birefringenceChart ? ChartKind::Birefringence : ChartKind::MichelLevy;
     else
         job.table = extension == "csv";
     // The strip and the table are the field's: no strips below it.

@@ -31,6 +31,7 @@ struct MichelLevyChoice {
     int anomalous = 0;        // a strip of ExampleDispersions[anomalous - 1]; 0 for none
     Paper paper = Paper::A4;
     bool mineralLines = false;              // each mineral's own line
+    bool birefringenceChart = false;        // the birefringence-thickness chart instead
     double retardation = ChartRetardation;  // nm across the field
 
     bool operator==(const MichelLevyChoice&) const = default;

@@ -12,10 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "chart/BirefringenceChart.h"
 #include "chart/ChartData.h"
 #include "chart/ChartImage.h"
 #include "chart/MichelLevyReading.h"
 #include "cie/BuiltInCieData.h"
+#include "export/PdfText.h"
 #include "export/TiffImage.h"
 #include "jobs/FieldRule.h"
 #include "jobs/MichelLevyChoice.h"
@@ -35,6 +37,8 @@ struct WebPage {
     // The window's own view: the choice, the thickness, the pin and what the
     // read-out says, which the page shows.
     MichelLevyView view;
+    // The birefringence chart, when the choice shows it instead.
+    std::optional<BirefringencePage> birefringence;
     // The interference figure last drawn, which its downloads write.
     FigureJob figure;
     // The photograph the page opened, and the chart it is read against, for
@@ -68,6 +72,16 @@ const FieldRule& RuleOf(int input) { return input == 0 ? ThicknessField : Kelvin
 
 constexpr ViewKey Keys[] = {ViewKey::Left, ViewKey::Right, ViewKey::Up, ViewKey::Down, ViewKey::Escape};
 
+// The chart a photo is read against, made again when the page's light changes.
+const PhotoChart& ChartOfPhoto(WebPage* p)
+{
+    if (!p->photoChart || !(p->photoChartChoice == p->view.Choice())) {
+        p->photoChart = PhotoChartOf(p->view.Light());
+        p->photoChartChoice = p->view.Choice();
+    }
+    return *p->photoChart;
+}
+
 }  // namespace
 
 extern "C" {
@@ -88,7 +102,7 @@ const std::uint8_t* vesk_pixels(WebPage* p) { return p->pixels.data(); }
 // number; paper 0 A4, 1 Letter; the minerals' own lines 1; the field's
 // retardation in nm.
 void vesk_choose(WebPage* p, int space, int illuminant, double kelvin, int asSeen, double plate, int polars,
-                 int minerals, int anomalous, int paper, int mineralLines, double retardation)
+                 int minerals, int anomalous, int paper, int mineralLines, double retardation, int birefringenceChart)
 {
     MichelLevyChoice c;
     c.space = space == 1 ? CieRgb : Srgb;
@@ -104,6 +118,7 @@ void vesk_choose(WebPage* p, int space, int illuminant, double kelvin, int asSee
     c.paper = paper == 1 ? Paper::Letter : Paper::A4;
     c.mineralLines = mineralLines != 0;
     c.retardation = std::clamp(retardation, 500.0, MaxRetardation);
+    c.birefringenceChart = birefringenceChart != 0;
     if (!(c == p->view.Choice())) p->view.Choose(c);
 }
 
@@ -139,6 +154,13 @@ const char* vesk_page(WebPage* p)
     if (!p->view.Problem().empty()) return Answer(p, p->view.Problem(), true);
     const ScreenColours colours(p->view.Light());
     PageCommands canvas(colours);
+    p->birefringence.reset();
+    if (p->view.Choice().birefringenceChart) {
+        p->birefringence = LabBirefringencePage(EngineChoiceOf(p->view.Choice()), LabChartOf(p->view.Choice()));
+        DrawBirefringenceChart(canvas, *p->birefringence);
+        p->pixels = canvas.Pixels();
+        return Answer(p, canvas.Commands(), false);
+    }
     p->view.Laid(DrawMichelLevy(canvas, p->view.Page()));
     p->pixels = canvas.Pixels();
     return Answer(p, canvas.Commands(), false);
@@ -198,6 +220,16 @@ const char* vesk_view_point(WebPage* p, double x, double y, int on)
 {
     p->view.Point(on ? std::optional<PagePoint>(PagePoint{x, y}) : std::nullopt);
     return Readout(p);
+}
+
+// On the birefringence chart, the reading at a point of the page, or the
+// hint off its panels.
+const char* vesk_birefringence_point(WebPage* p, double x, double y)
+{
+    if (!p->birefringence) return Answer(p, "", true);
+    const std::optional<BirefringencePoint> at = BirefringenceAt(*p->birefringence, TextWidth, x, y);
+    if (!at) return Answer(p, "Point at either panel to read a thickness and a birefringence.", false);
+    return Answer(p, PointReadingText(1000 * at->thickness * at->birefringence, at->thickness, p->view.Light()), false);
 }
 
 // A tap or a click there pins its column; failed when it lies off the field.
@@ -324,16 +356,6 @@ int vesk_photo_set(WebPage* p, const std::uint8_t* rgba, int width, int height)
 
 // The photograph read at (x, y) in its pixels, a disc of radius; a white
 // spot at (wx, wy) unless wx < 0; the section thickness in um.
-// The chart a photo is read against, made again when the page's light changes.
-const PhotoChart& ChartOfPhoto(WebPage* p)
-{
-    if (!p->photoChart || !(p->photoChartChoice == p->view.Choice())) {
-        p->photoChart = PhotoChartOf(p->view.Light());
-        p->photoChartChoice = p->view.Choice();
-    }
-    return *p->photoChart;
-}
-
 // A quartz grain tapped at (x, y) at its highest colour: the section's
 // thickness from all tapped so far, set as the page's thickness.
 const char* vesk_photo_quartz(WebPage* p, int x, int y, int radius, int wx, int wy)

@@ -24,7 +24,8 @@
         tell("vesk_choose",
              [checked("space") === "CIE RGB" ? 1 : 0, illuminant, view.kelvin(), checked("eye") === "as-seen" ? 1 : 0,
               plates[checked("plate")] ?? 0, polars, $("minerals").checked ? 1 : 0, $("anomalous").selectedIndex,
-              $("paper").value === "letter" ? 1 : 0, $("mineral-lines").checked ? 1 : 0, Number($("field-retardation").value)]);
+              $("paper").value === "letter" ? 1 : 0, $("mineral-lines").checked ? 1 : 0, Number($("field-retardation").value),
+              $("chart-kind").value === "birefringence" ? 1 : 0]);
     }
     const drawPage = () => { choose(); return canvas.drawPage(); };
 
@@ -60,7 +61,7 @@
     });
     $("print").addEventListener("click", () => window.print());
     for (const control of document.querySelectorAll(
-        "#choices input[type=radio], #choices input[type=checkbox], #light, #anomalous, #paper, #field-retardation"))
+        "#choices input[type=radio], #choices input[type=checkbox], #light, #anomalous, #paper, #field-retardation, #chart-kind"))
         control.addEventListener("change", () => { redraw(); figure.draw(); });
     Downloads(calls, $, choose, say);
     const figure = FigurePanel(calls, $, choose, say);

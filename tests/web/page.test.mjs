@@ -571,3 +571,20 @@ test("axe-core finds no violation at a laptop's and a phone's width, and html-va
         await context.close();
     }
 });
+
+test("the page shows the birefringence chart, reads a point of either panel and downloads vesk-export's file", async () => {
+    await choose({});
+    await page.selectOption("#chart-kind", "birefringence");
+    assert.ok((await saved("Chart (PDF)")).equals(exported(["--birefringence-chart", "--illuminant", "D65", "--color-space",
+                                                             "sRGB"], "bc.pdf")));
+    assert.equal((await page.evaluate(() => window.veskField)).width, 842, "an A4 page");
+    await page.locator("#chart").scrollIntoViewIfNeeded();
+    const box = await page.locator("#page").boundingBox();
+    // Two thirds across the page and half-way up lies inside the enlarged panel on A4.
+    await page.mouse.move(box.x + box.width * 0.62, box.y + box.height * 0.5);
+    assert.match(await page.textContent("#readout"), /^\d+(\.\d+)? nm, \d+(st|nd|rd|th)-order .*, at \d+(\.\d+)? µm: Δn ≈ 0\.0[0-4]\d/);
+    await page.mouse.move(box.x + 2, box.y + 2);
+    assert.match(await page.textContent("#readout"), /^Point at either panel/);
+    assert.equal(await page.isVisible("#pin"), false);
+    await page.selectOption("#chart-kind", "michel-levy");
+});

@@ -8,6 +8,8 @@ function ChartView({ call, tell, text }, $, canvas, say) {
     // A finger hides what it touches: it reads the point this far above it, and shows it.
     const fingerLift = 40;
     let kelvin = 3200, thickness = 30, pin = null;
+    // The birefringence chart is read where the pointer is, with no pin.
+    const birefringence = () => $("chart-kind").value === "birefringence";
     // The hint in the words of the device: a finger, or a mouse and keys.
     tell("vesk_use_touch", [matchMedia("(pointer: coarse)").matches ? 1 : 0]);
 
@@ -43,7 +45,7 @@ function ChartView({ call, tell, text }, $, canvas, say) {
     function showPin() {
         const mark = $("pin"), label = $("pin-label");
         const field = canvas.field();
-        mark.hidden = label.hidden = pin === null || !field;
+        mark.hidden = label.hidden = pin === null || !field || birefringence();
         if (mark.hidden) return;
         const step = field.retardation / 1000;
         const x = field.left + (field.right - field.left) * (pin + step / 2) / field.retardation;
@@ -61,17 +63,19 @@ function ChartView({ call, tell, text }, $, canvas, say) {
     $("chart").addEventListener("pointerdown", (event) => { touching = event.pointerType === "touch"; });
     $("chart").addEventListener("pointermove", (event) => {
         touching = event.pointerType === "touch";
+        if (birefringence()) return say(text(call("vesk_birefringence_point", ["number", "number"], pagePoint(event))));
         shown(call("vesk_view_point", ["number", "number", "number"], [...pagePoint(event), 1]));
     });
     const away = () => { $("finger").hidden = true; shown(call("vesk_view_point", ["number", "number", "number"], [0, 0, 0])); };
     $("chart").addEventListener("pointerleave", away);
     $("chart").addEventListener("pointercancel", away);
     $("chart").addEventListener("click", (event) => {
+        if (birefringence()) return;
         if (shown(call("vesk_view_tap", ["number", "number"], pagePoint(event)))) $("chart").focus();
     });
     // The keys and the buttons below the chart move the pin alike.
     const viewKeys = { ArrowLeft: 0, ArrowRight: 1, ArrowUp: 2, ArrowDown: 3, Escape: 4 };
-    const nudge = (key) => key in viewKeys && shown(call("vesk_view_key", ["number"], [viewKeys[key]]));
+    const nudge = (key) => !birefringence() && key in viewKeys && shown(call("vesk_view_key", ["number"], [viewKeys[key]]));
     $("chart").addEventListener("keydown", (event) => { if (nudge(event.key)) event.preventDefault(); });
     const keys = { left: "ArrowLeft", right: "ArrowRight", up: "ArrowUp", down: "ArrowDown" };
     for (const button of document.querySelectorAll("button[data-nudge]"))
