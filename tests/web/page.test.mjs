@@ -367,6 +367,16 @@ test("on a phone, a finger reads the chart, a tap pins, buttons move the pin, an
         const box = await control.boundingBox();
         if (box) assert.ok(box.height >= 44 - 0.01, `${await control.textContent()}: ${box.height} px`);
     }
+    // The chart on the first screen, the choices in a panel that opens and closes above it.
+    assert.ok((await p.locator("#chart").boundingBox()).y < 844 / 2, "the chart on the first screen");
+    assert.equal(await p.isVisible("#light"), false, "the choices closed");
+    await p.locator("#choices-panel summary").tap();
+    assert.equal(await p.isVisible("#light"), true, "the choices opened");
+    for (const control of await p.locator("#choices button, #choices select, #choices input[inputmode], #choices label").all()) {
+        const box = await control.boundingBox();
+        if (box) assert.ok(box.height >= 44 - 0.01, `${await control.textContent()}: ${box.height} px`);
+    }
+    await p.locator("#choices-panel summary").tap();
     const hint = await p.textContent("#readout");
     assert.match(hint, /Drag a finger/);
     assert.match(hint, /a tap pins/);
