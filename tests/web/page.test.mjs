@@ -403,6 +403,16 @@ test("on a phone, a finger reads the chart, a tap pins, buttons move the pin, an
     await phone.close();
 });
 
+test("a phone held sideways gives the chart its width", async () => {
+    const sideways = await browser.newContext({ viewport: { width: 844, height: 390 }, hasTouch: true, isMobile: true });
+    const p = await sideways.newPage();
+    await p.goto(pathToFileURL(join(folder, "vesk.html")).href);
+    await p.waitForSelector("body[data-ready=yes]", { timeout: 20000 });
+    const chart = await p.locator("#chart").boundingBox();
+    assert.ok(chart.width >= 0.9 * 844 - 32, `${chart.width} px of 844`);
+    await sideways.close();
+});
+
 test("on a phone's width the choices stand above the chart; a dark scheme stays around the chart", async () => {
     await page.setViewportSize({ width: 390, height: 844 });
     const form = await page.locator("#choices").boundingBox(), chart = await page.locator("#chart").boundingBox();
