@@ -6,7 +6,6 @@
 #include "export/IccWriter.h"
 #include "optics/Adaptation.h"
 #include "optics/OutputSpace.h"
-#include "optics/PortableMath.h"
 
 namespace {
 
@@ -14,9 +13,6 @@ constexpr std::string_view Notice = "Copyright 2026 the vesk developers";
 constexpr int CurvePoints = 1024;
 
 std::int32_t S15(double v) { return static_cast<std::int32_t>(std::lround(v * 65536.0)); }
-
-// The sRGB transfer function from encoded to linear values.
-double Decode(double v) { return v <= 0.04045 ? v / 12.92 : Pow((v + 0.055) / 1.055, 2.4); }
 
 // A display profile of a white, colorants, one curve for every channel (the
 // sRGB transfer function, or linear) and the adaptation from the white to D50.
@@ -35,7 +31,7 @@ std::string MatrixProfile(std::string_view description, const Vector3& white, co
     IccXyzTag(tags.Tag("bXYZ"), c.blue);
     tags.Tag("rTRC").ascii("curv").zeros(4).u32(srgbCurve ? CurvePoints : 0);  // no points: the identity
     for (int i = 0; srgbCurve && i < CurvePoints; ++i)
-        p.u16(static_cast<std::uint16_t>(std::lround(Decode(i / double(CurvePoints - 1)) * 65535.0)));
+        p.u16(static_cast<std::uint16_t>(std::lround(Decode(OutputSpace::Srgb, i / double(CurvePoints - 1)) * 65535.0)));
     tags.Same("gTRC");
     tags.Same("bTRC");
     tags.Tag("chad").ascii("sf32").zeros(4);

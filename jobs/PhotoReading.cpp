@@ -7,7 +7,6 @@
 #include "chart/OrderMarks.h"
 #include "cie/BuiltInCieData.h"
 #include "optics/Cielab.h"
-#include "optics/PortableMath.h"
 #include "text/NumberText.h"
 
 namespace {
@@ -17,17 +16,8 @@ constexpr double LightnessWeight = 2;  // kL: lightness counts half
 // Two candidates this close are about equally likely; beyond this no chart colour is near.
 constexpr double Tie = 2, Far = 12;
 
-double Linear(double level)
-{
-    const double v = level / 255;
-    return v <= 0.04045 ? v / 12.92 : Pow((v + 0.055) / 1.055, 2.4);
-}
-
-double Level(double linear)
-{
-    const double v = std::clamp(linear, 0.0, 1.0);
-    return 255 * (v <= 0.0031308 ? 12.92 * v : 1.055 * Pow(v, 1 / 2.4) - 0.055);
-}
+double Linear(double level) { return Decode(OutputSpace::Srgb, level / 255); }
+double Level(double linear) { return 255 * Encode(OutputSpace::Srgb, std::clamp(linear, 0.0, 1.0)); }
 
 // The mean linear colour of a disc.
 std::array<double, 3> DiscMean(const Picture& p, PhotoPoint at, int radius)

@@ -9,12 +9,6 @@ namespace {
 
 constexpr double Pi = 3.14159265358979323846;
 
-double Linear(double level)
-{
-    const double v = level / 255;
-    return v <= 0.04045 ? v / 12.92 : Pow((v + 0.055) / 1.055, 2.4);
-}
-
 double F(double t) { return t > 216.0 / 24389 ? Cbrt(t) : (24389.0 / 27 * t + 16) / 116; }
 
 double Degrees(double radians) { return radians * 180 / Pi; }
@@ -25,7 +19,8 @@ double Radians(double degrees) { return degrees * Pi / 180; }
 Lab SrgbToLab(const std::array<double, 3>& levels)
 {
     const Matrix3 toXyz = Inverse(XyzToSpace(OutputSpace::Srgb));
-    const Vector3 rgb{Linear(levels[0]), Linear(levels[1]), Linear(levels[2])};
+    const Vector3 rgb{Decode(OutputSpace::Srgb, levels[0] / 255), Decode(OutputSpace::Srgb, levels[1] / 255),
+                      Decode(OutputSpace::Srgb, levels[2] / 255)};
     Vector3 xyz{};
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j) xyz[i] += toXyz[i][j] * rgb[j];

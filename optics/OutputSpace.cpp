@@ -121,3 +121,9 @@ double Encode(OutputSpace space, double linear)
     }
     return linear <= 0.0031308 ? 12.92 * linear : 1.055 * Pow(linear, 1 / 2.4) - 0.055;
 }
+
+double Decode(OutputSpace space, double encoded)
+{
+    if (space == OutputSpace::CieRgb) return encoded;
+    return encoded <= 0.04045 ? encoded / 12.92 : Pow((encoded + 0.055) / 1.055, 2.4);
+}

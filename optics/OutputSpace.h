@@ -62,3 +62,5 @@ Matrix3 XyzToSpace(OutputSpace space);
 // sRGB and Display P3 take the sRGB transfer function (the classic sRGB
 // charts take their profile's 563/256 power curve, SrgbConversion).
 double Encode(OutputSpace space, double linear);
+// Encoded values (0..1) back to linear ones, as Encode's inverse.
+double Decode(OutputSpace space, double encoded);

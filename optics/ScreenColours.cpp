@@ -3,15 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "optics/PortableMath.h"
 
 ScreenColours::ScreenColours(const EngineSettings& settings) : m_same(settings.space == OutputSpace::Srgb)
 {
-    const bool linear = settings.space == OutputSpace::CieRgb;
-    for (int v = 0; v < 256; ++v) {
-        const double e = v / 255.0;
-        m_linear[v] = linear ? e : e <= 0.04045 ? e / 12.92 : Pow((e + 0.055) / 1.055, 2.4);
-    }
+    for (int v = 0; v < 256; ++v) m_linear[v] = Decode(settings.space, v / 255.0);
     const Colorants chart =
         settings.space == OutputSpace::CieRgb ? CieRgbColorants(settings.adaptation) : DisplayP3Colorants();
     m_toSrgb = Inverse(ColorantMatrix(SrgbCurveColorants())) * ColorantMatrix(chart);
@@ -23,8 +18,7 @@ std::array<std::uint8_t, 3> ScreenColours::operator()(std::uint8_t red, std::uin
     const Vector3 srgb = m_toSrgb * Vector3{m_linear[red], m_linear[green], m_linear[blue]};
     std::array<std::uint8_t, 3> out;
     for (int c = 0; c < 3; ++c) {
-        const double v = std::clamp(srgb[c], 0.0, 1.0);
-        const double e = v <= 0.0031308 ? 12.92 * v : 1.055 * Pow(v, 1 / 2.4) - 0.055;
+        const double e = Encode(OutputSpace::Srgb, std::clamp(srgb[c], 0.0, 1.0));
         out[c] = static_cast<std::uint8_t>(std::lround(255 * e));
     }
     return out;
