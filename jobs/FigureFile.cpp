@@ -1,5 +1,6 @@
 #include "jobs/FigureFile.h"
 
+#include "chart/PageText.h"
 #include "cie/BuiltInCieData.h"
 #include "export/PdfCanvas.h"
 #include "export/PngImage.h"
@@ -11,9 +12,10 @@
 
 namespace {
 
-// The page: A4 landscape, the figure a circle this many points across,
-// centred below the title.
-constexpr double PageWidth = 842, PageHeight = 595, FigureSide = 400, Margin = 72 / 25.4 * 10;
+// The page: A4 landscape, as the charts' own, the figure a circle this many
+// points across, centred below the title.
+const PageSize Page = SizeOf(Paper::A4);
+constexpr double FigureSide = 400;
 
 const char* ViewName(FigureView view)
 {
@@ -27,16 +29,17 @@ const char* ViewName(FigureView view)
 
 std::string Drawn(Canvas& canvas, const FigureJob& figure, const Samples& samples, const EngineChoice& choice)
 {
-    const double left = (PageWidth - FigureSide) / 2, bottom = (PageHeight - FigureSide) / 2 - 10;
+    const double left = (Page.width - FigureSide) / 2, bottom = (Page.height - FigureSide) / 2 - 10;
     canvas.Image(samples, left, bottom, FigureSide, FigureSide);
     const std::string title = "Interference figure \u2014 " + figure.crystal + ", " + ViewName(figure.settings.view);
-    canvas.Text(title, 13, Margin, PageHeight - Margin - 10);
-    canvas.Text(DescribeFigure(figure), 8, Margin, PageHeight - Margin - 25);
-    canvas.Text("Polariser east\u2013west, analyser north\u2013south" +
-                    std::string(figure.settings.accessory > 0 ? "; the accessory's slow direction north-east\u2013south-west" : "") +
-                    ". Made by vesk.",
-                8, Margin, PageHeight - Margin - 37);
-    canvas.Text(DescribeEngineChoice(choice), 6.5, Margin, Margin + 2);
+    const std::string description = DescribeFigure(figure), settings = DescribeEngineChoice(choice);
+    // The charts' page text, from the page's margin rather than the figure's edge.
+    DrawPageEnd(canvas, Page, {PageMargin, bottom, left + FigureSide, bottom + FigureSide},
+                {title, description, settings,
+                 "Polariser east\u2013west, analyser north\u2013south" +
+                     std::string(figure.settings.accessory > 0 ? "; the accessory's slow direction north-east\u2013south-west"
+                                                               : "") +
+                     ". Made by vesk."});
     return title;
 }
 
@@ -60,11 +63,11 @@ std::string FigureFile(const std::string& extension, const EngineChoice& choice,
         return PngFile(s.size, s.size, samples.rgb.data(), SpaceName(choice.settings.space), profile,
                        "Interference figure: " + DescribeFigure(figure) + "; " + DescribeEngineChoice(choice));
     if (extension == "svg") {
-        SvgCanvas canvas(PageWidth, PageHeight, profile, SpaceName(choice.settings.space));
+        SvgCanvas canvas(Page.width, Page.height, profile, SpaceName(choice.settings.space));
         const std::string title = Drawn(canvas, figure, samples, choice);
         return canvas.Finish(title);
     }
-    PdfCanvas canvas(PageWidth, PageHeight, profile);
+    PdfCanvas canvas(Page.width, Page.height, profile);
     const std::string title = Drawn(canvas, figure, samples, choice);
     return canvas.Finish({title, DescribeFigure(figure) + "; " + DescribeEngineChoice(choice),
                           "vesk-export " + std::string(Version.productVersionText)});
