@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "text/Utf8.h"
+#include "web/ScreenPixels.h"
 
 namespace {
 
@@ -75,8 +76,5 @@ void PageCommands::Image(const Samples& samples, double x, double y, double widt
 {
     Command('I', {x, y, width, height, static_cast<double>(samples.width), static_cast<double>(samples.height),
                   static_cast<double>(m_pixels.size())});
-    for (std::size_t i = 0; i + 2 < samples.rgb.size(); i += 3) {
-        const auto shown = m_colours(samples.rgb[i], samples.rgb[i + 1], samples.rgb[i + 2]);
-        m_pixels.insert(m_pixels.end(), {shown[0], shown[1], shown[2], 255});
-    }
+    AppendScreenRgba(m_colours, samples.rgb.data(), samples.rgb.size() / 3, m_pixels);
 }

@@ -32,6 +32,7 @@
 #include "web/HelpSection.h"
 #include "web/PageCommands.h"
 #include "web/RedPlateFigure.h"
+#include "web/ScreenPixels.h"
 
 struct WebPage {
     // The window's own view: the choice, the thickness, the pin and what the
@@ -175,20 +176,8 @@ const char* vesk_strip(WebPage* p)
         const auto image = std::make_unique<TiffImage>();
         DrawChartPixels(*image, p->view.Page().table);
         const ScreenColours colours(p->view.Light());
-        const std::uint8_t* rgb = image->data() + PixelAreaOffset;
-        p->pixels.resize(std::size_t{4} * TiffImageWidth * TiffImageHeight);
-        // The strip is runs of one colour: each is converted once.
-        std::array<std::uint8_t, 3> from{0, 0, 0}, to = colours(0, 0, 0);
-        for (std::size_t i = 0, o = 0; o < p->pixels.size(); i += 3, o += 4) {
-            if (rgb[i] != from[0] || rgb[i + 1] != from[1] || rgb[i + 2] != from[2]) {
-                from = {rgb[i], rgb[i + 1], rgb[i + 2]};
-                to = colours(from[0], from[1], from[2]);
-            }
-            p->pixels[o] = to[0];
-            p->pixels[o + 1] = to[1];
-            p->pixels[o + 2] = to[2];
-            p->pixels[o + 3] = 255;
-        }
+        p->pixels.clear();
+        AppendScreenRgba(colours, image->data() + PixelAreaOffset, std::size_t{TiffImageWidth} * TiffImageHeight, p->pixels);
         return Answer(p, ShortestText(TiffImageWidth) + " " + ShortestText(TiffImageHeight), false);
     } catch (const std::exception& e) {
         return Answer(p, e.what(), true);
@@ -303,14 +292,8 @@ const char* vesk_figure(WebPage* p, int crystal, int view, double thickness, dou
     try {
         const std::vector<std::uint8_t> rgb = FigurePixels(f, p->view.Light(), BuiltInCieData());
         const ScreenColours colours(p->view.Light());
-        p->pixels.resize(rgb.size() / 3 * 4);
-        for (std::size_t i = 0, o = 0; i < rgb.size(); i += 3, o += 4) {
-            const auto shown = colours(rgb[i], rgb[i + 1], rgb[i + 2]);
-            p->pixels[o] = shown[0];
-            p->pixels[o + 1] = shown[1];
-            p->pixels[o + 2] = shown[2];
-            p->pixels[o + 3] = 255;
-        }
+        p->pixels.clear();
+        AppendScreenRgba(colours, rgb.data(), rgb.size() / 3, p->pixels);
         return Answer(p, RedPlateReading(f, rgb), false);
     } catch (const std::exception& e) {
         return Answer(p, e.what(), true);
