@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <complex>
+#include <vector>
 
 #include "colour/ColorByte.h"
 #include "optics/PortableMath.h"
@@ -104,10 +105,22 @@ std::vector<FigureRay> FigureRays(const FigureSettings& f)
     return rays;
 }
 
-Vector3 RayXyz(const FigureRay& ray, const FigureSettings& f, const SpectralGrid& grid, double analyserDegrees)
+namespace {
+
+// The accessory plate at each wavelength of the grid: the same for every ray.
+std::vector<Jones> PlateAt(const FigureSettings& f, const SpectralGrid& grid)
+{
+    // Its fast direction north-west to south-east.
+    const double h = std::sqrt(0.5);
+    std::vector<Jones> plate;
+    for (int i = 0; i < grid.count; ++i) plate.push_back(Retarder(-h, h, 2 * f.accessory / grid.Wavelength(i)));
+    return plate;
+}
+
+Vector3 RayXyz(const FigureRay& ray, const SpectralGrid& grid, double analyserDegrees, const std::vector<Jones>& plate)
 {
     const double b = analyserDegrees / 180, cb = SinPi(b + 0.5), sb = SinPi(b);
-    if (f.accessory == 0) {
+    if (plate.empty()) {
         // cos^2 b - sin 2t sin 2(t - b) sin^2(pi G / l), t the vibration's
         // azimuth to the polariser (east-west).
         const double s2 = 2 * ray.fastEast * ray.fastNorth, c2 = ray.fastEast * ray.fastEast - ray.fastNorth * ray.fastNorth;
@@ -116,13 +129,11 @@ Vector3 RayXyz(const FigureRay& ray, const FigureSettings& f, const SpectralGrid
         const double gamma = ray.retardation;
         return PlateXyz([gamma](double) { return gamma; }, grid, polars, Compensator{});
     }
-    // With the plate: polariser east-west, the section, the plate (fast NW-SE), the analyser.
-    const double h = std::sqrt(0.5);
+    // With the plate: polariser east-west, the section, the plate, the analyser.
     Vector3 xyz{};
     for (int i = 0; i < grid.count; ++i) {
-        const double l = grid.Wavelength(i);
-        const Jones c = Retarder(ray.fastEast, ray.fastNorth, 2 * ray.retardation / l);
-        const Jones p = Retarder(-h, h, 2 * f.accessory / l);
+        const Jones c = Retarder(ray.fastEast, ray.fastNorth, 2 * ray.retardation / grid.Wavelength(i));
+        const Jones& p = plate[i];
         // E = P C (1, 0); the analyser's amplitude (cos b, sin b) . E.
         const Complex ex = p.a * c.a + p.b * c.c, ey = p.c * c.a + p.d * c.c;
         const double power = grid.light[i] * std::norm(cb * ex + sb * ey);
@@ -133,14 +144,23 @@ Vector3 RayXyz(const FigureRay& ray, const FigureSettings& f, const SpectralGrid
     return xyz;
 }
 
+}  // namespace
+
+Vector3 RayXyz(const FigureRay& ray, const FigureSettings& f, const SpectralGrid& grid, double analyserDegrees)
+{
+    return RayXyz(ray, grid, analyserDegrees, f.accessory == 0 ? std::vector<Jones>{} : PlateAt(f, grid));
+}
+
 std::vector<std::uint8_t> FigurePixels(const FigureSettings& f, const EngineSettings& settings, const CieData& data)
 {
     const Observer& observer = settings.tenDegreeObserver ? data.observer10 : data.observer2;
     const SpectralGrid grid = GridOf(settings.light, observer);
     const std::vector<FigureRay> rays = FigureRays(f);
+    const std::vector<Jones> plate = f.accessory == 0 ? std::vector<Jones>{} : PlateAt(f, grid);
     std::vector<Vector3> xyz;
     xyz.reserve(rays.size());
-    for (const FigureRay& ray : rays) xyz.push_back(ray.inside ? RayXyz(ray, f, grid, settings.analyserDegrees) : Vector3{});
+    for (const FigureRay& ray : rays)
+        xyz.push_back(ray.inside ? RayXyz(ray, grid, settings.analyserDegrees, plate) : Vector3{});
     const std::vector<ComputedRow> rows = ColoursOf(settings, std::move(xyz), data);
     std::vector<std::uint8_t> pixels(3 * rays.size(), 0);
     for (std::size_t p = 0; p < rays.size(); ++p)
