@@ -26,6 +26,20 @@ std::optional<Paper> ParsePaper(const std::string& word)
     return std::nullopt;
 }
 
+// A number option's value, within low to high, into into; nothing given
+// leaves into as it is. The usage error, or empty.
+std::string NumberOption(const GivenOptions& given, const char* option, double low, double high, double& into)
+{
+    if (!given.count(option)) return {};
+    const std::string& word = given.at(option);
+    const std::optional<double> v = ParseNumber(word);
+    if (!v || *v < low || *v > high)
+        return "option " + std::string(option) + " takes a number from " + ShortestText(low) + " to " +
+               ShortestText(high) + ", not " + QuotedInput(word);
+    into = *v;
+    return {};
+}
+
 // An interference figure's options, and the thickness of its section,
 // which the engine's options then do not read.
 std::string ReadFigure(GivenOptions& given, FigureJob& figure)
@@ -46,14 +60,8 @@ std::string ReadFigure(GivenOptions& given, FigureJob& figure)
         else if (view == "opticnormal" || view == "flash") s.view = FigureView::OpticNormal;
         else return "unknown view " + QuotedInput(value("--view")) + "; valid: optic-axis, acute-bisectrix, optic-normal";
     }
-    const auto number = [&](const char* option, double low, double high, double& into) -> std::string {
-        if (!given.count(option)) return {};
-        const std::optional<double> v = ParseNumber(value(option));
-        if (!v || *v < low || *v > high)
-            return "option " + std::string(option) + " takes a number from " + ShortestText(low) + " to " +
-                   ShortestText(high) + ", not " + QuotedInput(value(option));
-        into = *v;
-        return {};
+    const auto number = [&](const char* option, double low, double high, double& into) {
+        return NumberOption(given, option, low, high, into);
     };
     double size = s.size;
     for (const std::string& error : {number("--thickness", 0.1, 1000, s.thickness), number("--aperture", 0.05, 0.95, s.aperture),
@@ -120,10 +128,8 @@ std::string ReadPhotoSpotOptions(GivenOptions& given, Job& job)
     }
     if (given.count("--thickness")) {
         if (!job.known.empty()) return "give --thickness or --known grains that set it, not both";
-        const std::optional<double> t = ParseNumber(value("--thickness"));
-        if (!t || *t < 0.1 || *t > 1000)
-            return "option --thickness takes a number from 0.1 to 1000, not " + QuotedInput(value("--thickness"));
-        job.spot.thickness = *t;
+        if (const std::string error = NumberOption(given, "--thickness", 0.1, 1000, job.spot.thickness); !error.empty())
+            return error;
         given.erase("--thickness");
     }
     return {};
