@@ -8,7 +8,7 @@
 
 #include "bench/RatioReporter.h"
 #include "bench/WineBench.h"
-#include "platform/CWinApp.h"
+#include "platform/window/CWinApp.h"
 #include "ui/ChartApp.h"
 
 extern CChartApp theApp;

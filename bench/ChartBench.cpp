@@ -15,7 +15,7 @@
 #include "colour/ColorByte.h"
 #include "colour/ColorSelection.h"
 #include "export/TiffImage.h"
-#include "platform/CWinApp.h"
+#include "platform/window/CWinApp.h"
 #include "ui/AppState.h"
 
 namespace {

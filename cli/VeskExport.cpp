@@ -13,9 +13,9 @@
 #include "cli/DataFile.h"
 #include "cli/ExportUsage.h"
 #include "jobs/ChartExport.h"
-#include "platform/CFileException.h"
-#include "platform/CommandLine.h"
-#include "platform/ConsoleText.h"
+#include "platform/system/CFileException.h"
+#include "platform/system/CommandLine.h"
+#include "platform/system/ConsoleText.h"
 #include "res/Resources.h"
 #include "text/InputText.h"
 

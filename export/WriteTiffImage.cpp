@@ -1,7 +1,7 @@
 #include "export/WriteTiffImage.h"
 
 #include "export/TiffImage.h"
-#include "platform/CStdioFile.h"
+#include "platform/system/CStdioFile.h"
 
 void WriteTiffImage(const std::string& path)
 {

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "jobs/EngineChoice.h"
-#include "platform/CStdioFile.h"
-#include "platform/Folders.h"
+#include "platform/system/CStdioFile.h"
+#include "platform/system/Folders.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/PathKind.h"
+#include "platform/system/PathKind.h"
 
 enum class OutputKind {
     Strip,  // .tif (TIFF) or .png

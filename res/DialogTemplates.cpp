@@ -1,6 +1,6 @@
 #include "res/Resources.h"
 
-#include "platform/WindowStyles.h"
+#include "platform/system/WindowStyles.h"
 #include "res/resource.h"
 
 namespace {

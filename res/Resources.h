@@ -2,7 +2,7 @@
 // vesk's resources: what each program hands the layer at start, and what
 // the programs read of them directly.
 
-#include "platform/ProgramResources.h"
+#include "platform/system/ProgramResources.h"
 #include "res/Version.h"
 
 extern const std::span<const StringResource> StringTable;

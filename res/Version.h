@@ -1,6 +1,6 @@
 #pragma once
 // vesk's version resource, which the files it writes name.
 
-#include "platform/VersionInfo.h"
+#include "platform/system/VersionInfo.h"
 
 extern const VersionInfo Version;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/CDialog.h"
+#include "platform/window/CDialog.h"
 
 // The About box, opened from the main dialog's system menu.
 class CAboutDlg : public CDialog {

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/CWinApp.h"
+#include "platform/window/CWinApp.h"
 
 class CMichelLevyDlg;
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/CDialog.h"
+#include "platform/window/CDialog.h"
 #include "jobs/MichelLevyChoice.h"
 
 class CMichelLevyDlg;

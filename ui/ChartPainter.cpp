@@ -3,8 +3,8 @@
 #include "chart/ClassicGrid.h"
 #include "chart/OrderMarks.h"
 #include "colour/ColorByte.h"
-#include "platform/CDC.h"
-#include "platform/CWnd.h"
+#include "platform/window/CDC.h"
+#include "platform/window/CWnd.h"
 #include "ui/ChartPens.h"
 
 void PaintChart(CWnd* frame, const ColorTable& table)

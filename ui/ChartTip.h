@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/Types.h"
+#include "platform/system/Types.h"
 
 // The text for the pointer at point of the chart frame's client area, for
 // the chart of the last "OK"; empty off the chart's rows or before any "OK".

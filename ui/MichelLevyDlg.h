@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "jobs/MichelLevyView.h"
-#include "platform/CDialog.h"
+#include "platform/window/CDialog.h"
 
 // The Michel-Levy chart in a window of its own, modeless: the choices on
 // the left, the chart on the right. Pointing at the chart reads the

@@ -3,7 +3,7 @@
 // platform's message box; an earlier file of that name survives them.
 
 #include "export/WriteTiffImage.h"
-#include "platform/CFileDialog.h"
+#include "platform/window/CFileDialog.h"
 #include "ui/AppState.h"
 #include "ui/ChartDlg.h"
 

@@ -10,7 +10,7 @@
 
 #include "export/Canvas.h"
 #include "optics/ScreenColours.h"
-#include "platform/CDC.h"
+#include "platform/window/CDC.h"
 
 // Where the page lies in the window: pixels per point and the pixel of the
 // page's top-left corner.

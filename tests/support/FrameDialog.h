@@ -4,8 +4,8 @@
 
 #include <functional>
 
-#include "platform/CDialog.h"
-#include "platform/WindowStyles.h"
+#include "platform/window/CDialog.h"
+#include "platform/system/WindowStyles.h"
 #include "support/ModalDriver.h"
 
 // Runs body with the frame (cx x cy dialog units) while its dialog is open.

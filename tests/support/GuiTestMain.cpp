@@ -5,7 +5,7 @@
 
 #include <QApplication>
 
-#include "platform/CWinApp.h"
+#include "platform/window/CWinApp.h"
 
 int main(int argc, char** argv)
 {

@@ -5,7 +5,7 @@
 #include "chart/MichelLevyChart.h"
 #include "jobs/ChartExport.h"
 #include "optics/ScreenColours.h"
-#include "platform/CDC.h"
+#include "platform/window/CDC.h"
 #include "jobs/MichelLevyChoice.h"
 #include "ui/ScreenCanvas.h"
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/CStdioFile.h"
+#include "platform/system/CStdioFile.h"
 
 inline const unsigned SaveFlags = CFile::modeCreate | CFile::modeWrite | CFile::typeBinary;
 

@@ -8,8 +8,8 @@
 #include <QRadioButton>
 #include <QTextBrowser>
 
-#include "platform/qt/Backing.h"
-#include "platform/qt/CIcon.h"
+#include "platform/window/qt/Backing.h"
+#include "platform/window/qt/CIcon.h"
 #include "res/resource.h"
 #include "support/Pixels.h"
 #include "support/ProgramDriver.h"

@@ -26,7 +26,7 @@
 #include "support/MichelLevyPixel.h"
 #include "support/ThreadDialogs.h"
 #include "support/KeyTable.h"
-#include "platform/win32/Win32.h"
+#include "platform/system/win32/Win32.h"
 
 #include <shlobj.h>
 

@@ -1,8 +1,0 @@
-#pragma once
-// A font on Windows: GDI's own.
-
-#include "platform/win32/Win32.h"
-
-struct FontObject {
-    HFONT__* font;
-};

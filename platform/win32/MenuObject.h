@@ -1,8 +1,0 @@
-#pragma once
-// A menu on Windows: USER's own, which belongs to its window.
-
-#include "platform/win32/Win32.h"
-
-struct MenuObject {
-    HMENU menu;
-};

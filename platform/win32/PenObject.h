@@ -1,8 +1,0 @@
-#pragma once
-// A pen on Windows: GDI's own.
-
-#include "platform/win32/Win32.h"
-
-struct PenObject {
-    HPEN__* pen;
-};
