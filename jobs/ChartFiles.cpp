@@ -20,9 +20,9 @@
 #include "export/PngImage.h"
 #include "export/SvgCanvas.h"
 #include "export/TiffImage.h"
+#include "jobs/DocumentCreator.h"
 #include "jobs/EngineChoice.h"
 #include "optics/Transmission.h"
-#include "res/Version.h"
 #include "text/NameText.h"
 #include "text/NumberText.h"
 
@@ -86,7 +86,7 @@ std::string ChartFile(ChartFormat format, const EngineChoice& choice, const LabC
     PdfCanvas canvas(size.width, size.height, profile);
     const std::string title = draw(canvas);
     return canvas.Finish({title, DescribeEngineChoice(choice, lab.stripPlate, lab.bothPolars),
-                          "vesk-export " + std::string(Version.productVersionText)});
+                          DocumentCreator()});
 }
 
 }  // namespace
@@ -200,7 +200,7 @@ std::string EngineStripFile(const EngineChoice& choice)
 {
     const std::unique_ptr<TiffImage> image = StripImage(choice);
     return DescribedTiff(*image, "Interference colours: " + DescribeEngineChoice(choice), ProfileOf(choice.settings),
-                         "vesk " + std::string(Version.productVersionText));
+                         DocumentCreator());
 }
 
 std::string StripPngFile(const EngineChoice& choice)

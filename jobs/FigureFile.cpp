@@ -6,8 +6,8 @@
 #include "export/PngImage.h"
 #include "export/SvgCanvas.h"
 #include "jobs/ChartFiles.h"
+#include "jobs/DocumentCreator.h"
 #include "jobs/EngineChoice.h"
-#include "res/Version.h"
 #include "text/NumberText.h"
 
 namespace {
@@ -70,5 +70,5 @@ std::string FigureFile(const std::string& extension, const EngineChoice& choice,
     PdfCanvas canvas(Page.width, Page.height, profile);
     const std::string title = Drawn(canvas, figure, samples, choice);
     return canvas.Finish({title, DescribeFigure(figure) + "; " + DescribeEngineChoice(choice),
-                          "vesk-export " + std::string(Version.productVersionText)});
+                          DocumentCreator()});
 }

@@ -760,7 +760,7 @@ TEST_F(LabChartTest, TheExtensionSaysTheFormatAndAMissingOneIsAdded)
     const std::string info = Command("pdfinfo " + pdf).out;
     for (const char* field : {R"(Title:\s+Michel-Lévy interference colour chart\n)",
                               R"(Subject:\s+light D50, observer CIE 1931 2-degree, polars crossed)",
-                              R"(Creator:\s+vesk-export 2.0\n)"})
+                              R"(Creator:\s+vesk 2.0\n)"})
         EXPECT_TRUE(std::regex_search(info, std::regex(field))) << field << " in " << info;
     EXPECT_EQ(std::string::npos, info.find("CreationDate")) << info;
     EXPECT_EQ(0, Command("cmp " + pdf + " " + Written("--michel-levy --illuminant D50", "b.pdf")).status);
