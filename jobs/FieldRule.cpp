@@ -8,6 +8,7 @@
 
 const FieldRule ThicknessField{0.1, 1000, "The thickness", "micrometres", "\u00B5m"};
 const FieldRule KelvinField{BlackbodyLowest, BlackbodyHighest, "A blackbody's temperature", "kelvin", "K"};
+const FieldRule StageField{-360, 360, "The stage's angle", "degrees", "degrees"};
 
 std::optional<double> NumberWithin(const FieldRule& rule, const std::string& text)
 {

@@ -87,8 +87,39 @@ const DialogItem MichelLevyItems[] = {
     {IDC_ML_MINERALS,       Button, Child | BS_AUTOCHECKBOX | WS_TABSTOP | WS_GROUP, "mineral names", 7, 249, 110, 10},
     {IDC_ML_ANOMALOUS,      Button, Child | BS_AUTOCHECKBOX | WS_TABSTOP | WS_GROUP, "anomalous strip (example)", 7, 261, 118, 10},
     {IDC_ML_SAVE,           Button, Child | BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP, "Save...",        5, 277,  55,  14},
+    {IDC_ML_FIGURE,         Button, Child | BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP, "Interference figure...", 5, 295, 90, 14},
     {IDC_ML_CHART,          Static, Child | SS_BLACKFRAME | WS_TABSTOP | WS_GROUP, nullptr,        130,   4, 392, 342},
     {IDC_ML_READOUT,        Static, Label,                             nullptr,                    130, 349, 392,  20},
+};
+
+// The choices on the left in tab order, the figure to the right and the
+// read-out beneath it. The crystals' names come from their data at start.
+const DialogItem FigureItems[] = {
+    // id                     class   style                              text                         x    y    cx   cy
+    {-1,                      Static, Label,                             "Section thickness (\u00B5m):", 5,  7,  78,  10},
+    {IDC_FIG_THICKNESS,       Edit,   Field,                             "30",                        85,   5,  38,  13},
+    {-1,                      Static, Label,                             "Stage (degrees):",           5,  23,  78,  10},
+    {IDC_FIG_STAGE,           Edit,   Field,                             "0",                         85,  21,  38,  13},
+    {-1,                      Button, Box,                               "Crystal",                    5,  38, 120, 56},
+    {IDC_FIG_CRYSTAL,         Button, Radio,                             "quartz",                    11,  49, 105,  10},
+    {IDC_FIG_CRYSTAL + 1,     Button, Radio,                             "calcite",                   11,  60, 105,  10},
+    {IDC_FIG_CRYSTAL + 2,     Button, Radio,                             "muscovite",                 11,  71, 105,  10},
+    {IDC_FIG_CRYSTAL + 3,     Button, Radio,                             "olivine",                   11,  82, 105,  10},
+    {-1,                      Button, Box,                               "Centred",                    5,  98, 120, 45},
+    {IDC_FIG_OPTIC_AXIS,      Button, Radio,                             "an optic axis",             11, 109, 105,  10},
+    {IDC_FIG_BISECTRIX,       Button, Radio,                             "the acute bisectrix",       11, 120, 105,  10},
+    {IDC_FIG_OPTIC_NORMAL,    Button, Radio,                             "the optic normal (flash)",  11, 131, 105,  10},
+    {-1,                      Button, Box,                               "Accessory plate",            5, 147, 120, 45},
+    {IDC_FIG_NO_PLATE,        Button, Radio,                             "none",                      11, 158, 105,  10},
+    {IDC_FIG_RED_PLATE,       Button, Radio,                             "red plate, 551 nm",         11, 169, 105,  10},
+    {IDC_FIG_QUARTER_PLATE,   Button, Radio,                             "quarter-wave plate, 147 nm", 11, 180, 110, 10},
+    {-1,                      Button, Box,                               "Objective",                  5, 196, 120, 45},
+    {IDC_FIG_NA,              Button, Radio,                             "NA 0.65",                   11, 207, 105,  10},
+    {IDC_FIG_NA + 1,          Button, Radio,                             "NA 0.85",                   11, 218, 105,  10},
+    {IDC_FIG_NA + 2,          Button, Radio,                             "NA 0.95",                   11, 229, 105,  10},
+    {IDC_FIG_SAVE,            Button, Child | BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP, "Save...",        5, 247,  55,  14},
+    {IDC_FIG_FIGURE,          Static, Child | SS_BLACKFRAME | WS_TABSTOP | WS_GROUP, nullptr,        130,   4, 250, 250},
+    {IDC_FIG_READOUT,         Static, Label,                             nullptr,                    130, 257, 250,  40},
 };
 
 const DialogTemplate Templates[] = {
@@ -100,6 +131,9 @@ const DialogTemplate Templates[] = {
     {IDD_MICHEL_LEVY, "vesk - Michel-L\u00E9vy chart",
      WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_THICKFRAME | DS_SETFONT, 0,
      0, 0, 526, 372, "MS Sans Serif", 12, MichelLevyItems},
+    {IDD_FIGURE, "vesk - Interference figure",
+     WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_THICKFRAME | DS_SETFONT, 0,
+     0, 0, 384, 300, "MS Sans Serif", 12, FigureItems},
 };
 
 static_assert((WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | DS_MODALFRAME | DS_SETFONT) ==

@@ -7,6 +7,7 @@ namespace {
 const StringResource Strings[] = {
     {IDS_ABOUTBOX, "&About vesk..."},
     {IDS_MICHEL_LEVY, "Michel-L\u00E9vy chart...\tCtrl+M"},
+    {IDS_FIGURE, "Interference figure...\tCtrl+I"},
     // File errors; "%1" stands for the file's path.
     {61857, "An unknown error occurred while accessing %1."},
     {61858, "%1 was not found."},

@@ -7,11 +7,15 @@ inline constexpr int IDS_ABOUTBOX = 101;
 inline constexpr int IDD_CHART_DIALOG = 102;
 inline constexpr int IDD_MICHEL_LEVY = 103;
 inline constexpr int IDS_MICHEL_LEVY = 104;
+inline constexpr int IDD_FIGURE = 105;
+inline constexpr int IDS_FIGURE = 106;
 inline constexpr int IDR_MAINFRAME = 128;
 
-// System-menu commands of the About entry and the Michel-Levy chart
+// System-menu commands of the About entry, the Michel-Levy chart and the
+// interference figure
 inline constexpr unsigned IDM_ABOUTBOX = 0x0010;
 inline constexpr unsigned IDM_MICHEL_LEVY = 0x0020;
+inline constexpr unsigned IDM_FIGURE = 0x0030;
 
 // Controls of the main dialog
 inline constexpr int IDC_SRGB = 1000;
@@ -48,3 +52,19 @@ inline constexpr int IDC_ML_SAVE = 1122;
 inline constexpr int IDC_ML_CHART = 1123;
 inline constexpr int IDC_ML_READOUT = 1124;
 inline constexpr int IDC_ML_ANOMALOUS = 1125;
+inline constexpr int IDC_ML_FIGURE = 1126;
+
+// Controls of the interference figure's window
+inline constexpr int IDC_FIG_THICKNESS = 1200;
+inline constexpr int IDC_FIG_STAGE = 1201;
+inline constexpr int IDC_FIG_CRYSTAL = 1202;  // the four built-in crystals in order, to IDC_FIG_CRYSTAL + 3
+inline constexpr int IDC_FIG_OPTIC_AXIS = 1206;
+inline constexpr int IDC_FIG_BISECTRIX = 1207;
+inline constexpr int IDC_FIG_OPTIC_NORMAL = 1208;
+inline constexpr int IDC_FIG_NO_PLATE = 1209;
+inline constexpr int IDC_FIG_RED_PLATE = 1210;
+inline constexpr int IDC_FIG_QUARTER_PLATE = 1211;
+inline constexpr int IDC_FIG_NA = 1212;  // NA 0.65, 0.85 and 0.95, to IDC_FIG_NA + 2
+inline constexpr int IDC_FIG_SAVE = 1215;
+inline constexpr int IDC_FIG_FIGURE = 1216;
+inline constexpr int IDC_FIG_READOUT = 1217;

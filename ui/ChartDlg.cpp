@@ -16,6 +16,7 @@
 #include "ui/AboutDlg.h"
 #include "ui/AppState.h"
 #include "ui/ChartTip.h"
+#include "ui/FigureDlg.h"
 #include "ui/MichelLevyDlg.h"
 
 CChartDlg::CChartDlg(CWnd* parent)
@@ -64,6 +65,7 @@ BOOL CChartDlg::OnInitDialog()
         if (!about.empty()) {
             systemMenu->AppendMenu(MF_SEPARATOR);
             systemMenu->AppendMenu(MF_STRING, IDM_MICHEL_LEVY, LoadResourceString(IDS_MICHEL_LEVY).c_str());
+            systemMenu->AppendMenu(MF_STRING, IDM_FIGURE, LoadResourceString(IDS_FIGURE).c_str());
             systemMenu->AppendMenu(MF_STRING, IDM_ABOUTBOX, about.c_str());
         }
     }
@@ -88,6 +90,8 @@ void CChartDlg::OnSysCommand(UINT id, LPARAM)
         about.DoModal();
     } else if ((id & 0xFFF0) == IDM_MICHEL_LEVY) {
         OpenMichelLevy();
+    } else if ((id & 0xFFF0) == IDM_FIGURE) {
+        OpenFigure();
     } else {
         Default();
     }
@@ -116,10 +120,18 @@ void CChartDlg::OpenMichelLevy()
     m_michelLevy->Open(this, m_shown);
 }
 
+void CChartDlg::OpenFigure()
+{
+    if (!m_figure) m_figure = std::make_unique<CFigureDlg>();
+    m_figure->Open(this, ChoiceOf(m_shown));
+}
+
 BOOL CChartDlg::PreTranslateMessage(KeyMessage* message)
 {
-    if (message->message != WM_KEYDOWN || message->key != 'M' || !message->control) return FALSE;
-    OpenMichelLevy();
+    if (message->message != WM_KEYDOWN || !message->control) return FALSE;
+    if (message->key == 'M') OpenMichelLevy();
+    else if (message->key == 'I') OpenFigure();
+    else return FALSE;
     return TRUE;
 }
 

@@ -5,6 +5,7 @@
 #include "platform/window/CDialog.h"
 #include "jobs/MichelLevyChoice.h"
 
+class CFigureDlg;
 class CMichelLevyDlg;
 
 // The main dialog: colour space and illuminant on the left, the chart frame
@@ -14,7 +15,7 @@ public:
     explicit CChartDlg(CWnd* parent = nullptr);
     ~CChartDlg() override;
 
-    // Ctrl+M opens the Michel-Levy window.
+    // Ctrl+M opens the Michel-Levy window, Ctrl+I the interference figure's.
     BOOL PreTranslateMessage(KeyMessage* message) override;
 
 protected:
@@ -44,8 +45,10 @@ protected:
     void OnChartTip(ToolTipRequest* tip);
 
     void OpenMichelLevy();
+    void OpenFigure();
 
     HICON m_hIcon;
     std::unique_ptr<CMichelLevyDlg> m_michelLevy;
-    ClassicChart m_shown;  // the chart of the last "OK", which the Michel-Levy window starts with
+    std::unique_ptr<CFigureDlg> m_figure;
+    ClassicChart m_shown;  // the chart of the last "OK", which the other windows start with
 };

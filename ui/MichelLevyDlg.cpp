@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "chart/MichelLevyReading.h"
+#include "ui/FigureDlg.h"
 #include "ui/ScreenCanvas.h"
 #include "jobs/FieldRule.h"
 #include "jobs/OutputName.h"
@@ -50,6 +51,7 @@ CRect PageArea(const CWnd& frame)
 }  // namespace
 
 CMichelLevyDlg::CMichelLevyDlg(CWnd* parent) : CDialog(IDD_MICHEL_LEVY, parent) {}
+CMichelLevyDlg::~CMichelLevyDlg() = default;
 
 BOOL CMichelLevyDlg::CreateAlone()
 {
@@ -79,6 +81,7 @@ const MessageMap* CMichelLevyDlg::GetMessageMap() const
                          OnControlNotify(EN_KILLFOCUS, IDC_ML_THICKNESS, &CMichelLevyDlg::OnFieldDone),
                          OnControlNotify(EN_KILLFOCUS, IDC_ML_KELVIN, &CMichelLevyDlg::OnFieldDone),
                          OnBnClicked(IDC_ML_SAVE, &CMichelLevyDlg::OnSave),
+                         OnBnClicked(IDC_ML_FIGURE, &CMichelLevyDlg::OnFigure),
                      }};
         for (int id = IDC_ML_EEW; id <= IDC_ML_BLACKBODY; ++id)
             m.entries.push_back(OnBnClicked(static_cast<UINT>(id), &CMichelLevyDlg::OnChoice));
@@ -314,4 +317,10 @@ void CMichelLevyDlg::OnSave()
         throw std::runtime_error(QuotedInput(chosen) + " ends in no extension: name the file with .pdf or .svg.");
     ExportLabChart(ChartKind::MichelLevy, name.extension == "svg" ? ChartFormat::Svg : ChartFormat::Pdf,
                    EngineChoiceOf(m_view.Choice()), LabChartOf(m_view.Choice()), name.path);
+}
+
+void CMichelLevyDlg::OnFigure()
+{
+    if (!m_figure) m_figure = std::make_unique<CFigureDlg>();
+    m_figure->Open(this, m_view.Choice());
 }

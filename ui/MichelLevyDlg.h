@@ -1,10 +1,13 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <utility>
 
 #include "jobs/MichelLevyView.h"
 #include "platform/window/CDialog.h"
+
+class CFigureDlg;
 
 // The Michel-Levy chart in a window of its own, modeless: the choices on
 // the left, the chart on the right. Pointing at the chart reads the
@@ -15,6 +18,7 @@
 class CMichelLevyDlg : public CDialog {
 public:
     explicit CMichelLevyDlg(CWnd* parent = nullptr);
+    ~CMichelLevyDlg() override;
 
     // Makes the window, starting with the start's colours (the main
     // dialog's last "OK"), or brings it forward when it is open.
@@ -43,6 +47,8 @@ protected:
     void OnChoice();
     void OnFieldDone();
     void OnSave();
+    // The interference figure in the window's light.
+    void OnFigure();
 
 private:
 
@@ -63,4 +69,5 @@ private:
 
     MichelLevyChoice m_start;
     MichelLevyView m_view;
+    std::unique_ptr<CFigureDlg> m_figure;
 };

@@ -14,8 +14,10 @@
 //          RESULT_FILE, then Escape
 //        drive-vesk.exe michel-levy RESULT_FILE
 //          opens the Michel-Levy window with Ctrl+M, closes it with Escape,
-//          opens it again from the window menu (Shift+F10, Up, Up, Enter);
-//          writes "opened" or what failed to RESULT_FILE, then Escape
+//          opens it again from the window menu (Shift+F10, Up, Up, Up,
+//          Enter); opens the interference figure's window with Ctrl+I, its
+//          figure in view, and closes it with Escape; writes "opened" or
+//          what failed to RESULT_FILE, then Escape
 
 #include <windows.h>
 
@@ -29,7 +31,7 @@
 namespace {
 
 constexpr int IdcShow = 1014, IdcSave = 1015, IdcChart = 1017, SaveNameBox = 1148;
-constexpr int IdcMichelLevyChart = 1123, IdcMichelLevyReadout = 1124;
+constexpr int IdcMichelLevyChart = 1123, IdcMichelLevyReadout = 1124, IdcFigure = 1216;
 
 // Presses and releases keys as the keyboard does, into the active window.
 void Keys(std::initializer_list<WORD> down)
@@ -46,7 +48,15 @@ HWND MichelLevyWindow()
     return found && IsWindowVisible(found) ? found : nullptr;
 }
 
+HWND FigureWindow()
+{
+    const HWND found = FindWindowW(L"#32770", L"vesk - Interference figure");
+    return found && IsWindowVisible(found) ? found : nullptr;
+}
+
 }  // namespace
+
+bool InView(HWND dialog, HWND child);
 
 std::string OpensMichelLevy(HWND main)
 {
@@ -66,8 +76,20 @@ std::string OpensMichelLevy(HWND main)
         return "Shift+F10 opened no window menu";
     Keys({VK_UP});
     Keys({VK_UP});
+    Keys({VK_UP});
     Keys({VK_RETURN});
-    if (!WaitFor(MichelLevyWindow)) return "the window menu opened no Michel-Levy window";
+    const HWND second = WaitFor(MichelLevyWindow);
+    if (!second) return "the window menu opened no Michel-Levy window";
+    Keys({VK_ESCAPE});
+    WaitFor([second] { return !IsWindow(second); });
+    SetForegroundWindow(main);
+    Keys({VK_CONTROL, 'I'});
+    const HWND figure = WaitFor(FigureWindow);
+    if (!figure) return "Ctrl+I opened no interference figure's window";
+    if (!InView(figure, GetDlgItem(figure, IdcFigure))) return "the interference figure is not in view";
+    WaitFor([figure] { return GetForegroundWindow() == figure; });
+    Keys({VK_ESCAPE});
+    if (!WaitFor([figure] { return !IsWindow(figure); })) return "Escape did not close the figure's window";
     return "opened";
 }
 

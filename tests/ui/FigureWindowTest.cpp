@@ -1,0 +1,237 @@
+// The interference figure's window through its real widgets: the engine's
+// figure on screen, the stage's keys and fields, the read-out at the
+// pointer and with the red plate, saving, and opening it from the other
+// windows.
+
+#include <gtest/gtest.h>
+
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "chart/ChartData.h"
+#include "cie/BuiltInCieData.h"
+#include "optics/ScreenColours.h"
+#include "res/resource.h"
+#include "support/CommandRun.h"
+#include "support/Pixels.h"
+#include "support/ProgramDriver.h"
+#include "support/TempDir.h"
+#include "ui/FigureDlg.h"
+
+namespace {
+
+const QString Title = "vesk - Interference figure";
+
+class FigureWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ResetProgramState();
+        dlg_.Open(nullptr, ChoiceOf(ClassicChart{}));
+        window_ = dlg_.GetWidget();
+        ASSERT_NE(nullptr, window_);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window_));
+    }
+
+    QWidget* Item(int id) { return dlg_.GetDlgItem(id)->GetWidget(); }
+    QWidget* Frame() { return Item(IDC_FIG_FIGURE); }
+    QString Readout() { return static_cast<QLabel*>(Item(IDC_FIG_READOUT))->text(); }
+    QLineEdit* Field(int id) { return static_cast<QLineEdit*>(Item(id)); }
+    void ClickButton(const QString& caption) { Click(Button(window_, caption)); }
+
+    // The pixel of the frame where the figure's pixel (i, j) is shown.
+    QPoint Shown(int i, int j) { return {dlg_.Corner().x + i, dlg_.Corner().y + j}; }
+
+    // The figure shows the engine's pixels at its size, as a colour-managed
+    // viewer shows the chart's bytes on an sRGB screen.
+    void ExpectEngineFigure(const char* what)
+    {
+        FigureSettings f = dlg_.Figure().settings;
+        f.size = dlg_.Side();
+        const EngineSettings light = EngineChoiceOf(ChoiceOf(ClassicChart{})).settings;
+        const std::vector<std::uint8_t> pixels = FigurePixels(f, light, BuiltInCieData());
+        const ScreenColours colours(light);
+        const QImage image = Rendered(Frame());
+        const int n = f.size;
+        for (const auto& [i, j] : {std::pair{n / 2, n / 2}, {n / 3, n / 2}, {n / 2 + n / 5, n / 3}, {n / 4, 2 * n / 3}}) {
+            const std::uint8_t* p = &pixels[3 * (static_cast<std::size_t>(j) * n + i)];
+            const auto expected = colours(p[0], p[1], p[2]);
+            const QPoint at = Shown(i, j);
+            EXPECT_EQ((Rgb{expected[0], expected[1], expected[2]}), PixelOf(image, at.x(), at.y()))
+                << what << " at " << i << ", " << j;
+        }
+        // Beyond the aperture, black.
+        const QPoint corner = Shown(1, 1);
+        EXPECT_EQ(Black, PixelOf(image, corner.x(), corner.y())) << what;
+    }
+
+    CFigureDlg dlg_;
+    QWidget* window_ = nullptr;
+};
+
+TEST_F(FigureWindowTest, ShowsTheEngineFigureOfEachChoice)
+{
+    EXPECT_EQ(Title, window_->windowTitle());
+    // The crystals as their data names them.
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(QString::fromStdString(BuiltInCrystals()[static_cast<std::size_t>(i)].name),
+                  Button(window_, QString::fromStdString(BuiltInCrystals()[static_cast<std::size_t>(i)].name))->text());
+    ASSERT_GE(dlg_.Side(), 64);
+    EXPECT_EQ("quartz", dlg_.Figure().crystal);
+    ExpectEngineFigure("quartz, optic axis");
+
+    ClickButton("muscovite");
+    ClickButton("the acute bisectrix");
+    ClickButton("red plate, 551 nm");
+    ClickButton("NA 0.95");
+    const FigureSettings& f = dlg_.Figure().settings;
+    EXPECT_EQ("muscovite", dlg_.Figure().crystal);
+    EXPECT_EQ(FigureView::AcuteBisectrix, f.view);
+    EXPECT_EQ(551, f.accessory);
+    EXPECT_EQ(0.95, f.aperture);
+    ExpectEngineFigure("muscovite, acute bisectrix, red plate");
+
+    // A smaller window shows a smaller figure, drawn whole.
+    const int side = dlg_.Side();
+    window_->resize(window_->width() - 200, window_->height() - 200);
+    QApplication::processEvents();
+    EXPECT_LT(dlg_.Side(), side);
+    ExpectEngineFigure("after a resize");
+}
+
+TEST_F(FigureWindowTest, KeysTurnTheStageAndTheFieldsTakeWhatIsTyped)
+{
+    const int n = dlg_.Side();
+    QTest::mouseClick(Frame(), Qt::LeftButton, {}, Shown(n / 2, n / 2));
+    ASSERT_TRUE(Frame()->hasFocus()) << "a click gives the figure the keys";
+    for (const auto& [key, stage] : {std::pair{Qt::Key_Left, "1"}, {Qt::Key_Up, "11"}, {Qt::Key_Right, "10"},
+                                     {Qt::Key_Down, "0"}, {Qt::Key_Right, "359"}}) {
+        QTest::keyClick(Frame(), key);
+        EXPECT_EQ(stage, Field(IDC_FIG_STAGE)->text()) << "after key " << key;
+        EXPECT_EQ(std::stod(stage), dlg_.Figure().settings.stageDegrees);
+    }
+    ClickButton("olivine");
+    ClickButton("the acute bisectrix");
+    ExpectEngineFigure("olivine at 359 degrees");
+
+    // A decimal comma is a point; what is not a number within the limits is
+    // refused beside what stays.
+    for (const auto& [id, typed, kept] : {std::tuple{IDC_FIG_THICKNESS, "28,5", "28.5"}, {IDC_FIG_STAGE, "45", "45"},
+                                          {IDC_FIG_STAGE, "-90", "270"}}) {
+        Field(id)->setText(typed);
+        QTest::keyClick(Field(id), Qt::Key_Return);
+        EXPECT_EQ(kept, Field(id)->text()) << typed;
+    }
+    EXPECT_EQ(28.5, dlg_.Figure().settings.thickness);
+    EXPECT_EQ(270, dlg_.Figure().settings.stageDegrees);
+    ExpectEngineFigure("28.5 um at 270 degrees");
+    Field(IDC_FIG_THICKNESS)->setText("abc");
+    QTest::keyClick(Field(IDC_FIG_THICKNESS), Qt::Key_Return);
+    EXPECT_NE(-1, Readout().indexOf("\"abc\" is not; 28.5 \u00B5m stays")) << Readout().toStdString();
+    EXPECT_EQ("28.5", Field(IDC_FIG_THICKNESS)->text());
+}
+
+TEST_F(FigureWindowTest, ReadsThePointAndWhatTheRedPlateShows)
+{
+    EXPECT_NE(-1, Readout().indexOf("Put the red plate in")) << Readout().toStdString();
+    const int n = dlg_.Side();
+    QTest::mouseMove(Frame(), Shown(n / 2, n / 2));
+    EXPECT_TRUE(Readout().startsWith("0.")) << Readout().toStdString();
+    EXPECT_NE(-1, Readout().indexOf("from the axis, retardation 0 nm")) << Readout().toStdString();
+    QTest::mouseMove(Frame(), Shown(n - 2, n / 2));
+    EXPECT_NE(-1, Readout().indexOf("retardation")) << Readout().toStdString();
+    const QString edge = Readout();
+    EXPECT_FALSE(edge.startsWith("0.")) << "a direction at the aperture's edge lies far from the axis";
+
+    ClickButton("red plate, 551 nm");
+    EXPECT_NE(-1, Readout().indexOf("optically positive")) << "quartz: " << Readout().toStdString();
+    ClickButton("calcite");
+    EXPECT_NE(-1, Readout().indexOf("optically negative")) << "calcite: " << Readout().toStdString();
+}
+
+// Presses "Save..." and gives the file dialog path; then answers what
+// comes next, if anything.
+void SaveAs(QWidget* window, const std::string& path, std::function<void(QWidget*)> next = {})
+{
+    WhenModalAppears([=](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        ASSERT_NE(nullptr, dialog);
+        EXPECT_EQ(window, dialog->parentWidget()) << "modal over the window";
+        auto* box = dialog->findChild<QLineEdit*>("fileNameEdit");
+        box->setText(QString::fromStdString(path));
+        if (next) WhenModalAppears(next);
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    Click(Button(window, "Save..."));
+}
+
+TEST_F(FigureWindowTest, SavingWritesWhatVeskExportWritesAndARefusedNameComesBack)
+{
+    TempDir dir;
+    const std::string exporter = VESK_EXPORT;
+    const std::string window = (dir.path() / "window").string(), cli = (dir.path() / "cli").string();
+    SaveAs(window_, window);  // no extension: a PNG
+    ASSERT_EQ(0, Command(exporter + " --interference-figure -o " + cli + ".png").status);
+    EXPECT_EQ(ReadFileBytes(cli + ".png"), ReadFileBytes(window + ".png"));
+
+    for (const char* b : {"muscovite", "the acute bisectrix", "red plate, 551 nm", "NA 0.65"}) ClickButton(b);
+    Field(IDC_FIG_STAGE)->setText("30");
+    QTest::keyClick(Field(IDC_FIG_STAGE), Qt::Key_Return);
+    for (const char* extension : {".pdf", ".svg"}) {
+        SaveAs(window_, window + extension);
+        ASSERT_EQ(0, Command(exporter + " --interference-figure --crystal muscovite --view acute-bisectrix "
+                                        "--plate red --aperture 0.65 --stage 30 -o " + cli + extension)
+                         .status);
+        EXPECT_EQ(ReadFileBytes(cli + extension), ReadFileBytes(window + extension)) << extension;
+    }
+
+    // A format the figure is not written in is said whole, and the dialog
+    // comes back with the name, to mend or to cancel.
+    QString message, offered;
+    SaveAs(window_, window + ".tif", [&](QWidget* box) {
+        message = AcceptMessageBox(box);
+        WhenModalAppears([&](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            ASSERT_NE(nullptr, dialog) << "the save dialog comes back";
+            offered = dialog->findChild<QLineEdit*>("fileNameEdit")->text();
+            dialog->reject();
+        });
+    });
+    EXPECT_NE(-1, message.indexOf(".png, .pdf, .svg, not .tif")) << message.toStdString();
+    EXPECT_TRUE(offered.endsWith("window.tif")) << offered.toStdString();
+    EXPECT_FALSE(std::filesystem::exists(window + ".tif"));
+}
+
+TEST(FigureWindowOpening, OpensFromTheMainDialogAndTheMichelLevyWindow)
+{
+    ResetProgramState();
+    const auto windowOpen = [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w->windowTitle() == Title) return w;
+        return static_cast<QWidget*>(nullptr);
+    };
+    RunProgram(theApp, [&](QDialog* main) {
+        QTest::keyClick(main, Qt::Key_I, Qt::ControlModifier);
+        QWidget* window = windowOpen();
+        ASSERT_NE(nullptr, window) << "Ctrl+I opens the window";
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+        QTest::keyClick(window, Qt::Key_Escape);
+        QApplication::processEvents();
+        EXPECT_EQ(nullptr, windowOpen()) << "Escape closes it";
+
+        QTest::keyClick(main, Qt::Key_M, Qt::ControlModifier);
+        QWidget* michelLevy = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w->windowTitle().startsWith("vesk - Michel")) michelLevy = w;
+        ASSERT_NE(nullptr, michelLevy);
+        Click(Button(michelLevy, "Interference figure..."));
+        window = windowOpen();
+        ASSERT_NE(nullptr, window) << "the Michel-Levy window's button opens it";
+        window->close();
+        michelLevy->close();
+        QApplication::processEvents();
+    });
+}
+
+}  // namespace
