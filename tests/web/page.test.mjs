@@ -6,7 +6,7 @@ import { after, before, test } from "node:test";
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import { copyFileSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
-import { crc32, deflateSync } from "node:zlib";
+import { deflateSync } from "node:zlib";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 import { fileURLToPath, pathToFileURL } from "node:url";
@@ -480,6 +480,17 @@ test("an interference figure reads the red plate, turns with the stage and downl
     await page.press("#tilt", "Enter");
     await page.locator("#figure-panel summary").click();
 });
+
+// PNG's CRC-32 (ISO 3309), by bits: node:zlib has one only from Node 20.15,
+// and Debian 12 ships Node 18.
+function crc32(bytes) {
+    let crc = 0xffffffff;
+    for (const byte of bytes) {
+        crc ^= byte;
+        for (let k = 0; k < 8; ++k) crc = crc & 1 ? (crc >>> 1) ^ 0xedb88320 : crc >>> 1;
+    }
+    return (crc ^ 0xffffffff) >>> 0;
+}
 
 // A PNG of a white band above a band of one colour, as a photo of a grain
 // beside the lamp's light.
