@@ -66,7 +66,7 @@ set(CPACK_NSIS_IGNORE_LICENSE_PAGE ON)
 # otherwise (cmake/nsis holds the options page), so that vesk-export runs by
 # its name; the uninstaller takes it off again.
 set(CPACK_NSIS_MODIFY_PATH ON)
-set(CPACK_NSIS_INSTALL_ROOT "$LOCALAPPDATA\\Programs")
+set(CPACK_NSIS_INSTALL_ROOT "$LOCALAPPDATA\\\\Programs")
 set(CPACK_NSIS_DISPLAY_NAME "vesk ${PROJECT_VERSION}")
 # The installer's title, its Start-menu folder and its registry keys say
 # "vesk", so that a newer version finds and replaces this one.
