@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <stdexcept>
 
 #include "chart/ChartData.h"
 #include "cie/BuiltInCieData.h"
@@ -13,13 +12,10 @@
 #include "jobs/OutputName.h"
 #include "optics/ScreenColours.h"
 #include "optics/Transmission.h"
-#include "platform/system/PathKind.h"
 #include "platform/window/CDC.h"
-#include "platform/window/CFileDialog.h"
 #include "platform/window/CWinApp.h"
-#include "platform/window/FailureReport.h"
 #include "res/resource.h"
-#include "text/InputText.h"
+#include "ui/SaveName.h"
 #include "text/NumberText.h"
 
 namespace {
@@ -190,6 +186,13 @@ void CFigureDlg::TurnStage(double degrees)
     Recompute();
 }
 
+MichelLevyChoice CFigureDlg::Light() const
+{
+    MichelLevyChoice light = m_choice;
+    light.plate = 0;
+    return light;
+}
+
 void CFigureDlg::Recompute()
 {
     CWnd* frame = GetDlgItem(IDC_FIG_FIGURE);
@@ -200,9 +203,7 @@ void CFigureDlg::Recompute()
     m_corner = {(area.Width() - m_side) / 2, (area.Height() - m_side) / 2};
     FigureSettings shown = m_figure.settings;
     shown.size = m_side;
-    MichelLevyChoice light = m_choice;
-    light.plate = 0;
-    const EngineSettings settings = EngineChoiceOf(light).settings;
+    const EngineSettings settings = EngineChoiceOf(Light()).settings;
     const std::vector<std::uint8_t> pixels = FigurePixels(shown, settings, BuiltInCieData());
     m_reading = RedPlateReading(shown, pixels);
     const ScreenColours colours(settings);
@@ -264,9 +265,7 @@ void CFigureDlg::OnMouseMove(UINT, CPoint point)
 {
     const std::optional<std::pair<double, double>> at = FigureAt(point);
     if (!at) return ShowReadout(m_reading);
-    MichelLevyChoice light = m_choice;
-    light.plate = 0;
-    ShowReadout(FigurePointText(m_figure.settings, EngineChoiceOf(light).settings, at->first, at->second));
+    ShowReadout(FigurePointText(m_figure.settings, EngineChoiceOf(Light()).settings, at->first, at->second));
 }
 
 // A click on the figure gives it the keys that turn the stage.
@@ -290,30 +289,13 @@ BOOL CFigureDlg::PreTranslateMessage(KeyMessage* message)
     }
 }
 
-// A name that cannot be written is said in a message, and the dialog comes
-// back with it.
 void CFigureDlg::OnSave()
 {
-    std::string suggested = m_figure.crystal + "-figure.png";
-    for (;;) {
-        CFileDialog dialog(FALSE, "png", suggested.c_str(), OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
-                           "PNG (*.png)|*.png|PDF (*.pdf)|*.pdf|SVG (*.svg)|*.svg||", this);
-        if (dialog.DoModal() != IDOK) return;
-        const std::string chosen = dialog.GetPathName();
-        const OutputName name = CheckOutputName(chosen, OutputKind::Figure, KindOfPath(chosen));
-        std::string refused = name.error;
-        // The dialog asked about replacing the name it was given, not another one.
-        if (refused.empty() && name.path != chosen)
-            refused = QuotedInput(chosen) + " ends in no extension: name the file with .png, .pdf or .svg.";
-        if (refused.empty()) {
-            MichelLevyChoice light = m_choice;
-            light.plate = 0;
-            Job job = JobOf(light, name.extension);
-            job.figure = m_figure;
-            WriteOutputFile(name.path, JobFile(job));
-            return;
-        }
-        ReportFailure(this, refused);
-        suggested = chosen;
-    }
+    const std::optional<OutputName> name =
+        AskSaveName(this, OutputKind::Figure, m_figure.crystal + "-figure.png", "png",
+                    "PNG (*.png)|*.png|PDF (*.pdf)|*.pdf|SVG (*.svg)|*.svg||", ".png, .pdf or .svg");
+    if (!name) return;
+    Job job = JobOf(Light(), name->extension);
+    job.figure = m_figure;
+    WriteOutputFile(name->path, JobFile(job));
 }

@@ -55,6 +55,9 @@ private:
     std::optional<Margins> m_margins;
     void LayOut(int cx, int cy);
 
+    // The lamp, eye and polars the figure is seen in: those of the window it
+    // was opened from, without its strips' plate.
+    MichelLevyChoice Light() const;
     // Works out the figure at the frame's size, then shows it.
     void Recompute();
     void DrawFigure();

@@ -2,22 +2,19 @@
 
 #include <algorithm>
 #include <cmath>
-#include <stdexcept>
 #include <tuple>
 
 #include "chart/MichelLevyReading.h"
 #include "ui/FigureDlg.h"
+#include "ui/SaveName.h"
 #include "ui/ScreenCanvas.h"
 #include "jobs/FieldRule.h"
-#include "jobs/OutputName.h"
 #include "jobs/SuggestedName.h"
 #include "export/PdfText.h"
 #include "optics/Transmission.h"
 #include "platform/window/CDC.h"
-#include "platform/window/CFileDialog.h"
 #include "platform/window/CPen.h"
 #include "platform/window/CWinApp.h"
-#include "platform/system/PathKind.h"
 #include "res/resource.h"
 #include "text/InputText.h"
 #include "text/NumberText.h"
@@ -305,18 +302,12 @@ BOOL CMichelLevyDlg::PreTranslateMessage(KeyMessage* message)
 void CMichelLevyDlg::OnSave()
 {
     const MichelLevyChoice& choice = m_view.Choice();
-    const std::string suggested = SuggestedName("michel-levy", EngineChoiceOf(choice), LabChartOf(choice), "pdf");
-    CFileDialog dialog(FALSE, "pdf", suggested.c_str(), OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
-                       "PDF (*.pdf)|*.pdf|SVG (*.svg)|*.svg||", this);
-    if (dialog.DoModal() != IDOK) return;
-    const std::string chosen = dialog.GetPathName();
-    const OutputName name = CheckOutputName(chosen, OutputKind::Chart, KindOfPath(chosen));
-    if (!name.error.empty()) throw std::runtime_error(name.error);
-    // The dialog asked about replacing the name it was given, not another one.
-    if (name.path != chosen)
-        throw std::runtime_error(QuotedInput(chosen) + " ends in no extension: name the file with .pdf or .svg.");
-    ExportLabChart(ChartKind::MichelLevy, name.extension == "svg" ? ChartFormat::Svg : ChartFormat::Pdf,
-                   EngineChoiceOf(m_view.Choice()), LabChartOf(m_view.Choice()), name.path);
+    const std::optional<OutputName> name =
+        AskSaveName(this, OutputKind::Chart, SuggestedName("michel-levy", EngineChoiceOf(choice), LabChartOf(choice), "pdf"),
+                    "pdf", "PDF (*.pdf)|*.pdf|SVG (*.svg)|*.svg||", ".pdf or .svg");
+    if (!name) return;
+    ExportLabChart(ChartKind::MichelLevy, name->extension == "svg" ? ChartFormat::Svg : ChartFormat::Pdf,
+                   EngineChoiceOf(choice), LabChartOf(choice), name->path);
 }
 
 void CMichelLevyDlg::OnFigure()

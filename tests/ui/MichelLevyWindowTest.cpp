@@ -435,15 +435,26 @@ TEST_F(MichelLevyWindowTest, SavingWritesWhatVeskExportWritesForTheSameChoice)
                      .status);
     EXPECT_EQ(ReadFileBytes(cli + ".svg"), ReadFileBytes(window + ".svg"));
 
-    // A format the window does not write is a message, and nothing is written.
-    QString message;
-    SaveAs(window_, window + ".png", [&](QWidget* box) { message = AcceptMessageBox(box); });
+    // A format the window does not write is a message, nothing is written,
+    // and the save dialog comes back with the name, to mend or to cancel.
+    QString message, offered;
+    const auto refused = [&](QWidget* box) {
+        message = AcceptMessageBox(box);
+        WhenModalAppears([&](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            ASSERT_NE(nullptr, dialog) << "the save dialog comes back";
+            offered = dialog->findChild<QLineEdit*>("fileNameEdit")->text();
+            dialog->reject();
+        });
+    };
+    SaveAs(window_, window + ".png", refused);
     EXPECT_NE(-1, message.indexOf("png")) << message.toStdString();
+    EXPECT_TRUE(offered.endsWith("window.png")) << offered.toStdString();
     EXPECT_FALSE(std::filesystem::exists(window + ".png"));
     // A name ending in a dot would become another file than the one the
     // dialog asked about replacing: a message, and the PDF stays as it was.
     const std::vector<unsigned char> before = ReadFileBytes(window + ".pdf");
-    SaveAs(window_, window + ".", [&](QWidget* box) { message = AcceptMessageBox(box); });
+    SaveAs(window_, window + ".", refused);
     EXPECT_NE(-1, message.indexOf("no extension")) << message.toStdString();
     EXPECT_EQ(before, ReadFileBytes(window + ".pdf"));
 }
