@@ -16,9 +16,13 @@
 #include <string>
 #include <vector>
 
+#include "chart/ChartData.h"
+#include "cie/BuiltInCieData.h"
 #include "colour/ColorByte.h"
 #include "colour/ColorSelection.h"
 #include "export/TiffImage.h"
+#include "jobs/MichelLevyChoice.h"
+#include "optics/InterferenceFigure.h"
 #include "res/resource.h"
 #include "ui/AppState.h"
 #include "ui/ChartApp.h"
@@ -957,10 +961,69 @@ TEST(ProgramTest, TheMichelLevyWindowOpensFromCtrlMAndTheMenuDrawsReadsAndPins)
     EXPECT_TRUE(keptByFirstEscape);
     EXPECT_EQ(0u, readoutAfterEscape.find("Point at the chart")) << readoutAfterEscape;
     EXPECT_TRUE(closedByEscape);
-    ASSERT_GE(menu.size(), 2u);
-    EXPECT_EQ("Michel-L\xE9vy chart...\tCtrl+M", menu[menu.size() - 2]);
+    ASSERT_GE(menu.size(), 3u);
+    EXPECT_EQ("Michel-L\xE9vy chart...\tCtrl+M", menu[menu.size() - 3]);
+    EXPECT_EQ("Interference figure...\tCtrl+I", menu[menu.size() - 2]);
     EXPECT_EQ("&About vesk...", menu.back());
     EXPECT_EQ(nullptr, MichelLevyWindow()) << "the window goes with the main dialog";
+}
+
+HWND FigureWindow()
+{
+    const HWND found = FindWindowW(L"#32770", L"vesk - Interference figure");
+    return found && IsWindowVisible(found) ? found : nullptr;
+}
+
+// GDI shows the engine's figure of quartz, as the window opens, centred in
+// its frame at the frame's size up to 400 pixels; the arrow keys turn the stage.
+TEST(ProgramTest, TheFigureWindowDrawsTheEngineFigureAndItsKeysTurnTheStage)
+{
+    int checked = 0, wrong = -1;
+    std::string stage, readout;
+    const bool ran = RunProgram({
+        [] { return MainWindow() && IsWindowVisible(MainWindow()); },
+        [] {
+            PostMessageW(MainWindow(), WM_SYSCOMMAND, IDM_FIGURE, 0);
+            return true;
+        },
+        [&] {
+            const HWND window = FigureWindow();
+            if (!window) return false;
+            const HWND frame = GetDlgItem(window, IDC_FIG_FIGURE);
+            RECT area{};
+            GetClientRect(frame, &area);
+            FigureSettings f{BuiltInCrystals().front().crystal};
+            f.size = std::clamp(static_cast<int>(std::min(area.right, area.bottom)) - 2, 64, 400);
+            const int left = (area.right - f.size) / 2, top = (area.bottom - f.size) / 2;
+            const std::vector<std::uint8_t> pixels =
+                FigurePixels(f, EngineChoiceOf(ChoiceOf(ClassicChart{})).settings, BuiltInCieData());
+            const HDC dc = GetDC(frame);
+            wrong = 0;
+            for (int j = f.size / 8; j < f.size; j += f.size / 4)
+                for (int i = f.size / 8; i < f.size; i += f.size / 4) {
+                    const std::uint8_t* p = &pixels[3 * (static_cast<std::size_t>(j) * f.size + i)];
+                    wrong += GetPixel(dc, left + i, top + j) != RGB(p[0], p[1], p[2]);
+                    ++checked;
+                }
+            ReleaseDC(frame, dc);
+            readout = Text(window, IDC_FIG_READOUT);
+            SetFocus(frame);
+            PressKey(frame, VK_LEFT);
+            return true;
+        },
+        [&] {
+            stage = Text(FigureWindow(), IDC_FIG_STAGE);
+            if (stage == "0") return false;
+            SendMessageW(MainWindow(), WM_COMMAND, IDCANCEL, 0);
+            return true;
+        },
+    });
+    ASSERT_TRUE(ran) << "stopped at step " << g_step << ": " << g_seen;
+    EXPECT_EQ(16, checked);
+    EXPECT_EQ(0, wrong) << "of " << checked << " pixels";
+    EXPECT_EQ(0u, readout.find("Put the red plate in")) << readout;
+    EXPECT_EQ("1", stage);
+    EXPECT_EQ(nullptr, FigureWindow()) << "the window goes with the main dialog";
 }
 
 }  // namespace
