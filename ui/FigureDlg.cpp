@@ -205,7 +205,7 @@ void CFigureDlg::Recompute()
     shown.size = m_side;
     const EngineSettings settings = EngineChoiceOf(Light()).settings;
     const std::vector<std::uint8_t> pixels = FigurePixels(shown, settings, BuiltInCieData());
-    m_reading = RedPlateReading(shown, pixels);
+    m_reading = RedPlateReading(shown, settings, pixels);
     const ScreenColours colours(settings);
     m_shown.resize(pixels.size());
     for (std::size_t p = 0; p + 2 < pixels.size(); p += 3) {

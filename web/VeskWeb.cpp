@@ -294,7 +294,7 @@ const char* vesk_figure(WebPage* p, int crystal, int view, double thickness, dou
         const ScreenColours colours(p->view.Light());
         p->pixels.clear();
         AppendScreenRgba(colours, rgb.data(), rgb.size() / 3, p->pixels);
-        return Answer(p, RedPlateReading(f, rgb), false);
+        return Answer(p, RedPlateReading(f, p->view.Light(), rgb), false);
     } catch (const std::exception& e) {
         return Answer(p, e.what(), true);
     }
