@@ -40,5 +40,4 @@ inline constexpr DWORD SS_NOPREFIX = 0x80;
 inline constexpr DWORD SS_NOTIFY = 0x100;
 
 // Edit fields
-inline constexpr DWORD ES_LEFT = 0x0;
 inline constexpr DWORD ES_AUTOHSCROLL = 0x80;

@@ -19,7 +19,6 @@ public:
 
     // MF_STRING with a command id and text, or MF_SEPARATOR.
     BOOL AppendMenu(UINT flags, UINT id = 0, const char* text = nullptr);
-    int GetMenuItemCount() const;
 
     // For the layer: the menu itself.
     MenuObject& Object() const { return *m_menu; }

@@ -32,7 +32,6 @@ public:
     CWnd& operator=(const CWnd&) = delete;
 
     CWnd* GetDlgItem(int id) const;
-    int GetDlgCtrlID() const { return m_id; }
     void GetClientRect(CRect* rect) const;
     // The window's outer edges, title bar and border included, on the screen.
     void GetWindowRect(CRect* rect) const;

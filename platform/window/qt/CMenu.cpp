@@ -27,7 +27,6 @@ BOOL CMenu::AppendMenu(UINT flags, UINT id, const char* text)
     return TRUE;
 }
 
-int CMenu::GetMenuItemCount() const { return static_cast<int>(m_menu->menu.actions().size()); }
 
 std::unique_ptr<CMenu> MakeSystemMenu()
 {

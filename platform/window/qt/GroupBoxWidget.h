@@ -8,7 +8,6 @@
 class GroupBoxWidget : public QWidget {
 public:
     GroupBoxWidget(const QString& title, QWidget* parent);
-    QString Title() const { return m_title; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -15,4 +15,3 @@ BOOL CMenu::AppendMenu(UINT flags, UINT id, const char* text)
                        (flags & MF_SEPARATOR) ? nullptr : Widen(text ? text : "").c_str());
 }
 
-int CMenu::GetMenuItemCount() const { return ::GetMenuItemCount(m_menu->menu); }
