@@ -18,12 +18,6 @@ struct ByteBlock {
         if (pos != offset) throw "field out of place";
         return *this;
     }
-    // Zero bytes up to offset, then at(offset).
-    constexpr ByteBlock& padTo(std::size_t offset)
-    {
-        if (pos > offset) throw "field out of place";
-        return zeros(offset - pos);
-    }
     constexpr ByteBlock& u8(std::uint32_t v)
     {
         if (pos >= N || v > 0xFF) throw "byte out of range";

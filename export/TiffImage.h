@@ -11,7 +11,6 @@
 
 inline constexpr std::size_t TiffImageSize = 1'981'280;
 inline constexpr std::size_t ProfileSlotOffset = 512;
-inline constexpr std::size_t ProfileSlotSize = 768;
 inline constexpr std::size_t PixelAreaOffset = 1280;
 inline constexpr int TiffImageWidth = 600;
 inline constexpr int TiffImageHeight = 1100;
