@@ -3,12 +3,6 @@
 #include "chart/ChartImage.h"
 #include "colour/ColorSelection.h"
 
-void RecordChoice(ColorSpace space, Illuminant illuminant)
-{
-    g_colorSpace = space;
-    g_illuminant = illuminant;
-}
-
 const ColorTable& RunOk(const std::function<void(const ColorTable&)>& show)
 {
     SelectColorTable();

@@ -25,7 +25,8 @@ TEST(ClassicChartFileTest, IsAFreshOksImageAndLeavesTheProgramsStateAlone)
             // The program's own image after an sRGB "OK": its profile slot
             // holds the longer sRGB profile's tail.
             ComposeAsAfterOk(Srgb, D95);
-            RecordChoice(space == CieRgb ? Srgb : CieRgb, D50);
+            g_colorSpace = space == CieRgb ? Srgb : CieRgb;
+            g_illuminant = D50;
             const std::string before = Image();
             EXPECT_EQ(fresh, ClassicChartFile(space, code));
             EXPECT_EQ(before, Image()) << "the program's image is untouched";
