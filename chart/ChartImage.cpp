@@ -82,16 +82,20 @@ void DrawGrid(TiffImage& image)
 
 }  // namespace
 
-void ComposeChartImage(const ColorTable& table) { ComposeChart(g_tiffImage, table, g_colorSpace); }
-
-void ComposeChart(TiffImage& image, const ColorTable& table, ColorSpace space)
+void ComposeChartImage(const ColorTable& table)
 {
-    DrawRows(image, table);
-    DrawGrid(image);
-    StoreColorProfile(image, space);
+    DrawRows(g_tiffImage, table);
+    DrawImageGrid();
+    StoreColorProfile(g_colorSpace);
 }
 
 void DrawImageGrid() { DrawGrid(g_tiffImage); }
+
+void ComposeChart(TiffImage& image, const ColorTable& table, ColorSpace space)
+{
+    DrawChartPixels(image, table);
+    StoreColorProfile(image, space);
+}
 
 void DrawChartPixels(TiffImage& image, const ColorTable& table)
 {
