@@ -74,13 +74,13 @@ void ForEachRow(std::string_view csv, std::initializer_list<std::string_view> he
                 std::string expected;
                 for (std::string_view h : headers)
                     expected.append(expected.empty() ? "\"" : " or \"").append(h).append("\"");
-                throw DataError(number, "line " + std::to_string(number) + ": expected the header " + expected +
+                throw DataError("line " + std::to_string(number) + ": expected the header " + expected +
                                             ", got " + QuotedInput(line));
             }
             continue;
         }
         if (fields.size() != static_cast<std::size_t>(std::count(header.begin(), header.end(), ',') + 1))
-            throw DataError(number, "line " + std::to_string(number) + ": expected \"" + std::string(header) +
+            throw DataError("line " + std::to_string(number) + ": expected \"" + std::string(header) +
                                         "\", got " + QuotedInput(line));
         row(fields, number);
     }
@@ -94,13 +94,13 @@ std::vector<Mineral> ParseMinerals(std::string_view csv)
     ForEachRow(csv, {"name,min,max,source", "name,min,max,source,common"}, [&](const std::vector<std::string>& f, int line) {
         Mineral m{f[0], 0, 0, f.size() > 4 && LowerAscii(f[4]) == "yes", line};
         if (f.size() > 4 && !m.common && !f[4].empty())
-            throw DataError(line, "line " + std::to_string(line) + ": the column common holds yes or nothing, got " +
+            throw DataError("line " + std::to_string(line) + ": the column common holds yes or nothing, got " +
                                       QuotedInput(f[4]));
         if (!PrintableName(m.name))
-            throw DataError(line, "line " + std::to_string(line) + ": a mineral's name must be 1 to " +
+            throw DataError("line " + std::to_string(line) + ": a mineral's name must be 1 to " +
                                       std::to_string(MineralNameLimit) + " letters of UTF-8 text");
         if (!Number(f[1], m.min) || !Number(f[2], m.max) || m.min < 0 || m.max < m.min || m.max > 1)
-            throw DataError(line, "line " + std::to_string(line) + ": the birefringence of " + m.name +
+            throw DataError("line " + std::to_string(line) + ": the birefringence of " + m.name +
                                       " must be two numbers 0 <= min <= max <= 1, got " + QuotedInput(f[1]) + " and " +
                                       QuotedInput(f[2]));
         minerals.push_back(m);
@@ -123,7 +123,7 @@ const std::vector<CrystalExample>& BuiltInCrystals()
                        double n[5] = {0, 0, 0, 0, 0};
                        for (int i = 0; i < 5; ++i)
                            if (!f[i + 1].empty() && !Number(f[i + 1], n[i]))
-                               throw DataError(line, "line " + std::to_string(line) + ": no index " + QuotedInput(f[i + 1]));
+                               throw DataError("line " + std::to_string(line) + ": no index " + QuotedInput(f[i + 1]));
                        list.push_back({f[0], f[1].empty() ? Crystal{n[2], n[3], n[4]} : UniaxialCrystal(n[0], n[1])});
                    });
         return list;

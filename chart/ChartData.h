@@ -21,14 +21,10 @@ struct Mineral {
     int line = 0;         // its line in the file it was read from
 };
 
-// A fault in a data file, with the number of its line.
+// A fault in a data file, its message beginning with the number of its line.
 class DataError : public std::runtime_error {
 public:
-    DataError(int line, const std::string& what) : std::runtime_error(what), m_line(line) {}
-    int Line() const { return m_line; }
-
-private:
-    int m_line;
+    using std::runtime_error::runtime_error;
 };
 
 // "name,min,max,source" lines after a header line, or

@@ -69,22 +69,22 @@ MeasuredLamp ParseSpectrumCsv(std::string_view text)
             if (mayBeNames && comma != std::string_view::npos && !Number(line.substr(0, comma), ignored) &&
                 !Number(line.substr(comma + 1), ignored))
                 continue;
-            throw SpectrumError(number, "line " + std::to_string(number) +
+            throw SpectrumError("line " + std::to_string(number) +
                                             ": expected \"wavelength,power\" with two numbers, got " + QuotedInput(line));
         }
         if (power < 0)
-            throw SpectrumError(number, "line " + std::to_string(number) + ": the power is negative");
+            throw SpectrumError("line " + std::to_string(number) + ": the power is negative");
         if (!points.empty() && nm <= points.back().nm)
-            throw SpectrumError(number, "line " + std::to_string(number) + ": the wavelengths must rise");
+            throw SpectrumError("line " + std::to_string(number) + ": the wavelengths must rise");
         points.push_back({nm, power});
     }
     if (points.empty() || points.front().nm > Wavelength(0) || points.back().nm < Wavelength(WavelengthCount - 1))
-        throw SpectrumError(0, "the spectrum must cover 380 to 780 nm");
+        throw SpectrumError("the spectrum must cover 380 to 780 nm");
     // Only the spectrum's shape matters: scaled to its largest power, so that
     // no sum overflows or vanishes.
     double largest = 0;
     for (const Point& p : points) largest = std::max(largest, p.power);
-    if (largest <= 0) throw SpectrumError(0, "the spectrum has no power between 380 and 780 nm");
+    if (largest <= 0) throw SpectrumError("the spectrum has no power between 380 and 780 nm");
     for (Point& p : points) p.power /= largest;
     Spectrum s;
     std::size_t k = 0;
@@ -97,6 +97,6 @@ MeasuredLamp ParseSpectrumCsv(std::string_view text)
     }
     bool light = false;
     for (double p : s) light |= p > 0;
-    if (!light) throw SpectrumError(0, "the spectrum has no power between 380 and 780 nm");
+    if (!light) throw SpectrumError("the spectrum has no power between 380 and 780 nm");
     return {s, Bands(points)};
 }

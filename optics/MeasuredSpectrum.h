@@ -8,14 +8,11 @@
 #include "optics/FineSums.h"
 #include "optics/Spectrum.h"
 
-// A fault in the text, with the number of the line it is on (0 for the file as a whole).
+// A fault in the text: its message begins with the number of the line it
+// is on, unless it is the file's as a whole.
 class SpectrumError : public std::runtime_error {
 public:
-    SpectrumError(int line, const std::string& what) : std::runtime_error(what), m_line(line) {}
-    int Line() const { return m_line; }
-
-private:
-    int m_line;
+    using std::runtime_error::runtime_error;
 };
 
 // A measured lamp, scaled so that its largest measured power is 1: on the

@@ -41,12 +41,6 @@ Vector3 PlateXyz(const Retardation& retardation, const SpectralGrid& g, const Po
     return xyz;
 }
 
-Vector3 PlateXyz(const Retardation& retardation, const Spectrum& light, const Observer& o, double analyserDegrees,
-                 const Compensator& compensator)
-{
-    return PlateXyz(retardation, GridOf(light, o), analyserDegrees, compensator);
-}
-
 Vector3 LightXyz(const SpectralGrid& g)
 {
     Vector3 xyz{};

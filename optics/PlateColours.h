@@ -44,8 +44,6 @@ Vector3 PlateXyz(const Retardation& retardation, const SpectralGrid& grid, doubl
 // The same with the polars and the plate's azimuth given as their terms.
 Vector3 PlateXyz(const Retardation& retardation, const SpectralGrid& grid, const Polars& polars,
                  const Compensator& compensator);
-Vector3 PlateXyz(const Retardation& retardation, const Spectrum& light, const Observer& observer,
-                 double analyserDegrees, const Compensator& compensator);
 
 // XYZ of the light itself, as open polars without a plate pass it.
 Vector3 LightXyz(const SpectralGrid& grid);

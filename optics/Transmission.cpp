@@ -30,11 +30,6 @@ double Transmission(double retardation, double wavelength, const Polars& polars)
     return polars.open - polars.modulated * (s * s);
 }
 
-double Transmission(double retardation, double wavelength, double analyserDegrees)
-{
-    return Transmission(retardation, wavelength, PolarsAt(analyserDegrees));
-}
-
 double WithCompensator(double retardation, const Compensator& compensator)
 {
     return compensator.subtract ? std::abs(retardation - compensator.retardation)

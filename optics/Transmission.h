@@ -7,12 +7,10 @@
 // The analyser's angle to the polariser, in degrees.
 inline constexpr double CrossedPolars = 90, ParallelPolars = 0;
 
-// The share of light of the given wavelength that passes, for a plate of the
-// given retardation (both in nm): cos^2 b - sin 2a sin 2(a - b) sin^2(pi G / l),
-// a = 45 degrees, b the analyser's angle.
-double Transmission(double retardation, double wavelength, double analyserDegrees);
-
-// The two terms of that sum that depend on the polars alone, cos^2 b and
+// The share of light of a wavelength that passes a plate of a retardation
+// (both in nm) is cos^2 b - sin 2a sin 2(a - b) sin^2(pi G / l), a the
+// plate's azimuth (45 degrees) and b the analyser's angle. These are the two
+// terms of that sum that depend on the polars alone, cos^2 b and
 // sin 2a sin 2(a - b), worked out once for a whole table.
 struct Polars {
     double open, modulated;
@@ -21,6 +19,7 @@ Polars PolarsAt(double analyserDegrees);
 // The same for a plate whose vibration directions stand at plateDegrees to
 // the polariser.
 Polars PolarsAt(double analyserDegrees, double plateDegrees);
+// The share that passes.
 double Transmission(double retardation, double wavelength, const Polars& polars);
 
 // A compensator plate in the light path beside the plate under study.

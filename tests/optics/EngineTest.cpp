@@ -66,7 +66,7 @@ TEST(EngineTest, TransmissionBetweenPolars)
         {275, 550, 270, 1},
     };
     for (const Case& c : cases)
-        EXPECT_NEAR(c.expected, Transmission(c.retardation, c.wavelength, c.analyser), 1e-15)
+        EXPECT_NEAR(c.expected, Transmission(c.retardation, c.wavelength, PolarsAt(c.analyser)), 1e-15)
             << c.retardation << " nm at " << c.wavelength << " nm, analyser " << c.analyser;
 }
 
@@ -91,7 +91,7 @@ TEST(EngineTest, ACompensatorShiftsTheRetardationAddedOrSubtracted)
     const auto subtracted = PlateXyzRows({}, light, o, CrossedPolars, {RedPlate, true});
     for (int r = 0; r < ColorTableRows; ++r) {
         const double folded = std::abs(2.5 * r - RedPlate);
-        EXPECT_EQ(PlateXyz([folded](double) { return folded; }, light, o, CrossedPolars, {}), subtracted[r]) << r;
+        EXPECT_EQ(PlateXyz([folded](double) { return folded; }, GridOf(light, o), CrossedPolars, {}), subtracted[r]) << r;
     }
 }
 
@@ -99,7 +99,7 @@ TEST(EngineTest, APlateOfOneWaveAtEveryWavelengthIsDarkBetweenCrossedPolars)
 {
     // A retardation that follows the wavelength: the dispersion the interface allows.
     const Spectrum light = IlluminantSpectrum(D65, Data());
-    const Vector3 dark = PlateXyz([](double nm) { return nm; }, light, Data().observer2, CrossedPolars, {});
+    const Vector3 dark = PlateXyz([](double nm) { return nm; }, GridOf(light, Data().observer2), CrossedPolars, {});
     const Vector3 white = LightXyz(light, Data().observer2);
     for (int c = 0; c < 3; ++c) EXPECT_LT(dark[c], 1e-20 * white[c]);
 }
@@ -421,7 +421,7 @@ TEST(EngineTest, TheFiveNanometreSumsFollowAFineIntegralUpToTheLimit)
     for (const ComputedRow& row : rows) {
         Vector3 fine{};
         for (double nm = 380; nm <= 780; nm += 0.1) {
-            const double t = Transmission(row.retardation, nm, CrossedPolars);
+            const double t = Transmission(row.retardation, nm, PolarsAt(CrossedPolars));
             for (int c = 0; c < 3; ++c) fine[c] += t * at(c == 0 ? o.xbar : c == 1 ? o.ybar : o.zbar, nm);
         }
         for (double& v : fine) v /= white[1];

@@ -48,28 +48,26 @@ TEST(MeasuredSpectrumTest, ABadLineIsNamed)
 {
     struct Case {
         const char* text;
-        int line;
         const char* message;
     };
     const Case cases[] = {
-        {"380,1\n400;1\n780,1\n", 2, "line 2: expected \"wavelength,power\" with two numbers, got \"400;1\""},
-        {"380,1\n500,x\n780,1\n", 2, "line 2: expected \"wavelength,power\" with two numbers, got \"500,x\""},
-        {"380,1\n500,1,2\n780,1\n", 2, "line 2: expected \"wavelength,power\" with two numbers, got \"500,1,2\""},
-        {"nm,power\nwavelength,power\n", 2, "line 2: expected \"wavelength,power\" with two numbers, got \"wavelength,power\""},
-        {"38O,1\n400,1\n780,1\n", 1, "line 1: expected \"wavelength,power\" with two numbers, got \"38O,1\""},
-        {"380,1\n500,-1\n780,1\n", 2, "line 2: the power is negative"},
-        {"380,1\n# falling\n780,1\n500,1\n", 4, "line 4: the wavelengths must rise"},
-        {"380,1\n500,nan\n780,1\n", 2, "line 2: expected \"wavelength,power\" with two numbers, got \"500,nan\""},
-        {"400,1\n780,1\n", 0, "the spectrum must cover 380 to 780 nm"},
-        {"", 0, "the spectrum must cover 380 to 780 nm"},
-        {"380,0\n780,0\n", 0, "the spectrum has no power between 380 and 780 nm"},
+        {"380,1\n400;1\n780,1\n", "line 2: expected \"wavelength,power\" with two numbers, got \"400;1\""},
+        {"380,1\n500,x\n780,1\n", "line 2: expected \"wavelength,power\" with two numbers, got \"500,x\""},
+        {"380,1\n500,1,2\n780,1\n", "line 2: expected \"wavelength,power\" with two numbers, got \"500,1,2\""},
+        {"nm,power\nwavelength,power\n", "line 2: expected \"wavelength,power\" with two numbers, got \"wavelength,power\""},
+        {"38O,1\n400,1\n780,1\n", "line 1: expected \"wavelength,power\" with two numbers, got \"38O,1\""},
+        {"380,1\n500,-1\n780,1\n", "line 2: the power is negative"},
+        {"380,1\n# falling\n780,1\n500,1\n", "line 4: the wavelengths must rise"},
+        {"380,1\n500,nan\n780,1\n", "line 2: expected \"wavelength,power\" with two numbers, got \"500,nan\""},
+        {"400,1\n780,1\n", "the spectrum must cover 380 to 780 nm"},
+        {"", "the spectrum must cover 380 to 780 nm"},
+        {"380,0\n780,0\n", "the spectrum has no power between 380 and 780 nm"},
     };
     for (const Case& c : cases) {
         try {
             ParseSpectrumCsv(c.text);
             ADD_FAILURE() << "accepted: " << c.text;
         } catch (const SpectrumError& e) {
-            EXPECT_EQ(c.line, e.Line()) << c.text;
             EXPECT_STREQ(c.message, e.what());
         }
     }
