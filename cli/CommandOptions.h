@@ -61,6 +61,7 @@ inline constexpr OptionSpec CommandOptions[] = {
     {"--plate", true, OptionKind::Figure},
     {"--stage", true, OptionKind::Figure},
     {"--tilt", true, OptionKind::Figure},
+    {"--two-v", true, OptionKind::Figure},
     {"--size", true, OptionKind::Figure},
     {"--read-photo", true, OptionKind::Photo},
     {"--at", true, OptionKind::Photo},

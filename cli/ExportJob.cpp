@@ -72,6 +72,11 @@ std::string ReadFigure(GivenOptions& given, FigureJob& figure)
     s.size = static_cast<int>(size);
     if (given.count("--plate") && FoldName(value("--plate")) != "none")
         if (const std::string error = ReadPlate(value("--plate"), s.accessory); !error.empty()) return error;
+    if (given.count("--two-v")) {
+        double twoVz = 0;
+        if (const std::string error = number("--two-v", 0, LargestTwoVz, twoVz); !error.empty()) return error;
+        SetTwoVz(figure, twoVz);
+    }
     given.erase("--thickness");
     return {};
 }

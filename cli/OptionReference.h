@@ -267,6 +267,13 @@ with its profile; as \fB.pdf\fR or \fB.svg\fR on an A4 page with its title and s
      R"man(\fBquartz\fR (uniaxial positive, the default), \fBcalcite\fR (uniaxial negative),
 \fBmuscovite\fR (biaxial negative, 2V 37\(de) or \fBolivine\fR (forsterite, biaxial positive,
 2V 86\(de), with the refractive indices of \fIdata/crystals.csv\fR and their sources.)man"},
+    {OptionGroup::Figure, "--two-v DEG",
+     "the crystal's 2Vz in place of its own, 0 to 179 degrees",
+     R"man(\fB\-\-two\-v\fR \fIDEG\fR)man",
+     R"man(The crystal's optic angle 2Vz, measured across Z, in place of its own: 0 to 179 degrees,
+under 90 for a positive crystal, 0 uniaxial positive. Its n\(*b and its birefringence
+n\(*g \- n\(*a stay, and n\(*a and n\(*g follow from tan^2 Vz = (1/n\(*a^2 \- 1/n\(*b^2) /
+(1/n\(*b^2 \- 1/n\(*g^2) (Nesse, eq. 8.1).)man"},
     {OptionGroup::Figure, "--view V",
      "optic-axis (the default), acute-bisectrix or optic-normal",
      R"man(\fB\-\-view\fR \fBoptic\-axis\fR|\fBacute\-bisectrix\fR|\fBoptic\-normal\fR)man",

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "jobs/FigureFile.h"
 #include "optics/Light.h"
 #include "text/InputText.h"
 #include "text/NumberText.h"
@@ -9,6 +10,7 @@
 const FieldRule ThicknessField{0.1, 1000, "The thickness", "micrometres", "\u00B5m"};
 const FieldRule KelvinField{BlackbodyLowest, BlackbodyHighest, "A blackbody's temperature", "kelvin", "K"};
 const FieldRule StageField{-360, 360, "The stage's angle", "degrees", "degrees"};
+const FieldRule TwoVzField{0, LargestTwoVz, "2Vz", "degrees", "degrees"};
 
 std::optional<double> NumberWithin(const FieldRule& rule, const std::string& text)
 {

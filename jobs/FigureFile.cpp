@@ -1,5 +1,7 @@
 #include "jobs/FigureFile.h"
 
+#include <cmath>
+
 #include "chart/PageText.h"
 #include "cie/BuiltInCieData.h"
 #include "export/PdfCanvas.h"
@@ -45,10 +47,19 @@ std::string Drawn(Canvas& canvas, const FigureJob& figure, const Samples& sample
 
 }  // namespace
 
+void SetTwoVz(FigureJob& figure, double degrees)
+{
+    Crystal& c = figure.settings.crystal;
+    c = BiaxialCrystal(c.beta, degrees, c.gamma - c.alpha);
+    figure.twoVz = degrees;
+}
+
+std::string OwnTwoVzText(const Crystal& crystal) { return ShortestText(std::round(TwoVzOf(crystal))); }
+
 std::string DescribeFigure(const FigureJob& f)
 {
     const FigureSettings& s = f.settings;
-    return f.crystal + ", " + ViewName(s.view) + ", " + ShortestText(s.thickness) + " \u00B5m, NA " +
+    return f.crystal + (f.twoVz ? " with 2Vz " + ShortestText(*f.twoVz) + " degrees" : "") + ", " + ViewName(s.view) + ", " + ShortestText(s.thickness) + " \u00B5m, NA " +
            ShortestText(s.aperture) + ", stage " + ShortestText(s.stageDegrees) + " degrees, " +
            (s.tiltDegrees != 0 ? "tilted " + ShortestText(s.tiltDegrees) + " degrees, " : "") +
            (s.accessory > 0 ? "accessory plate " + ShortestText(s.accessory) + " nm" : std::string("no accessory plate"));

@@ -3,20 +3,33 @@
 // the description, or a page of PDF or SVG with the figure, its title and
 // its settings.
 
+#include <optional>
 #include <string>
 
 #include "optics/InterferenceFigure.h"
 
 struct EngineChoice;
 
-// The figure of a named crystal.
+// The figure of a named crystal, its 2Vz set in place of its own if told.
 struct FigureJob {
     std::string crystal;
     FigureSettings settings;
+    std::optional<double> twoVz;  // degrees
 };
 
+// The angle a figure's 2Vz may be set to: 0 (uniaxial positive) up to,
+// short of the uniaxial negative's 180, 179 degrees.
+inline constexpr double LargestTwoVz = 179;
+
+// Sets the crystal's 2Vz, keeping its beta and its birefringence (the
+// angle's relation to the indices: Nesse 2013, eq. 8.1).
+void SetTwoVz(FigureJob& figure, double degrees);
+// A crystal's own 2Vz as a field shows it, to the degree: "143".
+std::string OwnTwoVzText(const Crystal& crystal);
+
 // What a figure shows, in words: "quartz, optic axis centred, 30 um,
-// NA 0.85, stage 0 degrees, no accessory plate".
+// NA 0.85, stage 0 degrees, no accessory plate"; "muscovite with 2Vz 60
+// degrees, ..." with a 2Vz set.
 std::string DescribeFigure(const FigureJob& figure);
 
 // extension: png, pdf or svg. Throws NoLightError.

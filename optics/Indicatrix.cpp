@@ -37,6 +37,12 @@ HalfAngle VzOf(const Crystal& c)
     return {cos, std::sqrt(tan2) * cos};
 }
 
+double TwoVzOf(const Crystal& c)
+{
+    const HalfAngle v = VzOf(c);
+    return 2 * std::atan2(v.sin, v.cos) * 180 / std::acos(-1.0);
+}
+
 Crystal BiaxialCrystal(double beta, double twoVzDegrees, double birefringence)
 {
     // With u = 1/n^2: tan^2 Vz (ub - ug) = ua - ub; gamma - alpha = the

@@ -26,6 +26,8 @@ struct HalfAngle {
     double cos, sin;
 };
 HalfAngle VzOf(const Crystal& c);
+// 2Vz in degrees: 0 to 180, under 90 for a positive crystal.
+double TwoVzOf(const Crystal& c);
 
 // A biaxial crystal of index beta, birefringence gamma - alpha and the
 // angle 2Vz about Z in degrees, its alpha and gamma by that relation.

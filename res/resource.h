@@ -68,3 +68,4 @@ inline constexpr int IDC_FIG_NA = 1212;  // NA 0.65, 0.85 and 0.95, to IDC_FIG_N
 inline constexpr int IDC_FIG_SAVE = 1215;
 inline constexpr int IDC_FIG_FIGURE = 1216;
 inline constexpr int IDC_FIG_READOUT = 1217;
+inline constexpr int IDC_FIG_TWO_V = 1218;

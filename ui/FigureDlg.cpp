@@ -68,6 +68,7 @@ const MessageMap* CFigureDlg::GetMessageMap() const
                          OnWmLButtonDown(&CFigureDlg::OnLButtonDown),
                          OnControlNotify(EN_KILLFOCUS, IDC_FIG_THICKNESS, &CFigureDlg::OnFieldDone),
                          OnControlNotify(EN_KILLFOCUS, IDC_FIG_STAGE, &CFigureDlg::OnFieldDone),
+                         OnControlNotify(EN_KILLFOCUS, IDC_FIG_TWO_V, &CFigureDlg::OnFieldDone),
                          OnBnClicked(IDC_FIG_SAVE, &CFigureDlg::OnSave),
                      }};
         for (int id = IDC_FIG_CRYSTAL; id <= IDC_FIG_NA + 2; ++id)
@@ -96,6 +97,7 @@ BOOL CFigureDlg::OnInitDialog()
     CheckDlgButton(IDC_FIG_NA + 1, BST_CHECKED);
     SetDlgItemText(IDC_FIG_THICKNESS, ShortestText(m_figure.settings.thickness).c_str());
     SetDlgItemText(IDC_FIG_STAGE, ShortestText(m_figure.settings.stageDegrees).c_str());
+    ShowTwoVz();
 
     CWnd* frame = GetDlgItem(IDC_FIG_FIGURE);
     CWnd* readout = GetDlgItem(IDC_FIG_READOUT);
@@ -141,10 +143,14 @@ void CFigureDlg::OnChoice()
 {
     const std::vector<CrystalExample>& crystals = BuiltInCrystals();
     FigureSettings& s = m_figure.settings;
+    // Another crystal comes with its own 2Vz.
     for (int i = 0; i < Crystals && i < static_cast<int>(crystals.size()); ++i)
-        if (IsDlgButtonChecked(IDC_FIG_CRYSTAL + i) == BST_CHECKED) {
+        if (IsDlgButtonChecked(IDC_FIG_CRYSTAL + i) == BST_CHECKED &&
+            m_figure.crystal != crystals[static_cast<std::size_t>(i)].name) {
             m_figure.crystal = crystals[static_cast<std::size_t>(i)].name;
             s.crystal = crystals[static_cast<std::size_t>(i)].crystal;
+            m_figure.twoVz.reset();
+            ShowTwoVz();
         }
     for (int i = 0; i < Views; ++i)
         if (IsDlgButtonChecked(ViewIds[i]) == BST_CHECKED) s.view = ViewOf[i];
@@ -161,21 +167,37 @@ void CFigureDlg::OnChoice()
 void CFigureDlg::OnFieldDone()
 {
     FigureSettings& s = m_figure.settings;
-    std::string thickness, stage;
+    std::string thickness, stage, twoVz;
     GetDlgItemText(IDC_FIG_THICKNESS, thickness);
     GetDlgItemText(IDC_FIG_STAGE, stage);
+    GetDlgItemText(IDC_FIG_TWO_V, twoVz);
     const std::optional<double> t = NumberWithin(ThicknessField, thickness);
     const std::optional<double> a = NumberWithin(StageField, stage);
+    const std::optional<double> v = NumberWithin(TwoVzField, twoVz);
     m_notice.clear();
-    if (!t) m_notice = RefusalText(ThicknessField, thickness, s.thickness);
-    if (!a) m_notice += (m_notice.empty() ? "" : "\n") + RefusalText(StageField, stage, s.stageDegrees);
-    const bool changed = (t && *t != s.thickness) || (a && WithinTurn(*a) != s.stageDegrees);
+    const auto refuse = [this](const std::string& text) { m_notice += (m_notice.empty() ? "" : "\n") + text; };
+    if (!t) refuse(RefusalText(ThicknessField, thickness, s.thickness));
+    if (!a) refuse(RefusalText(StageField, stage, s.stageDegrees));
+    // The field shows the crystal's own angle rounded (180 for a uniaxial
+    // negative one): that text leaves the crystal as it is.
+    const bool typedTwoVz = twoVz != m_twoVzText, newTwoVz = typedTwoVz && v;
+    if (typedTwoVz && !v)
+        refuse(RefusalText(TwoVzField, twoVz, m_figure.twoVz.value_or(std::round(TwoVzOf(s.crystal)))));
+    const bool changed = (t && *t != s.thickness) || (a && WithinTurn(*a) != s.stageDegrees) || newTwoVz;
     if (t) s.thickness = *t;
     if (a) s.stageDegrees = WithinTurn(*a);
+    if (newTwoVz) SetTwoVz(m_figure, *v);
     SetDlgItemText(IDC_FIG_THICKNESS, ShortestText(s.thickness).c_str());
     SetDlgItemText(IDC_FIG_STAGE, ShortestText(s.stageDegrees).c_str());
+    ShowTwoVz();
     if (changed) Recompute();
     else ShowReadout(m_reading);
+}
+
+void CFigureDlg::ShowTwoVz()
+{
+    m_twoVzText = m_figure.twoVz ? ShortestText(*m_figure.twoVz) : OwnTwoVzText(m_figure.settings.crystal);
+    SetDlgItemText(IDC_FIG_TWO_V, m_twoVzText.c_str());
 }
 
 void CFigureDlg::TurnStage(double degrees)

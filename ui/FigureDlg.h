@@ -63,6 +63,8 @@ private:
     void DrawFigure();
     void ShowReadout(const std::string& text);
     void TurnStage(double degrees);
+    // The crystal's 2Vz in its field: the one set, or its own to the degree.
+    void ShowTwoVz();
     // The figure's point (east, north; 1 at the aperture's edge) under a
     // point of the window.
     std::optional<std::pair<double, double>> FigureAt(CPoint point);
@@ -74,4 +76,5 @@ private:
     CPoint m_corner{0, 0};
     std::string m_reading;  // what the red plate shows
     std::string m_notice;   // a refused field's text, until the next choice
+    std::string m_twoVzText;  // what the 2Vz field last showed
 };

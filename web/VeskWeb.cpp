@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -261,11 +262,12 @@ const char* vesk_pin_label(WebPage* p)
 // The hint speaks of a finger (touch 1) or of a mouse and keys.
 void vesk_use_touch(WebPage* p, int touch) { p->view.UseTouch(touch != 0); }
 
-// The crystals a figure offers, one name a line.
+// The crystals a figure offers, one a line: its name, a tab, and its own
+// 2Vz as its field shows it.
 const char* vesk_crystals(WebPage* p)
 {
     std::string names;
-    for (const CrystalExample& c : BuiltInCrystals()) names += c.name + "\n";
+    for (const CrystalExample& c : BuiltInCrystals()) names += c.name + "\t" + OwnTwoVzText(c.crystal) + "\n";
     return Answer(p, names, false);
 }
 
@@ -273,14 +275,26 @@ const char* vesk_crystals(WebPage* p)
 // optic axis, 1 the acute bisectrix, 2 the optic normal; the accessory's
 // nm, 0 for none; the objective's aperture; a tilt in degrees) in the
 // page's light, as RGBA pixels in sRGB at
-// vesk_pixels, size pixels across: answers what the red plate shows.
+// vesk_pixels, size pixels across: answers what the red plate shows. twoVz:
+// the 2Vz field's text, the crystal's own as vesk_crystals shows it, or
+// another that replaces it; a refusal when it is no angle it may be.
 const char* vesk_figure(WebPage* p, int crystal, int view, double thickness, double plate, double stage, int size,
-                        double aperture, double tilt)
+                        double aperture, double tilt, const char* twoVz)
 {
     const std::vector<CrystalExample>& crystals = BuiltInCrystals();
     const CrystalExample& c = crystals[crystal >= 0 && static_cast<std::size_t>(crystal) < crystals.size() ? crystal : 0];
+    // A refused 2Vz leaves the last figure as it was, the angle it drew included.
+    std::optional<double> twoVzSet;
+    if (const std::string typed = twoVz; typed != OwnTwoVzText(c.crystal)) {
+        twoVzSet = NumberWithin(TwoVzField, typed);
+        if (!twoVzSet) {
+            const bool same = p->figure.crystal == c.name && p->figure.twoVz;
+            return Answer(p, RefusalText(TwoVzField, typed, same ? *p->figure.twoVz : std::round(TwoVzOf(c.crystal))), true);
+        }
+    }
     FigureSettings& f = p->figure.settings;
     p->figure.crystal = c.name;
+    p->figure.twoVz.reset();
     f.crystal = c.crystal;
     f.view = view == 1 ? FigureView::AcuteBisectrix : view == 2 ? FigureView::OpticNormal : FigureView::OpticAxis;
     f.thickness = thickness;
@@ -289,6 +303,7 @@ const char* vesk_figure(WebPage* p, int crystal, int view, double thickness, dou
     f.aperture = std::clamp(aperture, 0.05, 0.95);
     f.tiltDegrees = std::clamp(tilt, -60.0, 60.0);
     f.size = std::clamp(size, 64, 1024);
+    if (twoVzSet) SetTwoVz(p->figure, *twoVzSet);
     try {
         const std::vector<std::uint8_t> rgb = FigurePixels(f, p->view.Light(), BuiltInCieData());
         const ScreenColours colours(p->view.Light());

@@ -97,6 +97,7 @@ TEST(ReadJobTest, WrongFigureOptionsAreUsageErrorsThatSayWhy)
         {"--interference-figure --size 100.5 -o " + png, "option --size takes a whole number of pixels"},
         {"--interference-figure --size 10 -o " + png, "option --size takes a number from 64 to 2048"},
         {"--interference-figure --thickness 0 -o " + png, "option --thickness takes a number from 0.1 to 1000"},
+        {"--interference-figure --two-v 180 -o " + png, "option --two-v takes a number from 0 to 179, not \"180\""},
         {"--interference-figure --plate blue -o " + png, "the compensator \"blue\" is neither red, quarter nor"},
         {"--crystal quartz -o " + png, "option --crystal is for --interference-figure only"},
         {"--interference-figure --michel-levy -o " + png, "give --interference-figure or a chart, not both"},
@@ -115,8 +116,30 @@ TEST(ReadJobTest, GoodCommandLinesReadIntoTheirJobs)
 {
     for (const char* line : {"-o x.tif", "--table --range 0:10:2.5 -o t.csv", "--michel-levy --polars both --paper letter -o c.pdf",
                              "--dispersion example:zero-near-550 --thickness 30 -o s.png", "--compensator 0 -o s.tif",
-                             "--interference-figure --crystal Muscovite --view flash --plate quarter --thickness 12 -o f.pdf"})
+                             "--interference-figure --crystal Muscovite --view flash --plate quarter --thickness 12 -o f.pdf",
+                             "--interference-figure --two-v 0 -o f.png"})
         EXPECT_EQ("", UsageError(line)) << line;
+}
+
+// A 2Vz set keeps the crystal's beta and birefringence and has the angle
+// told, on both sides of 90 degrees; 0 makes the crystal uniaxial.
+TEST(ReadJobTest, TwoVReplacesTheCrystalsOwnAngle)
+{
+    const Crystal muscovite{1.564, 1.5985, 1.6025};
+    for (const double twoVz : {0.0, 10.0, 60.0, 120.0, 179.0}) {
+        const ReadCommand read = ReadCommandLine({"--interference-figure", "--crystal", "muscovite", "--two-v",
+                                                  std::to_string(twoVz), "-o", "f.png"});
+        Job job;
+        ASSERT_EQ("", ReadJob(read.given, job));
+        ASSERT_TRUE(job.figure);
+        const Crystal& c = job.figure->settings.crystal;
+        EXPECT_EQ(muscovite.beta, c.beta);
+        EXPECT_NEAR(muscovite.gamma - muscovite.alpha, c.gamma - c.alpha, 1e-9) << twoVz;
+        EXPECT_NEAR(twoVz, TwoVzOf(c), 1e-6);
+        EXPECT_EQ(twoVz, job.figure->twoVz);
+        EXPECT_EQ(twoVz == 0, IsUniaxial(c)) << twoVz;
+        EXPECT_NE(std::string::npos, DescribeFigure(*job.figure).find("muscovite with 2Vz ")) << DescribeFigure(*job.figure);
+    }
 }
 
 }  // namespace

@@ -132,6 +132,39 @@ TEST_F(FigureWindowTest, KeysTurnTheStageAndTheFieldsTakeWhatIsTyped)
     EXPECT_EQ("28.5", Field(IDC_FIG_THICKNESS)->text());
 }
 
+// The 2Vz field shows the crystal's own angle to the degree, which Enter
+// leaves as it is; a typed one replaces it until another crystal is chosen.
+TEST_F(FigureWindowTest, TheTwoVFieldSetsTheCrystalsOpticAngle)
+{
+    const auto enter = [this](const char* text) {
+        Field(IDC_FIG_TWO_V)->setText(text);
+        QTest::keyClick(Field(IDC_FIG_TWO_V), Qt::Key_Return);
+    };
+    EXPECT_EQ("0", Field(IDC_FIG_TWO_V)->text()) << "quartz, uniaxial positive";
+    ClickButton("calcite");
+    EXPECT_EQ("180", Field(IDC_FIG_TWO_V)->text()) << "calcite, uniaxial negative";
+    enter("180");
+    EXPECT_FALSE(dlg_.Figure().twoVz) << "its own angle, as shown, stays its own";
+    EXPECT_EQ(-1, Readout().indexOf("is not")) << Readout().toStdString();
+    ClickButton("muscovite");
+    EXPECT_EQ("143", Field(IDC_FIG_TWO_V)->text()) << "muscovite, negative: 2V 37 across X";
+    const Crystal own = dlg_.Figure().settings.crystal;
+    enter("60,5");
+    ASSERT_TRUE(dlg_.Figure().twoVz);
+    EXPECT_EQ(60.5, *dlg_.Figure().twoVz);
+    EXPECT_NEAR(60.5, TwoVzOf(dlg_.Figure().settings.crystal), 1e-6);
+    EXPECT_EQ(own.beta, dlg_.Figure().settings.crystal.beta);
+    EXPECT_EQ("60.5", Field(IDC_FIG_TWO_V)->text());
+    ClickButton("the acute bisectrix");
+    ExpectEngineFigure("muscovite with 2Vz 60.5");
+    enter("200");
+    EXPECT_NE(-1, Readout().indexOf("\"200\" is not; 60.5 degrees stays")) << Readout().toStdString();
+    EXPECT_EQ(60.5, *dlg_.Figure().twoVz);
+    ClickButton("olivine");
+    EXPECT_FALSE(dlg_.Figure().twoVz) << "another crystal, its own angle";
+    EXPECT_EQ("86", Field(IDC_FIG_TWO_V)->text());
+}
+
 TEST_F(FigureWindowTest, ReadsThePointAndWhatTheRedPlateShows)
 {
     EXPECT_NE(-1, Readout().indexOf("Put the red plate in")) << Readout().toStdString();
@@ -177,11 +210,12 @@ TEST_F(FigureWindowTest, SavingWritesWhatVeskExportWritesAndARefusedNameComesBac
 
     for (const char* b : {"muscovite", "the acute bisectrix", "red plate, 551 nm", "NA 0.65"}) ClickButton(b);
     Field(IDC_FIG_STAGE)->setText("30");
+    Field(IDC_FIG_TWO_V)->setText("60");
     QTest::keyClick(Field(IDC_FIG_STAGE), Qt::Key_Return);
     for (const char* extension : {".pdf", ".svg"}) {
         SaveAs(window_, window + extension);
         ASSERT_EQ(0, Command(exporter + " --interference-figure --crystal muscovite --view acute-bisectrix "
-                                        "--plate red --aperture 0.65 --stage 30 -o " + cli + extension)
+                                        "--plate red --aperture 0.65 --stage 30 --two-v 60 -o " + cli + extension)
                          .status);
         EXPECT_EQ(ReadFileBytes(cli + extension), ReadFileBytes(window + extension)) << extension;
     }

@@ -475,6 +475,21 @@ test("an interference figure reads the red plate, turns with the stage and downl
     assert.ok(tilted.equals(exported(["--interference-figure", "--crystal", "muscovite", "--view", "acute-bisectrix", "--stage", "45",
                                       "--size", "256", "--aperture", "0.95", "--tilt", "10", "--illuminant", "D65", "--color-space",
                                       "sRGB"], "tilted.png")));
+    // The crystal's own 2Vz, 143 degrees for muscovite (2V 37 across X), replaced by one typed with a comma.
+    assert.equal(await page.inputValue("#two-v"), "143");
+    await page.fill("#two-v", "60,5");
+    await page.press("#two-v", "Enter");
+    const opened = await saved("Figure (PNG)");
+    assert.ok(opened.equals(exported(["--interference-figure", "--crystal", "muscovite", "--view", "acute-bisectrix", "--stage", "45",
+                                      "--size", "256", "--aperture", "0.95", "--tilt", "10", "--two-v", "60.5", "--illuminant", "D65",
+                                      "--color-space", "sRGB"], "opened.png")));
+    await page.fill("#two-v", "200");
+    await page.press("#two-v", "Enter");
+    assert.match(await page.textContent("#figure-reading"), /^2Vz is a number of degrees from 0 to 179: "200" is not; 60.5 degrees stays/);
+    assert.equal(await page.inputValue("#two-v"), "60,5", "the field shows again the angle drawn, as typed");
+    await page.selectOption("#crystal", "olivine");
+    assert.equal(await page.inputValue("#two-v"), "86", "another crystal, its own angle");
+    await page.selectOption("#crystal", "muscovite");
     await page.selectOption("#aperture", "0.85");
     await page.fill("#tilt", "0");
     await page.press("#tilt", "Enter");

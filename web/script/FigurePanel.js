@@ -5,18 +5,27 @@
 // opens, and again as the stage turns.
 function FigurePanel({ call, text, paintPixels }, $, choose, say) {
     const size = 256;
-    const crystals = text(call("vesk_crystals", [], [])).split("\n").slice(0, -1);
-    for (const name of crystals) $("crystal").add(new Option(name, name));
-    let plateReading = "";
+    // Each crystal with its own 2Vz, as its field shows it.
+    const crystals = text(call("vesk_crystals", [], [])).split("\n").slice(0, -1).map((line) => line.split("\t"));
+    for (const [name] of crystals) $("crystal").add(new Option(name, name));
+    $("two-v").value = crystals[0][1];
+    let plateReading = "", drawnTwoV = crystals[0][1];
     function draw() {
         if (!$("figure-panel").open) return;
         choose();
-        const answer = call("vesk_figure", Array(8).fill("number"),
+        const answer = call("vesk_figure", [...Array(8).fill("number"), "string"],
                             [$("crystal").selectedIndex, Number($("figure-view").value), Number($("figure-thickness").value) || 30,
                              Number($("figure-plate").value), Number($("stage").value), size, Number($("aperture").value),
-                             Number($("tilt").value) || 0]);
+                             Number($("tilt").value) || 0, $("two-v").value.trim()]);
         const reading = text(answer);
-        if (answer.failed) return say(reading);
+        // A refusal stands beside the figure's fields, which it describes,
+        // and the 2Vz field shows again the angle the figure has.
+        if (answer.failed) {
+            $("figure-reading").textContent = plateReading = reading;
+            $("two-v").value = drawnTwoV;
+            return;
+        }
+        drawnTwoV = $("two-v").value.trim();
         paintPixels($("figure"), size, size);
         $("figure-reading").textContent = plateReading = reading;
         $("stage").setAttribute("aria-valuetext", `${$("stage").value} degrees`);
@@ -30,7 +39,9 @@ function FigurePanel({ call, text, paintPixels }, $, choose, say) {
     });
     $("figure").addEventListener("pointerleave", () => { $("figure-reading").textContent = plateReading; });
     $("stage").addEventListener("input", draw);
-    for (const id of ["crystal", "figure-view", "figure-thickness", "figure-plate", "aperture", "tilt"])
+    // Another crystal comes with its own 2Vz.
+    $("crystal").addEventListener("change", () => { $("two-v").value = drawnTwoV = crystals[$("crystal").selectedIndex][1]; });
+    for (const id of ["crystal", "figure-view", "figure-thickness", "figure-plate", "aperture", "tilt", "two-v"])
         $(id).addEventListener("change", draw);
     const kinds = { pdf: 0, svg: 1, png: 3 }, types = { pdf: "application/pdf", svg: "image/svg+xml", png: "image/png" };
     for (const button of document.querySelectorAll("button[data-figure]"))
