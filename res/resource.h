@@ -53,6 +53,8 @@ inline constexpr int IDC_ML_CHART = 1123;
 inline constexpr int IDC_ML_READOUT = 1124;
 inline constexpr int IDC_ML_ANOMALOUS = 1125;
 inline constexpr int IDC_ML_FIGURE = 1126;
+inline constexpr int IDC_ML_MINERAL_LINES = 1127;
+inline constexpr int IDC_ML_RETARDATION = 1128;  // 2500, 5000 and 10000 nm, to IDC_ML_RETARDATION + 2
 
 // Controls of the interference figure's window
 inline constexpr int IDC_FIG_THICKNESS = 1200;

@@ -23,6 +23,8 @@ namespace {
 
 constexpr int PlateIds[] = {IDC_ML_NO_PLATE, IDC_ML_RED_PLATE, IDC_ML_QUARTER_PLATE};
 constexpr double Plates[] = {0, RedPlate, QuarterWavePlate};
+// The field's widths the window offers, as the page does.
+constexpr double Retardations[] = {ChartRetardation, 5000, 10000};
 constexpr double RowStep = ChartRetardation / ColorTableRows;
 
 // The chart keeps at least this many pixels each way however small the window.
@@ -83,7 +85,8 @@ const MessageMap* CMichelLevyDlg::GetMessageMap() const
         for (int id = IDC_ML_EEW; id <= IDC_ML_BLACKBODY; ++id)
             m.entries.push_back(OnBnClicked(static_cast<UINT>(id), &CMichelLevyDlg::OnChoice));
         for (int id : {IDC_ML_CLASSIC, IDC_ML_AS_SEEN, IDC_ML_NO_PLATE, IDC_ML_RED_PLATE, IDC_ML_QUARTER_PLATE,
-                       IDC_ML_CROSSED, IDC_ML_PARALLEL, IDC_ML_MINERALS, IDC_ML_ANOMALOUS})
+                       IDC_ML_CROSSED, IDC_ML_PARALLEL, IDC_ML_MINERALS, IDC_ML_ANOMALOUS, IDC_ML_MINERAL_LINES,
+                       IDC_ML_RETARDATION, IDC_ML_RETARDATION + 1, IDC_ML_RETARDATION + 2})
             m.entries.push_back(OnBnClicked(static_cast<UINT>(id), &CMichelLevyDlg::OnChoice));
         return m;
     }();
@@ -107,6 +110,7 @@ BOOL CMichelLevyDlg::OnInitDialog()
     CheckDlgButton(IDC_ML_NO_PLATE, BST_CHECKED);
     CheckDlgButton(IDC_ML_CROSSED, BST_CHECKED);
     CheckDlgButton(IDC_ML_MINERALS, BST_CHECKED);
+    CheckDlgButton(IDC_ML_RETARDATION, BST_CHECKED);
     StartSize();
     Show({true, true, false, false});
     return TRUE;
@@ -176,6 +180,9 @@ void CMichelLevyDlg::OnChoice()
     choice.parallel = IsDlgButtonChecked(IDC_ML_PARALLEL) == BST_CHECKED;
     choice.minerals = IsDlgButtonChecked(IDC_ML_MINERALS) == BST_CHECKED;
     choice.anomalous = IsDlgButtonChecked(IDC_ML_ANOMALOUS) == BST_CHECKED;
+    choice.mineralLines = IsDlgButtonChecked(IDC_ML_MINERAL_LINES) == BST_CHECKED;
+    for (std::size_t i = 0; i < std::size(Retardations); ++i)
+        if (IsDlgButtonChecked(IDC_ML_RETARDATION + static_cast<int>(i)) == BST_CHECKED) choice.retardation = Retardations[i];
     Show(m_view.Choose(choice));
 }
 
@@ -249,7 +256,7 @@ void CMichelLevyDlg::DrawChart()
     const std::string label = m_view.PinLabel();
     // Left of the cross in the field's right half, below it near the top,
     // so that the label stays in the field.
-    const bool left = *pin > ChartRetardation / 2;
+    const bool left = *pin > m_view.Choice().retardation / 2;
     const int width = dc.GetTextExtent(label).cx;
     dc.TextOut(left ? at.x - PinLabelGap - width : at.x + PinLabelGap,
                thickness > PinLabelBelowFrom ? at.y + PinLabelGap + pixels : at.y - PinLabelGap, label);

@@ -64,8 +64,8 @@ pid=$!
 window="$(find_window "$title")"
 xdotool windowfocus --sync "$window"
 wait_until 10 "the focus on the Michel-Levy window" has_focus "$window"
-# From the thickness, eight tab stops on: "Save...".
-xdotool key Tab Tab Tab Tab Tab Tab Tab Tab Return
+# From the thickness, ten tab stops on: "Save...".
+xdotool key Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Return
 save="$(find_window '^Save')"
 wait_until 10 "the focus on the save dialog" has_focus "$save"
 xdotool key ctrl+a

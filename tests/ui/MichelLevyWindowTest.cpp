@@ -435,6 +435,17 @@ TEST_F(MichelLevyWindowTest, SavingWritesWhatVeskExportWritesForTheSameChoice)
                      .status);
     EXPECT_EQ(ReadFileBytes(cli + ".svg"), ReadFileBytes(window + ".svg"));
 
+    // Each mineral's own line, with the names back on, over a field of 10000 nm: the page's and vesk-export's choices.
+    for (const char* b : {"mineral names", "each mineral's own line", "10000 nm"}) ClickButton(b);
+    EXPECT_TRUE(dlg_.Choice().mineralLines);
+    EXPECT_EQ(10000, dlg_.Choice().retardation);
+    SaveAs(window_, window + "-wide.pdf");
+    ASSERT_EQ(0, Command(exporter + " --michel-levy --illuminant 'CIE A' --compensator red --polars parallel "
+                                    "--as-seen --mineral-lines --retardation 10000 -o " + cli + "-wide.pdf")
+                     .status);
+    EXPECT_EQ(ReadFileBytes(cli + "-wide.pdf"), ReadFileBytes(window + "-wide.pdf"));
+    ClickButton("2500");
+
     // A format the window does not write is a message, nothing is written,
     // and the save dialog comes back with the name, to mend or to cancel.
     QString message, offered;
