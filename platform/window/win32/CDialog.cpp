@@ -190,15 +190,26 @@ LRESULT CALLBACK BlackFrame(HWND frame, UINT message, WPARAM wParam, LPARAM lPar
 void CDialog::AttachToWindow(NativeWindow hwnd)
 {
     Attach(hwnd, m_template->id);
+    // The dialog manager makes the controls in the template's order, each
+    // after the last: the children in that order are the items', those that
+    // share the id -1 of labels and group boxes included.
+    HWND child = ::GetWindow(hwnd, GW_CHILD);
     for (const DialogItem& item : m_template->items) {
         auto control = std::make_unique<CWnd>();
-        control->Attach(::GetDlgItem(hwnd, item.id), item.id);
+        control->Attach(child, item.id);
         if (item.cls == ControlClass::Static && (item.style & SS_TYPEMASK) == SS_BLACKFRAME)
-            SetWindowSubclass(::GetDlgItem(hwnd, item.id), BlackFrame, 0, 0);
+            SetWindowSubclass(child, BlackFrame, 0, 0);
         m_children.push_back(std::move(control));
+        child = child ? ::GetWindow(child, GW_HWNDNEXT) : nullptr;
     }
     if (m_template->style & WS_SYSMENU)
         m_systemMenu = std::make_unique<CMenu>(std::make_unique<MenuObject>(MenuObject{::GetSystemMenu(hwnd, FALSE)}));
+}
+
+void CDialog::MapDialogRect(CRect* rect) const
+{
+    RECT r{rect->left, rect->top, rect->right, rect->bottom};
+    if (GetWidget() && ::MapDialogRect(GetWidget(), &r)) *rect = {r.left, r.top, r.right, r.bottom};
 }
 
 CDialog::~CDialog()
