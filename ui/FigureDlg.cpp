@@ -16,6 +16,7 @@
 #include "platform/window/CDC.h"
 #include "platform/window/CWinApp.h"
 #include "res/resource.h"
+#include "ui/FocusRing.h"
 #include "ui/SaveName.h"
 #include "text/NumberText.h"
 
@@ -71,6 +72,8 @@ const MessageMap* CFigureDlg::GetMessageMap() const
                          OnControlNotify(EN_KILLFOCUS, IDC_FIG_STAGE, &CFigureDlg::OnFieldDone),
                          OnControlNotify(EN_KILLFOCUS, IDC_FIG_TWO_V, &CFigureDlg::OnFieldDone),
                          OnBnClicked(IDC_FIG_SAVE, &CFigureDlg::OnSave),
+                         OnControlNotify(STN_SETFOCUS, IDC_FIG_FIGURE, &CFigureDlg::OnFigureFocus),
+                         OnControlNotify(STN_KILLFOCUS, IDC_FIG_FIGURE, &CFigureDlg::OnFigureBlur),
                      }};
         for (int id = IDC_FIG_CRYSTAL; id <= IDC_FIG_NA + 2; ++id)
             m.entries.push_back(OnBnClicked(static_cast<UINT>(id), &CFigureDlg::OnChoice));
@@ -247,6 +250,18 @@ void CFigureDlg::Recompute()
     ShowReadout(m_reading);
 }
 
+void CFigureDlg::OnFigureFocus()
+{
+    m_figureFocused = true;
+    DrawFigure();
+}
+
+void CFigureDlg::OnFigureBlur()
+{
+    m_figureFocused = false;
+    DrawFigure();
+}
+
 void CFigureDlg::OnPaint()
 {
     DrawFigure();
@@ -260,7 +275,8 @@ void CFigureDlg::DrawFigure()
     CRect area;
     frame->GetClientRect(&area);
     CClientDC dc(frame);
-    dc.FillSolidRect({area.left + 1, area.top + 1, area.right - 1, area.bottom - 1}, RGB(0, 0, 0));
+    const CRect inside{area.left + 1, area.top + 1, area.right - 1, area.bottom - 1};
+    dc.FillSolidRect(inside, RGB(0, 0, 0));
     // Runs of one colour along a row, drawn as one rectangle each.
     for (int row = 0; row < m_side; ++row) {
         const std::uint8_t* line = &m_shown[3 * static_cast<std::size_t>(row) * m_side];
@@ -274,6 +290,7 @@ void CFigureDlg::DrawFigure()
             start = end;
         }
     }
+    if (m_figureFocused) DrawFocusRing(dc, inside);
 }
 
 void CFigureDlg::ShowReadout(const std::string& text)

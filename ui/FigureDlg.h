@@ -45,6 +45,9 @@ protected:
     void OnLButtonDown(UINT flags, CPoint point);
     void OnChoice();
     void OnFieldDone();
+    // The figure shows while it has the keys.
+    void OnFigureFocus();
+    void OnFigureBlur();
     void OnSave();
 
 private:
@@ -80,4 +83,5 @@ private:
     std::string m_reading;  // what the red plate shows
     std::string m_notice;   // a refused field's text, until the next choice
     std::string m_twoVzText;  // what the 2Vz field last showed
+    bool m_figureFocused = false;
 };

@@ -7,6 +7,7 @@
 
 #include "chart/MichelLevyReading.h"
 #include "ui/FigureDlg.h"
+#include "ui/FocusRing.h"
 #include "ui/SaveName.h"
 #include "ui/ScreenCanvas.h"
 #include "jobs/FieldRule.h"
@@ -82,6 +83,8 @@ const MessageMap* CMichelLevyDlg::GetMessageMap() const
                          OnControlNotify(EN_KILLFOCUS, IDC_ML_KELVIN, &CMichelLevyDlg::OnFieldDone),
                          OnBnClicked(IDC_ML_SAVE, &CMichelLevyDlg::OnSave),
                          OnBnClicked(IDC_ML_FIGURE, &CMichelLevyDlg::OnFigure),
+                         OnControlNotify(STN_SETFOCUS, IDC_ML_CHART, &CMichelLevyDlg::OnChartFocus),
+                         OnControlNotify(STN_KILLFOCUS, IDC_ML_CHART, &CMichelLevyDlg::OnChartBlur),
                      }};
         for (int id = IDC_ML_EEW; id <= IDC_ML_BLACKBODY; ++id)
             m.entries.push_back(OnBnClicked(static_cast<UINT>(id), &CMichelLevyDlg::OnChoice));
@@ -208,6 +211,18 @@ void CMichelLevyDlg::Show(const Redraw& redraw)
     if (redraw.readout) SetDlgItemText(IDC_ML_READOUT, m_view.Readout().c_str());
 }
 
+void CMichelLevyDlg::OnChartFocus()
+{
+    m_chartFocused = true;
+    DrawChart();
+}
+
+void CMichelLevyDlg::OnChartBlur()
+{
+    m_chartFocused = false;
+    DrawChart();
+}
+
 void CMichelLevyDlg::OnPaint()
 {
     DrawChart();
@@ -229,6 +244,7 @@ void CMichelLevyDlg::DrawChart()
         ScreenCanvas canvas(dc, view, colours);
         m_view.Laid(DrawMichelLevy(canvas, page));
     }
+    if (m_chartFocused) DrawFocusRing(dc, area);
     const std::optional<double> pin = m_view.Pin();
     if (!pin) return;
     // The pin: a cross where the section's thickness meets the retardation,

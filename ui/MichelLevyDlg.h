@@ -47,6 +47,9 @@ protected:
     void OnLButtonDown(UINT flags, CPoint point);
     void OnChoice();
     void OnFieldDone();
+    // The chart shows while it has the keys.
+    void OnChartFocus();
+    void OnChartBlur();
     void OnSave();
     // The interference figure in the window's light.
     void OnFigure();
@@ -72,5 +75,6 @@ private:
 
     MichelLevyChoice m_start;
     MichelLevyView m_view;
+    bool m_chartFocused = false;
     std::unique_ptr<CFigureDlg> m_figure;
 };

@@ -73,6 +73,11 @@ inline constexpr UINT VK_DOWN = 0x28;
 inline constexpr UINT BN_CLICKED = 0;
 inline constexpr UINT EN_KILLFOCUS = 0x0200;
 inline constexpr UINT EN_CHANGE = 0x0300;
+// The layer's own, beyond the system's: a frame that takes the keyboard
+// focus (SS_BLACKFRAME with WS_TABSTOP) tells its dialog when it gains and
+// loses it, so that the picture drawn in it can show the focus.
+inline constexpr UINT STN_SETFOCUS = 4;
+inline constexpr UINT STN_KILLFOCUS = 5;
 
 // What a WM_NOTIFY carries first: which control sends it, and the notification.
 struct NotifyHeader {

@@ -105,7 +105,7 @@ MessageEntry OnWmQueryDragIcon(HCURSOR (T::*handler)())
             }};
 }
 
-// An edit field's notification: EN_CHANGE, EN_KILLFOCUS.
+// A control's notification: EN_CHANGE, EN_KILLFOCUS, STN_SETFOCUS, ...
 template <class T>
 MessageEntry OnControlNotify(UINT code, UINT id, void (T::*handler)())
 {

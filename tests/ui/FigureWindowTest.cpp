@@ -18,6 +18,7 @@
 #include "support/ProgramDriver.h"
 #include "support/TempDir.h"
 #include "ui/FigureDlg.h"
+#include "ui/FocusRing.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ protected:
                 << what << " at " << i << ", " << j;
         }
         // Beyond the aperture, black.
-        const QPoint corner = Shown(1, 1);
+        const QPoint corner = Shown(n / 10, n / 10);
         EXPECT_EQ(Black, PixelOf(image, corner.x(), corner.y())) << what;
     }
 
@@ -130,6 +131,12 @@ TEST_F(FigureWindowTest, KeysTurnTheStageAndTheFieldsTakeWhatIsTyped)
     QTest::keyClick(Field(IDC_FIG_THICKNESS), Qt::Key_Return);
     EXPECT_NE(-1, Readout().indexOf("\"abc\" is not; 28.5 \u00B5m stays")) << Readout().toStdString();
     EXPECT_EQ("28.5", Field(IDC_FIG_THICKNESS)->text());
+
+    // The figure shows while it has the keys: a ring inside its frame.
+    EXPECT_NE(QColor(FocusRingColour & 0xFF, (FocusRingColour >> 8) & 0xFF, FocusRingColour >> 16).rgb(),
+              Rendered(Frame()).pixel(1, 1)) << "the field has the focus";
+    QTest::mouseClick(Frame(), Qt::LeftButton, {}, Shown(n / 2, n / 2));
+    EXPECT_EQ((Rgb{FocusRingColour & 0xFF, (FocusRingColour >> 8) & 0xFF, FocusRingColour >> 16}), PixelOf(Rendered(Frame()), 1, 1));
 }
 
 // The 2Vz field shows the crystal's own angle to the degree, which Enter

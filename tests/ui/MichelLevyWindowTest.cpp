@@ -24,6 +24,7 @@
 #include "support/Pixels.h"
 #include "support/ProgramDriver.h"
 #include "support/TempDir.h"
+#include "ui/FocusRing.h"
 #include "ui/MichelLevyDlg.h"
 
 // After the layer's headers: its TRUE and FALSE are macros here.
@@ -254,12 +255,15 @@ TEST_F(MichelLevyWindowTest, PointingReadsRetardationThicknessBirefringenceAndMi
 
 TEST_F(MichelLevyWindowTest, AClickPinsAndTheArrowsMoveThePin)
 {
+    const Rgb ring{FocusRingColour & 0xFF, (FocusRingColour >> 8) & 0xFF, FocusRingColour >> 16};
     EXPECT_FALSE(dlg_.Pin());
+    EXPECT_EQ(White, PixelOf(Rendered(Chart()), 2, 2)) << "the page's white margin, with the focus elsewhere";
     QTest::mouseClick(Chart(), Qt::LeftButton, {}, At(1000, 20));
     ASSERT_TRUE(dlg_.Pin());
     const double pinned = *dlg_.Pin();
     EXPECT_LE(std::abs(pinned - 1000), RetardationStep);
     EXPECT_TRUE(Chart()->hasFocus()) << "the click gives the chart the keys";
+    EXPECT_EQ(ring, PixelOf(Rendered(Chart()), 2, 2)) << "and the chart shows it";
     // The cross stands where the pin and the section's thickness meet.
     EXPECT_EQ(Black, PixelOf(Rendered(Chart()), At(pinned, 30).x(), At(pinned, 30).y() - 5));
 
@@ -275,6 +279,11 @@ TEST_F(MichelLevyWindowTest, AClickPinsAndTheArrowsMoveThePin)
     QTest::keyClick(Chart(), Qt::Key_Down);
     QTest::keyClick(Chart(), Qt::Key_Down);
     EXPECT_EQ(29, dlg_.Thickness());
+    Field(IDC_ML_THICKNESS)->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(White, PixelOf(Rendered(Chart()), 2, 2)) << "the ring goes with the focus";
+    Chart()->setFocus();
+    QApplication::processEvents();
     // Escape drops the pin first, and keeps the window; with no pin it closes it.
     QTest::keyClick(Chart(), Qt::Key_Escape);
     EXPECT_FALSE(dlg_.Pin());

@@ -27,6 +27,7 @@
 #include "ui/AppState.h"
 #include "ui/ChartApp.h"
 #include "ui/ChartTip.h"
+#include "ui/FocusRing.h"
 #include "support/MichelLevyPixel.h"
 #include "support/ThreadDialogs.h"
 #include "support/KeyTable.h"
@@ -867,7 +868,7 @@ TEST(ProgramTest, TheMichelLevyWindowOpensFromCtrlMAndTheMenuDrawsReadsAndPins)
     std::string reading, afterUp;
     std::vector<std::string> menu;
     double pinned = 0, movedRight = 0;
-    bool pinFocused = false, keptByFirstEscape = false, closedByEscape = false;
+    bool pinFocused = false, ringShown = false, keptByFirstEscape = false, closedByEscape = false;
     std::string readoutAfterEscape;
     const bool ran = RunProgram({
         [] {
@@ -915,6 +916,10 @@ TEST(ProgramTest, TheMichelLevyWindowOpensFromCtrlMAndTheMenuDrawsReadsAndPins)
         // The click pins and gives the chart the keys; Right moves the pin a row on.
         [&] {
             pinFocused = GetFocus() == GetDlgItem(MichelLevyWindow(), IDC_ML_CHART);
+            const HWND chart = GetDlgItem(MichelLevyWindow(), IDC_ML_CHART);
+            const HDC dc = GetDC(chart);
+            ringShown = GetPixel(dc, 2, 2) == FocusRingColour;
+            ReleaseDC(chart, dc);
             pinned = ReadRetardation(MichelLevyWindow());
             PressKey(GetFocus(), VK_RIGHT);
             return true;
@@ -955,6 +960,7 @@ TEST(ProgramTest, TheMichelLevyWindowOpensFromCtrlMAndTheMenuDrawsReadsAndPins)
     EXPECT_NE(std::string::npos, reading.find("0.023: ")) << reading;
     EXPECT_NE(std::string::npos, reading.find("augite")) << reading;
     EXPECT_TRUE(pinFocused);
+    EXPECT_TRUE(ringShown) << "the focused chart shows its ring";
     EXPECT_LE(std::abs(pinned - 1000), 2.5);
     EXPECT_DOUBLE_EQ(pinned + 2.5, movedRight);
     EXPECT_EQ("31", afterUp);

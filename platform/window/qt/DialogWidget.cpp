@@ -208,10 +208,14 @@ bool DialogWidget::eventFilter(QObject* watched, QEvent* event)
 {
     // Told once: the event goes no further up to the dialog's own handlers.
     const bool forwarded = ForwardPointer(watched, event);
-    if (event->type() == QEvent::FocusOut)
-        if (const auto at = std::find(m_controls.begin(), m_controls.end(), watched); at != m_controls.end())
-            if (m_owner.Template().items[at - m_controls.begin()].cls == ControlClass::Edit)
-                Notify(m_owner.Template().items[at - m_controls.begin()].id, EN_KILLFOCUS);
+    if (event->type() == QEvent::FocusOut || event->type() == QEvent::FocusIn)
+        if (const auto at = std::find(m_controls.begin(), m_controls.end(), watched); at != m_controls.end()) {
+            const DialogItem& item = m_owner.Template().items[at - m_controls.begin()];
+            const bool in = event->type() == QEvent::FocusIn;
+            if (item.cls == ControlClass::Edit && !in) Notify(item.id, EN_KILLFOCUS);
+            if (item.cls == ControlClass::Static && (item.style & SS_TYPEMASK) == SS_BLACKFRAME)
+                Notify(item.id, in ? STN_SETFOCUS : STN_KILLFOCUS);
+        }
     // Keys reach the dialog before the control that has the focus.
     if (event->type() == QEvent::KeyPress && DialogKey(static_cast<QKeyEvent*>(event), qobject_cast<QWidget*>(watched)))
         return true;

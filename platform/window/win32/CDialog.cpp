@@ -175,6 +175,12 @@ INT_PTR CALLBACK DialogProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM 
 // ran last.
 LRESULT CALLBACK BlackFrame(HWND frame, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR)
 {
+    if (message == WM_SETFOCUS || message == WM_KILLFOCUS) {
+        const LRESULT result = DefSubclassProc(frame, message, wParam, lParam);
+        const UINT code = message == WM_SETFOCUS ? STN_SETFOCUS : STN_KILLFOCUS;
+        SendMessageW(GetParent(frame), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(frame), code), reinterpret_cast<LPARAM>(frame));
+        return result;
+    }
     if (message != WM_PAINT) return DefSubclassProc(frame, message, wParam, lParam);
     PAINTSTRUCT paint;
     const HDC dc = BeginPaint(frame, &paint);
