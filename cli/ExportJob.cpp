@@ -49,7 +49,7 @@ std::string ReadFigure(GivenOptions& given, FigureJob& figure)
     std::string names;
     for (const CrystalExample& c : BuiltInCrystals()) {
         names += (names.empty() ? "" : ", ") + c.name;
-        if (FoldName(c.name) == crystal) figure = {c.name, {c.crystal}};
+        if (FoldName(c.name) == crystal) figure = {c.name, {c.crystal}, std::nullopt};
     }
     if (figure.crystal.empty()) return "unknown crystal " + QuotedInput(value("--crystal")) + "; valid: " + names;
     FigureSettings& s = figure.settings;

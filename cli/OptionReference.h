@@ -36,7 +36,7 @@ inline constexpr std::string_view HelpIntro =
     "       vesk-export --michel-levy [--paper a4|letter] [--minerals none|FILE.csv] --all DIR\n"
     "       vesk-export --interference-figure [FIGURE OPTION...] [--color-space NAME] [--illuminant NAME]\n"
     "                   [ENGINE OPTION...] -o FILE.png|FILE.pdf|FILE.svg\n"
-    "       vesk-export --read-photo FILE.png --at X,Y [--white X,Y] [--spot R] [--thickness UM] [--illuminant NAME]\n"
+    "       vesk-export --read-photo FILE.png|FILE.jpg --at X,Y [--white X,Y] [--spot R] [--thickness UM] [--illuminant NAME]\n"
     "       vesk-export --help | --version\n"
     "\n"
     "Writes the interference colour chart as a TIFF file with an embedded ICC\n"
@@ -302,10 +302,11 @@ leaning east: an off\-centred figure, its melatope or bisectrix moved east by Sn
      R"man(\fB\-\-size\fR \fIN\fR)man",
      R"man(The figure's pixels across, 64 to 2048; 512 unless told.)man"},
     {OptionGroup::Photo, "--read-photo FILE",
-     "a PNG photo through the microscope: its candidates as CSV",
-     R"man(\fB\-\-read\-photo\fR \fIFILE.png\fR)man",
-     R"man(Read the colour of a spot of a photograph taken through the microscope (PNG, 8 bits a
-sample, taken as sRGB) and print, as CSV on standard output, the best retardation in each of the
+     "a PNG or JPEG photo through the microscope: its candidates as CSV",
+     R"man(\fB\-\-read\-photo\fR \fIFILE.png\fR|\fIFILE.jpg\fR)man",
+     R"man(Read the colour of a spot of a photograph taken through the microscope (PNG of 8 bits a
+sample, or JPEG; an embedded RGB matrix profile, as cameras and phones write, is converted to
+sRGB, and a photo without one is taken as sRGB) and print, as CSV on standard output, the best retardation in each of the
 first four orders, nearest first, with its CIEDE2000 distance (lightness weighed half, since the
 camera's exposure is unknown), the birefringence at the section's thickness and the minerals that
 have it; a last line says how sure the reading is. The chart's colours are the lamp's as the eye

@@ -12,6 +12,7 @@
 #include "cli/ExportJob.h"
 #include "cli/DataFile.h"
 #include "cli/ExportUsage.h"
+#include "export/PictureFile.h"
 #include "jobs/ChartExport.h"
 #include "platform/system/CFileException.h"
 #include "platform/system/CommandLine.h"
@@ -44,11 +45,8 @@ PhotoAnswer ReadPhoto(const Job& job)
 {
     const DataFileText file = ReadPhotoFile(job.photo);
     if (!file.error.empty()) throw PictureError("cannot read the photo " + QuotedInput(job.photo) + ": " + file.error);
-    if (file.text.starts_with("\xFF\xD8"))
-        throw PictureError("the photo " + QuotedInput(job.photo) +
-                           " is a JPEG: vesk-export reads PNG photos so far; save it as PNG");
     try {
-        const Picture photo = ReadPng(file.text);
+        const Picture photo = ReadPicture(file.text);
         const PhotoChart chart = PhotoChartOf(job.choice.settings);
         PhotoSpot spot = job.spot;
         std::string line;

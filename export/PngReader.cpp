@@ -19,6 +19,26 @@ int Paeth(int a, int b, int c)
     return pa <= pb && pa <= pc ? a : pb <= pc ? b : c;
 }
 
+// An iCCP chunk's profile: a name, a zero, the method 0 and zlib's stream.
+std::string InflatedProfile(std::string_view body)
+{
+    const std::size_t name = body.find('\0');
+    if (name == std::string_view::npos || name + 2 > body.size() || body[name + 1] != 0)
+        throw PictureError("the PNG image's colour profile is damaged");
+    const std::string_view stream = body.substr(name + 2);
+    // A profile's size is in its first bytes, unknown until inflated: room
+    // grows until it is enough, up to what a profile may hold.
+    for (uLongf room = 1 << 16; room <= (1u << 24); room *= 4) {
+        std::string profile(room, '\0');
+        uLongf size = room;
+        const int result = uncompress(reinterpret_cast<Bytef*>(profile.data()), &size,
+                                      reinterpret_cast<const Bytef*>(stream.data()), static_cast<uLong>(stream.size()));
+        if (result == Z_OK) return profile.substr(0, size);
+        if (result != Z_BUF_ERROR) break;
+    }
+    throw PictureError("the PNG image's colour profile is damaged");
+}
+
 }  // namespace
 
 Picture ReadPng(std::string_view bytes)
@@ -53,6 +73,8 @@ Picture ReadPng(std::string_view bytes)
             picture.height = static_cast<int>(h);
         } else if (type == "PLTE") {
             palette.assign(body, body + length);
+        } else if (type == "iCCP") {
+            picture.profile = InflatedProfile(std::string_view(bytes.data() + at + 8, length));
         } else if (type == "IDAT") {
             compressed.insert(compressed.end(), body, body + length);
         } else if (type == "IEND") {

@@ -94,7 +94,7 @@ BOOL CFigureDlg::OnInitDialog()
     const std::vector<CrystalExample>& crystals = BuiltInCrystals();
     for (int i = 0; i < Crystals && i < static_cast<int>(crystals.size()); ++i)
         SetDlgItemText(IDC_FIG_CRYSTAL + i, crystals[static_cast<std::size_t>(i)].name.c_str());
-    m_figure = {crystals.front().name, {crystals.front().crystal}};
+    m_figure = {crystals.front().name, {crystals.front().crystal}, std::nullopt};
     CheckDlgButton(IDC_FIG_CRYSTAL, BST_CHECKED);
     CheckDlgButton(IDC_FIG_OPTIC_AXIS, BST_CHECKED);
     CheckDlgButton(IDC_FIG_NO_PLATE, BST_CHECKED);

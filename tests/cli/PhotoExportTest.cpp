@@ -62,9 +62,9 @@ TEST_F(PhotoExportTest, APhotoThatCannotBeReadSaysWhyAndWritesNothing)
     const struct {
         std::string args, says;
     } cases[] = {
-        {"--read-photo " + jpeg + " --at 1,1", "is a JPEG: vesk-export reads PNG photos so far"},
+        {"--read-photo " + jpeg + " --at 1,1", "it is not a JPEG image vesk reads, or it is damaged"},
         {"--read-photo " + empty + " --at 1,1", "the PNG image has no pixels"},
-        {"--read-photo " + text + " --at 1,1", "it is not a PNG image"},
+        {"--read-photo " + text + " --at 1,1", "it is neither a PNG nor a JPEG image"},
         {"--read-photo " + dir_.file("none.png") + " --at 1,1", "there is no such file"},
         {"--read-photo " + strip + " --at 600,0", "the spot 600,0 lies outside the photo of 600 x 1100 pixels"},
     };

@@ -1,0 +1,112 @@
+// Photos read as cameras and phones write them: JPEG and PNG, their
+// embedded profiles honoured as Little CMS converts the same pixels, an
+// sRGB profile leaving the bytes as they are, and a file vesk cannot read
+// refused with a message.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "export/D65Profiles.h"
+#include "export/PictureFile.h"
+#include "export/PngImage.h"
+
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#include <stb/stb_image_write.h>
+
+// After the layer's headers: its TRUE and FALSE are macros here.
+#include <lcms2.h>
+
+namespace {
+
+constexpr int Width = 48, Height = 32;
+
+// Four flat quarters of colour, so that JPEG keeps each close to its value.
+std::vector<std::uint8_t> Quarters()
+{
+    static constexpr std::uint8_t Colours[4][3] = {{200, 100, 50}, {30, 160, 220}, {128, 128, 128}, {250, 240, 20}};
+    std::vector<std::uint8_t> rgb(Width * Height * 3);
+    for (int y = 0; y < Height; ++y)
+        for (int x = 0; x < Width; ++x)
+            for (int c = 0; c < 3; ++c) rgb[3 * (y * Width + x) + c] = Colours[(y >= Height / 2) * 2 + (x >= Width / 2)][c];
+    return rgb;
+}
+
+std::string Jpeg(const std::vector<std::uint8_t>& rgb, const std::string& profile = {})
+{
+    std::string file;
+    stbi_write_jpg_to_func([](void* out, void* data, int size) { static_cast<std::string*>(out)->append(static_cast<char*>(data), size); },
+                           &file, Width, Height, 3, rgb.data(), 95);
+    if (profile.empty()) return file;
+    // The profile in one APP2 segment right after the start of the image.
+    const std::string body = std::string("ICC_PROFILE\0", 12) + '\1' + '\1' + profile;
+    const std::size_t length = body.size() + 2;
+    return file.substr(0, 2) + "\xFF\xE2" + static_cast<char>(length >> 8) + static_cast<char>(length & 0xFF) + body +
+           file.substr(2);
+}
+
+std::string Png(const std::vector<std::uint8_t>& rgb, const std::string& profile)
+{
+    return PngFile(Width, Height, rgb.data(), "embedded", profile, "quarters");
+}
+
+// Little CMS's sRGB of each pixel of rgb in the profile's space, as a viewer shows it.
+std::vector<std::uint8_t> LittleCmsSrgb(const std::vector<std::uint8_t>& rgb, const std::string& profile)
+{
+    cmsHPROFILE from = cmsOpenProfileFromMem(profile.data(), static_cast<cmsUInt32Number>(profile.size()));
+    cmsHPROFILE to = cmsCreate_sRGBProfile();
+    cmsHTRANSFORM t = cmsCreateTransform(from, TYPE_RGB_8, to, TYPE_RGB_8, INTENT_RELATIVE_COLORIMETRIC, 0);
+    std::vector<std::uint8_t> out(rgb.size());
+    cmsDoTransform(t, rgb.data(), out.data(), static_cast<cmsUInt32Number>(rgb.size() / 3));
+    cmsDeleteTransform(t);
+    cmsCloseProfile(from);
+    cmsCloseProfile(to);
+    return out;
+}
+
+void ExpectNear(const std::vector<std::uint8_t>& expected, const Picture& read, int within, const char* what)
+{
+    ASSERT_EQ(Width, read.width) << what;
+    ASSERT_EQ(Height, read.height) << what;
+    ASSERT_EQ(expected.size(), read.rgb.size()) << what;
+    int worst = 0;
+    for (std::size_t i = 0; i < expected.size(); ++i) worst = std::max(worst, std::abs(expected[i] - read.rgb[i]));
+    EXPECT_LE(worst, within) << what;
+}
+
+TEST(PictureFileTest, JpegAndPngReadWithTheirProfilesHonoured)
+{
+    const std::vector<std::uint8_t> rgb = Quarters();
+    const std::string p3 = DisplayP3Profile();
+    // Without a profile, or with sRGB's, the samples are sRGB as they stand.
+    ExpectNear(rgb, ReadPicture(Jpeg(rgb)), 3, "a JPEG without a profile");
+    EXPECT_EQ(rgb, ReadPicture(Png(rgb, SrgbCurveProfile())).rgb) << "a PNG with vesk's own sRGB profile";
+    // Display P3, as phones embed it, in both formats: what Little CMS makes of the decoded samples.
+    const Picture raw = ReadPicture(Jpeg(rgb));
+    ExpectNear(LittleCmsSrgb(raw.rgb, p3), ReadPicture(Jpeg(rgb, p3)), 1, "a Display P3 JPEG");
+    ExpectNear(LittleCmsSrgb(rgb, p3), ReadPicture(Png(rgb, p3)), 1, "a Display P3 PNG");
+    EXPECT_NE(rgb, ReadPicture(Png(rgb, p3)).rgb) << "the profile changes the colours";
+}
+
+TEST(PictureFileTest, WhatCannotBeReadIsRefusedWithWhy)
+{
+    const std::vector<std::uint8_t> rgb = Quarters();
+    std::string cmyk = DisplayP3Profile();
+    cmyk.replace(16, 4, "CMYK");
+    const std::string jpeg = Jpeg(rgb);
+    for (const auto& [bytes, says] : {std::pair{Png(rgb, cmyk), "not an RGB matrix profile"},
+                                      std::pair{Jpeg(rgb, cmyk), "not an RGB matrix profile"},
+                                      std::pair{jpeg.substr(0, jpeg.size() / 3), "damaged or cut short"},
+                                      std::pair{std::string("GIF89a"), "neither a PNG nor a JPEG"}}) {
+        try {
+            ReadPicture(bytes);
+            ADD_FAILURE() << "read: " << says;
+        } catch (const PictureError& e) {
+            EXPECT_NE(std::string::npos, std::string(e.what()).find(says)) << e.what();
+        }
+    }
+}
+
+}  // namespace
