@@ -1,18 +1,23 @@
 // Reading a photograph: CIEDE2000 against Sharma, Wu and Dalal's test data,
-// and a wedge of the engine's own colours from 0 to 1100 nm photographed by
+// and a wedge of the engine's own colours from 0 to 2200 nm photographed by
 // simulated cameras (a stated model: white-balance gains, other tone
-// curves, a saturation boost, noise), read spot by spot.
+// curves, a saturation boost, noise, JPEG of quality 75), read spot by spot.
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
 #include <random>
+#include <string>
 
 #include "cie/BuiltInCieData.h"
+#include "export/JpegReader.h"
 #include "jobs/PhotoReading.h"
 #include "optics/Cielab.h"
 #include "optics/Light.h"
+
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#include <stb/stb_image_write.h>
 
 namespace {
 
@@ -49,14 +54,16 @@ double SrgbLevel(double v)
 }
 
 // The photo: a white patch (the lamp's light between parallel polars) above
-// a wedge of retardations 0, 5, ... 1100 nm, one column each.
-Picture Photograph(const Camera& camera, std::mt19937& noise)
+// a wedge of retardations 0, 5, ... 2200 nm (four orders), one column each;
+// saved as JPEG of quality 75 where told, as a phone's camera app saves it,
+// and read back.
+Picture Photograph(const Camera& camera, std::mt19937& noise, bool jpeg)
 {
     EngineSettings s = Daylight();
     s.adaptation = Adaptation::Bradford;
     s.gamut = GamutMapping::Hue;
     s.normalisation = Normalisation::LampWhite;
-    s.range = {0, 1100, 5};
+    s.range = {0, 2200, 5};
     const std::vector<ComputedRow> rows = ComputeTable(s, BuiltInCieData());
     Picture p{static_cast<int>(rows.size()), 20, {}};
     p.rgb.resize(3 * static_cast<std::size_t>(p.width) * p.height);
@@ -69,11 +76,17 @@ Picture Photograph(const Camera& camera, std::mt19937& noise)
                 p.rgb[3 * (static_cast<std::size_t>(y) * p.width + x) + c] =
                     static_cast<std::uint8_t>(std::lround(std::clamp(levels[c], 0.0, 255.0)));
         }
-    return p;
+    if (!jpeg) return p;
+    std::string file;
+    stbi_write_jpg_to_func([](void* out, void* data, int size) { static_cast<std::string*>(out)->append(static_cast<char*>(data), size); },
+                           &file, p.width, p.height, 3, p.rgb.data(), 75);
+    return ReadJpeg(file);
 }
 
 struct Accuracy {
-    double amongFirstTwo, first;  // shares of the spots of the first and second orders
+    // Shares of the spots of the first and second orders (50 to 1100 nm),
+    // and of the third and fourth (1105 to 2200 nm) among the first two.
+    double amongFirstTwo, first, higherAmongTwo;
 };
 
 const PhotoChart& Chart()
@@ -82,21 +95,28 @@ const PhotoChart& Chart()
     return chart;
 }
 
-Accuracy Read(const Camera& camera, bool whiteTap)
+Accuracy Read(const Camera& camera, bool whiteTap, bool jpeg)
 {
     std::mt19937 noise(7);
-    const Picture photo = Photograph(camera, noise);
-    int spots = 0, two = 0, one = 0;
+    const Picture photo = Photograph(camera, noise, jpeg);
+    int spots = 0, two = 0, one = 0, higher = 0, higherTwo = 0;
     for (int x = 10; x < photo.width - 2; x += 3) {  // 50 nm and beyond: below it every order is grey
         PhotoSpot spot{{x, 14}, 1, std::nullopt, 30};
         if (whiteTap) spot.white = PhotoPoint{x, 3};
         const PhotoReading r = ReadPhotoSpot(photo, spot, Chart());
         const double truth = 5.0 * x;
+        const bool amongTwo =
+            std::abs(r.candidates[0].retardation - truth) <= 15 || std::abs(r.candidates[1].retardation - truth) <= 15;
+        if (truth > 1100) {
+            ++higher;
+            higherTwo += amongTwo;
+            continue;
+        }
         ++spots;
-        two += std::abs(r.candidates[0].retardation - truth) <= 15 || std::abs(r.candidates[1].retardation - truth) <= 15;
+        two += amongTwo;
         one += std::abs(r.candidates[0].retardation - truth) <= 15;
     }
-    return {static_cast<double>(two) / spots, static_cast<double>(one) / spots};
+    return {static_cast<double>(two) / spots, static_cast<double>(one) / spots, static_cast<double>(higherTwo) / higher};
 }
 
 TEST(PhotoReadingTest, AWedgeReadsBackThroughSimulatedCameras)
@@ -126,27 +146,33 @@ TEST(PhotoReadingTest, AWedgeReadsBackThroughSimulatedCameras)
     };
     // The shares each camera reaches at the least. A tone curve of gamma 1.8
     // is not undone by a white tap, and misses the 95 % and 90 % the others
-    // reach (docs/photo-reading.md).
+    // reach (docs/photo-reading.md); the third and fourth orders, paler and
+    // closer to each other, are floored at what they reach.
     const struct {
         const char* camera;
         Camera look;
-        double twoWithout, twoWith, firstWith;
+        bool jpeg;
+        double twoWithout, twoWith, firstWith, higherWith;
     } cameras[] = {
-        {"the sRGB curve", plain, 0.95, 0.95, 0.90},
-        {"white balance 0.8, 1, 1.25", balanced, 0.85, 0.95, 0.90},
-        {"gamma 1.8", gamma(1.8), 0.85, 0.85, 0.85},
-        {"gamma 2.4", gamma(2.4), 0.95, 0.95, 0.90},
-        {"noise of 2 levels", noisy, 0.95, 0.95, 0.90},
-        {"saturation 1.2", saturated, 0.95, 0.95, 0.90},
+        {"the sRGB curve", plain, false, 0.95, 0.95, 0.90, 0.95},
+        {"white balance 0.8, 1, 1.25", balanced, false, 0.85, 0.95, 0.90, 0.95},
+        {"gamma 1.8", gamma(1.8), false, 0.85, 0.85, 0.85, 0.85},
+        {"gamma 2.4", gamma(2.4), false, 0.95, 0.95, 0.90, 0.90},
+        {"noise of 2 levels", noisy, false, 0.95, 0.95, 0.90, 0.95},
+        {"saturation 1.2", saturated, false, 0.95, 0.95, 0.90, 0.75},
+        {"JPEG of quality 75", plain, true, 0.95, 0.95, 0.90, 0.95},
     };
     for (const auto& c : cameras) {
         SCOPED_TRACE(c.camera);
-        const Accuracy without = Read(c.look, false), with = Read(c.look, true);
-        std::printf("%-28s grey world: %3.0f %% among the first two; white tap: %3.0f %% among two, %3.0f %% first\n",
-                    c.camera, 100 * without.amongFirstTwo, 100 * with.amongFirstTwo, 100 * with.first);
+        const Accuracy without = Read(c.look, false, c.jpeg), with = Read(c.look, true, c.jpeg);
+        std::printf("%-28s grey world: %3.0f %% among the first two; white tap: %3.0f %% among two, %3.0f %% first; "
+                    "orders 3 and 4: %3.0f %% among two\n",
+                    c.camera, 100 * without.amongFirstTwo, 100 * with.amongFirstTwo, 100 * with.first,
+                    100 * with.higherAmongTwo);
         EXPECT_GE(without.amongFirstTwo, c.twoWithout);
         EXPECT_GE(with.amongFirstTwo, c.twoWith);
         EXPECT_GE(with.first, c.firstWith);
+        EXPECT_GE(with.higherAmongTwo, c.higherWith);
     }
 }
 
