@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "chart/ChartData.h"
 #include "cie/BuiltInCieData.h"
@@ -103,26 +102,17 @@ BOOL CFigureDlg::OnInitDialog()
     SetDlgItemText(IDC_FIG_STAGE, ShortestText(m_figure.settings.stageDegrees).c_str());
     ShowTwoVz();
 
-    // The template's margins round the figure and its read-out, which the
-    // system may have made smaller already.
-    const auto pixels = [this](int id) {
-        for (const DialogItem& item : Template().items)
-            if (item.id == id) {
-                CRect r{item.x, item.y, item.x + item.cx, item.y + item.cy};
-                MapDialogRect(&r);
-                return r;
-            }
-        return CRect{};
-    };
-    CRect whole{0, 0, Template().cx, Template().cy};
-    MapDialogRect(&whole);
-    const CRect figure = pixels(IDC_FIG_FIGURE), text = pixels(IDC_FIG_READOUT);
-    m_columns.emplace(Template(), FrameLeft(Template(), IDC_FIG_FIGURE));
-    const int oneColumn = m_columns->Flow(*this, m_children, std::numeric_limits<int>::max() / 2);
-    m_margins = Margins{figure.left - oneColumn, figure.top,          whole.right - figure.right,
-                        text.top - figure.bottom, text.Height(), whole.bottom - text.bottom};
-    CRect client;
+    CWnd* frame = GetDlgItem(IDC_FIG_FIGURE);
+    CWnd* readout = GetDlgItem(IDC_FIG_READOUT);
+    CRect client, figure, text;
     GetClientRect(&client);
+    frame->GetClientRect(&figure);
+    readout->GetClientRect(&text);
+    CPoint corners[] = {{figure.right, figure.bottom}, {text.left, text.top}, {text.right, text.bottom}};
+    frame->MapWindowPoints(this, &corners[0], 1);
+    readout->MapWindowPoints(this, &corners[1], 2);
+    m_margins = Margins{client.right - corners[0].x, corners[1].y - corners[0].y, corners[2].y - corners[1].y,
+                        client.bottom - corners[2].y};
     LayOut(client.right, client.bottom);
     Recompute();
     return TRUE;
@@ -139,12 +129,13 @@ void CFigureDlg::LayOut(int cx, int cy)
     CWnd* frame = GetDlgItem(IDC_FIG_FIGURE);
     CWnd* readout = GetDlgItem(IDC_FIG_READOUT);
     if (!m_margins || !frame || !readout) return;
+    CPoint corner{0, 0};
+    frame->MapWindowPoints(this, &corner, 1);
     const Margins& m = *m_margins;
-    const int left = m_columns->Flow(*this, m_children, cy - m.bottom) + m.left;
-    const int right = std::max(left + SmallestFigure, cx - m.right);
-    const int bottom = std::max(m.top + SmallestFigure, cy - m.bottom - m.readout - m.gap);
-    frame->MoveWindow({left, m.top, right, bottom});
-    readout->MoveWindow({left, bottom + m.gap, right, bottom + m.gap + m.readout});
+    const int right = std::max(corner.x + SmallestFigure, cx - m.right);
+    const int bottom = std::max(corner.y + SmallestFigure, cy - m.bottom - m.readout - m.gap);
+    frame->MoveWindow({corner.x, corner.y, right, bottom});
+    readout->MoveWindow({corner.x, bottom + m.gap, right, bottom + m.gap + m.readout});
 }
 
 void CFigureDlg::OnOK() { OnFieldDone(); }

@@ -9,7 +9,6 @@
 #include "jobs/FigureFile.h"
 #include "jobs/MichelLevyChoice.h"
 #include "platform/window/CDialog.h"
-#include "ui/ControlColumns.h"
 
 // An interference figure in a window of its own, modeless: the choices on
 // the left, the figure on the right in the light of the window it was
@@ -52,13 +51,11 @@ protected:
 
 private:
     // The frame and the read-out fill what the controls leave, with the
-    // template's margins round them; the controls flow into columns when
-    // the window is too short for one.
+    // template's margins round them.
     struct Margins {
-        int left, top, right, gap, readout, bottom;  // pixels
+        int right, gap, readout, bottom;  // pixels
     };
     std::optional<Margins> m_margins;
-    std::optional<ControlColumns> m_columns;
     void LayOut(int cx, int cy);
 
     // The lamp, eye and polars the figure is seen in: those of the window it

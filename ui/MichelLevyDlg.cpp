@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <tuple>
 
 #include "chart/MichelLevyReading.h"
@@ -137,11 +136,7 @@ void CMichelLevyDlg::StartSize()
     readout->MapWindowPoints(this, &corners[2], 2);
     // The system may have made the window smaller than its template already:
     // the chart's margin at the top stands for those at the right and bottom.
-    m_columns.emplace(Template(), FrameLeft(Template(), IDC_ML_CHART));
-    // The gap between the choices, in one column as the template has them, and the chart.
-    const int oneColumn = m_columns->Flow(*this, m_children, std::numeric_limits<int>::max() / 2);
-    m_margins = Margins{corners[0].x - oneColumn, corners[0].y,
-                        corners[0].y, corners[2].y - corners[1].y, corners[3].y - corners[2].y, corners[0].y};
+    m_margins = Margins{corners[0].y, corners[2].y - corners[1].y, corners[3].y - corners[2].y, corners[0].y};
     const PageSize page = SizeOf(Paper::A4);
     const int width = corners[0].x + static_cast<int>(page.width) + 2 + m_margins->right;
     const int height = corners[0].y + static_cast<int>(page.height) + 2 + m_margins->gap + m_margins->readout +
@@ -163,12 +158,13 @@ void CMichelLevyDlg::LayOut(int cx, int cy)
     CWnd* frame = GetDlgItem(IDC_ML_CHART);
     CWnd* readout = GetDlgItem(IDC_ML_READOUT);
     if (!m_margins || !frame || !readout) return;
+    CPoint corner{0, 0};
+    frame->MapWindowPoints(this, &corner, 1);
     const Margins& m = *m_margins;
-    const int left = m_columns->Flow(*this, m_children, cy - m.bottom) + m.left;
-    const int right = std::max(left + SmallestChart, cx - m.right);
-    const int bottom = std::max(m.top + SmallestChart, cy - m.bottom - m.readout - m.gap);
-    frame->MoveWindow({left, m.top, right, bottom});
-    readout->MoveWindow({left, bottom + m.gap, right, bottom + m.gap + m.readout});
+    const int right = std::max(corner.x + SmallestChart, cx - m.right);
+    const int bottom = std::max(corner.y + SmallestChart, cy - m.bottom - m.readout - m.gap);
+    frame->MoveWindow({corner.x, corner.y, right, bottom});
+    readout->MoveWindow({corner.x, bottom + m.gap, right, bottom + m.gap + m.readout});
 }
 
 void CMichelLevyDlg::OnOK() { OnFieldDone(); }

@@ -6,7 +6,6 @@
 
 #include "jobs/MichelLevyView.h"
 #include "platform/window/CDialog.h"
-#include "ui/ControlColumns.h"
 
 class CFigureDlg;
 
@@ -57,13 +56,11 @@ protected:
 private:
 
     // The chart frame and the read-out fill what the controls leave, with
-    // the template's margins round them; the controls flow into columns
-    // when the window is too short for one.
+    // the template's margins round them.
     struct Margins {
-        int left, top, right, gap, readout, bottom;  // pixels
+        int right, gap, readout, bottom;  // pixels
     };
     std::optional<Margins> m_margins;
-    std::optional<ControlColumns> m_columns;
     void StartSize();
     void LayOut(int cx, int cy);
 

@@ -14,7 +14,6 @@
 #include "support/Pixels.h"
 #include "support/ProgramDriver.h"
 #include "support/MichelLevyPixel.h"
-#include "ui/FigureDlg.h"
 #include "ui/MichelLevyDlg.h"
 
 namespace {
@@ -155,38 +154,6 @@ TEST_F(FitTest, TheMichelLevyWindowShowsChartAndReadOutTogetherAndGrowsWithTheWi
     const QImage shown = chart->grab().toImage().scaled(after);
     const Rgb pixel = PixelOf(shown, far.x, far.y);
     EXPECT_NE(pixel, White) << "the field reaches its new far corner";
-}
-
-// However short the window, the choices beside the picture flow into as
-// many columns as they need: every control lies in view, none on another,
-// and the picture and its read-out beside them.
-TEST_F(FitTest, TheWindowsKeepEveryControlInViewWhenShort)
-{
-    CMichelLevyDlg michelLevy;
-    ASSERT_TRUE(michelLevy.Create(IDD_MICHEL_LEVY));
-    CFigureDlg figure;
-    figure.Open(nullptr, MichelLevyChoice{});
-    for (const auto& [dlg, picture] : {std::pair<CDialog*, int>{&michelLevy, IDC_ML_CHART}, {&figure, IDC_FIG_FIGURE}}) {
-        auto* d = static_cast<QDialog*>(dlg->GetWidget());
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(d));
-        for (const QSize size : {QSize(800, 550), QSize(683, 768), QSize(1300, 700)}) {
-            d->resize(size);
-            QApplication::processEvents();
-            const QString at = d->windowTitle() + QString(" at %1x%2").arg(d->width()).arg(d->height());
-            std::vector<QRect> placed;
-            for (const DialogItem& item : dlg->Template().items) {
-                if (item.id < 0) continue;
-                QWidget* w = dlg->GetDlgItem(item.id)->GetWidget();
-                EXPECT_TRUE(InView(d, w)) << at.toStdString() << ": control " << item.id;
-                const QRect r(w->mapTo(d, QPoint(0, 0)), w->size());
-                for (const QRect& other : placed)
-                    EXPECT_FALSE(r.intersects(other)) << at.toStdString() << ": control " << item.id << " overlaps";
-                placed.push_back(r);
-            }
-            QWidget* frame = dlg->GetDlgItem(picture)->GetWidget();
-            EXPECT_GE(frame->width(), 50) << at.toStdString();
-        }
-    }
 }
 
 }  // namespace
