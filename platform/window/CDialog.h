@@ -38,8 +38,6 @@ public:
     virtual void OnCancel();
 
     const DialogTemplate& Template() const { return *m_template; }
-    // A rectangle of the template's dialog units in the window's pixels.
-    void MapDialogRect(CRect* rect) const;
     // For the layer: takes the window the platform made for the template, with its controls.
     void AttachToWindow(NativeWindow window);
     bool IsModeless() const { return m_modeless; }

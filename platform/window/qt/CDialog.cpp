@@ -29,14 +29,6 @@ void CDialog::AttachToWindow(NativeWindow window)
     if (m_template->style & WS_SYSMENU) m_systemMenu = MakeSystemMenu();
 }
 
-void CDialog::MapDialogRect(CRect* rect) const
-{
-    const auto* widget = static_cast<const DialogWidget*>(GetWidget());
-    if (!widget) return;
-    const QRect r = widget->Units().Rect(rect->left, rect->top, rect->Width(), rect->Height());
-    *rect = {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
-}
-
 namespace {
 
 void Initialise(CDialog& dialog, DialogWidget& widget)

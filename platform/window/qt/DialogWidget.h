@@ -20,7 +20,6 @@ public:
 
     // The control of each template item, in template order.
     QWidget* Control(int index) const { return m_controls[index]; }
-    const DialogUnits& Units() const { return m_units; }
 
     QImage& Backing() override;
     // A paint handler drew on the window itself (a CPaintDC).

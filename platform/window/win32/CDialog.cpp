@@ -212,12 +212,6 @@ void CDialog::AttachToWindow(NativeWindow hwnd)
         m_systemMenu = std::make_unique<CMenu>(std::make_unique<MenuObject>(MenuObject{::GetSystemMenu(hwnd, FALSE)}));
 }
 
-void CDialog::MapDialogRect(CRect* rect) const
-{
-    RECT r{rect->left, rect->top, rect->right, rect->bottom};
-    if (GetWidget() && ::MapDialogRect(GetWidget(), &r)) *rect = {r.left, r.top, r.right, r.bottom};
-}
-
 CDialog::~CDialog()
 {
     // A modeless window still open goes with its dialog object.
