@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "chart/ChartData.h"
 #include "chart/PageText.h"
 #include "cie/BuiltInCieData.h"
 #include "export/PdfCanvas.h"
@@ -49,8 +50,11 @@ std::string Drawn(Canvas& canvas, const FigureJob& figure, const Samples& sample
 
 void SetTwoVz(FigureJob& figure, double degrees)
 {
-    Crystal& c = figure.settings.crystal;
-    c = BiaxialCrystal(c.beta, degrees, c.gamma - c.alpha);
+    // From the named crystal's own indices, however often the angle was set.
+    Crystal c = figure.settings.crystal;
+    for (const CrystalExample& own : BuiltInCrystals())
+        if (own.name == figure.crystal) c = own.crystal;
+    figure.settings.crystal = BiaxialCrystal(c.beta, degrees, c.gamma - c.alpha);
     figure.twoVz = degrees;
 }
 

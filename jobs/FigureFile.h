@@ -21,8 +21,8 @@ struct FigureJob {
 // short of the uniaxial negative's 180, 179 degrees.
 inline constexpr double LargestTwoVz = 179;
 
-// Sets the crystal's 2Vz, keeping its beta and its birefringence (the
-// angle's relation to the indices: Nesse 2013, eq. 8.1).
+// Sets the crystal's 2Vz, keeping the named crystal's own beta and
+// birefringence (the angle's relation to the indices: Nesse 2013, eq. 8.1).
 void SetTwoVz(FigureJob& figure, double degrees);
 // A crystal's own 2Vz as a field shows it, to the degree: "143".
 std::string OwnTwoVzText(const Crystal& crystal);

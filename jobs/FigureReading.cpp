@@ -32,11 +32,16 @@ std::string BisectrixReading(const FigureSettings& f, const EngineSettings& sett
     const double slowAlong = std::abs(h * centre.fastEast - h * centre.fastNorth);
     const bool adds = slowAlong > fastAlong;
     const double seen = adds ? f.accessory + centre.retardation : std::abs(f.accessory - centre.retardation);
+    // The larger first, as a student works it out.
+    const std::string plate = ShortestText(f.accessory), own = FixedText(centre.retardation, 0);
+    const std::string sum = adds ? plate + " + " + own
+                            : f.accessory >= centre.retardation ? plate + " − " + own
+                                                                : own + " − " + plate;
     const bool positive = adds != planeNorthEast;
     const std::string plane = planeNorthEast ? "north-east to south-west" : "north-west to south-east";
     return "With the optic axial plane " + plane + ", the centre between the melatopes " +
-           (adds ? "rose" : "fell") + " to " + NameColour(settings, seen).Text() + " (" + ShortestText(f.accessory) +
-           (adds ? " + " : " − ") + FixedText(centre.retardation, 0) + " nm): the slow wave there vibrates " +
+           (adds ? "rose" : "fell") + " to " + NameColour(settings, seen).Text() + " (" + sum +
+           " nm): the slow wave there vibrates " +
            (positive ? "across" : "along") + " the optic axial plane, so the acute bisectrix is " +
            (positive ? "Z and the crystal is optically positive." : "X and the crystal is optically negative.");
 }

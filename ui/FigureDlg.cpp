@@ -84,6 +84,9 @@ const MessageMap* CFigureDlg::GetMessageMap() const
 BOOL CFigureDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
+    // A window opened again starts afresh: no refusal, no focus yet.
+    m_notice.clear();
+    m_figureFocused = false;
     if (CWinApp* app = AfxGetApp()) {
         const HICON icon = app->LoadIcon(IDR_MAINFRAME);
         SetIcon(icon, TRUE);
@@ -181,12 +184,21 @@ void CFigureDlg::OnFieldDone()
     const auto refuse = [this](const std::string& text) { m_notice += (m_notice.empty() ? "" : "\n") + text; };
     if (!t) refuse(RefusalText(ThicknessField, thickness, s.thickness));
     if (!a) refuse(RefusalText(StageField, stage, s.stageDegrees));
-    // The field shows the crystal's own angle rounded (180 for a uniaxial
-    // negative one): that text leaves the crystal as it is.
-    const bool typedTwoVz = twoVz != m_twoVzText, newTwoVz = typedTwoVz && v;
+    // The crystal's own angle, as the field shows it (180 for a uniaxial
+    // negative one), gives it back its own indices, as the page does.
+    const CrystalExample* own = nullptr;
+    for (const CrystalExample& c : BuiltInCrystals())
+        if (c.name == m_figure.crystal) own = &c;
+    const bool ownTwoVz = own && twoVz == OwnTwoVzText(own->crystal);
+    const bool typedTwoVz = twoVz != m_twoVzText && !ownTwoVz, newTwoVz = typedTwoVz && v;
     if (typedTwoVz && !v)
         refuse(RefusalText(TwoVzField, twoVz, m_figure.twoVz.value_or(std::round(TwoVzOf(s.crystal)))));
-    const bool changed = (t && *t != s.thickness) || (a && WithinTurn(*a) != s.stageDegrees) || newTwoVz;
+    const bool backToOwn = ownTwoVz && m_figure.twoVz;
+    if (backToOwn) {
+        s.crystal = own->crystal;
+        m_figure.twoVz.reset();
+    }
+    const bool changed = (t && *t != s.thickness) || (a && WithinTurn(*a) != s.stageDegrees) || newTwoVz || backToOwn;
     if (t) s.thickness = *t;
     if (a) s.stageDegrees = WithinTurn(*a);
     if (newTwoVz) SetTwoVz(m_figure, *v);
@@ -224,7 +236,8 @@ void CFigureDlg::Recompute()
     if (!frame || !frame->GetWidget()) return;
     CRect area;
     frame->GetClientRect(&area);
-    m_side = std::clamp(std::min(area.Width(), area.Height()) - 2, SmallestFigure, LargestFigure);
+    // Inside the frame's outline and the focus ring.
+    m_side = std::clamp(std::min(area.Width(), area.Height()) - 2 - 2 * FocusRingWidth, SmallestFigure, LargestFigure);
     m_corner = {(area.Width() - m_side) / 2, (area.Height() - m_side) / 2};
     FigureSettings shown = m_figure.settings;
     shown.size = m_side;

@@ -26,7 +26,6 @@ constexpr int PlateIds[] = {IDC_ML_NO_PLATE, IDC_ML_RED_PLATE, IDC_ML_QUARTER_PL
 constexpr double Plates[] = {0, RedPlate, QuarterWavePlate};
 // The field's widths the window offers, as the page does.
 constexpr double Retardations[] = {ChartRetardation, 5000, 10000};
-constexpr double RowStep = ChartRetardation / ColorTableRows;
 
 // The chart keeps at least this many pixels each way however small the window.
 constexpr int SmallestChart = 50;
@@ -106,6 +105,7 @@ BOOL CMichelLevyDlg::OnInitDialog()
         SetIcon(icon, FALSE);
     }
     m_view = MichelLevyView(m_start);
+    m_chartFocused = false;
     const MichelLevyChoice& choice = m_view.Choice();
     // Checking sends no click, so no handler runs.
     CheckDlgButton(IDC_ML_EEW + choice.illuminant - 1, BST_CHECKED);
@@ -247,7 +247,9 @@ void CMichelLevyDlg::DrawChart()
     // black on a white rim so that it shows on every colour, its values beside it.
     const MichelLevyField& field = m_view.Field();
     const double thickness = m_view.Thickness();
-    const CPoint at = view.ToScreen(field.X(*pin + RowStep / 2), field.Y(std::min(thickness, ChartThickness)));
+    // The cross stands in the middle of its row of the field shown.
+    const double row = page.retardation / ColorTableRows;
+    const CPoint at = view.ToScreen(field.X(*pin + row / 2), field.Y(std::min(thickness, ChartThickness)));
     CPen white(PS_SOLID, 1, RGB(255, 255, 255)), black(PS_SOLID, 1, RGB(0, 0, 0));
     CPen* previous = dc.SelectObject(&white);
     for (const auto& [pen, reach, half] : {std::tuple{&white, PinRimReach, PinRimHalfWidth}, std::tuple{&black, PinReach, PinHalfWidth}}) {

@@ -12,6 +12,7 @@
 #include "colour/ColorByte.h"
 #include "jobs/FigureReading.h"
 #include "optics/Light.h"
+#include "text/NumberText.h"
 
 namespace {
 
@@ -78,6 +79,16 @@ TEST(FigureReadingTest, ABiaxialSignIsReadBetweenTheMelatopesAtFortyFiveDegrees)
             EXPECT_NEAR(ColorByte(row.value[c]), pixels[3 * (32 * 65 + 32) + c], 1) << text << ", channel " << c;
     }
     EXPECT_EQ(0u, Reading(muscovite, RedPlate, FigureView::AcuteBisectrix, 0).find("Turn the stage to 45 degrees"));
+    // A centre of more retardation than the plate's falls by the plate, the larger first.
+    FigureSettings thick;
+    thick.crystal = forsterite;
+    thick.accessory = RedPlate;
+    thick.view = FigureView::AcuteBisectrix;
+    thick.stageDegrees = 45;
+    thick.thickness = 60;
+    thick.size = 65;
+    const std::string fell = RedPlateReading(thick, D65Light(), FigurePixels(thick, D65Light(), BuiltInCieData()));
+    EXPECT_NE(std::string::npos, fell.find("(" + FixedText(RayAt(thick, 0, 0).retardation, 0) + " \u2212 551 nm)")) << fell;
 }
 
 TEST(FigureReadingTest, APointReadsItsAngleRetardationAndColour)

@@ -167,6 +167,16 @@ TEST_F(FigureWindowTest, TheTwoVFieldSetsTheCrystalsOpticAngle)
     enter("200");
     EXPECT_NE(-1, Readout().indexOf("\"200\" is not; 60.5 degrees stays")) << Readout().toStdString();
     EXPECT_EQ(60.5, *dlg_.Figure().twoVz);
+    // Set again and again, the angle comes from the crystal's own indices, as vesk-export's --two-v.
+    enter("30");
+    enter("60");
+    const Crystal once = BiaxialCrystal(own.beta, 60, own.gamma - own.alpha), now = dlg_.Figure().settings.crystal;
+    EXPECT_TRUE(once.alpha == now.alpha && once.beta == now.beta && once.gamma == now.gamma);
+    // Its own angle, typed, gives it back its own indices, as the page does.
+    enter("143");
+    EXPECT_FALSE(dlg_.Figure().twoVz);
+    EXPECT_EQ(own.alpha, dlg_.Figure().settings.crystal.alpha);
+    enter("60.5");
     ClickButton("olivine");
     EXPECT_FALSE(dlg_.Figure().twoVz) << "another crystal, its own angle";
     EXPECT_EQ("86", Field(IDC_FIG_TWO_V)->text());

@@ -213,7 +213,9 @@ bool DialogWidget::eventFilter(QObject* watched, QEvent* event)
             const DialogItem& item = m_owner.Template().items[at - m_controls.begin()];
             const bool in = event->type() == QEvent::FocusIn;
             if (item.cls == ControlClass::Edit && !in) Notify(item.id, EN_KILLFOCUS);
-            if (item.cls == ControlClass::Static && (item.style & SS_TYPEMASK) == SS_BLACKFRAME)
+            // A menu that opens takes no focus from a frame on Windows: nor here.
+            const bool popup = static_cast<QFocusEvent*>(event)->reason() == Qt::PopupFocusReason;
+            if (item.cls == ControlClass::Static && (item.style & SS_TYPEMASK) == SS_BLACKFRAME && !popup)
                 Notify(item.id, in ? STN_SETFOCUS : STN_KILLFOCUS);
         }
     // Keys reach the dialog before the control that has the focus.
