@@ -16,6 +16,7 @@
 #include "platform/window/CWinApp.h"
 #include "res/resource.h"
 #include "ui/FocusRing.h"
+#include "ui/PictureLayout.h"
 #include "ui/SaveName.h"
 #include "text/NumberText.h"
 
@@ -114,7 +115,7 @@ BOOL CFigureDlg::OnInitDialog()
     CPoint corners[] = {{figure.right, figure.bottom}, {text.left, text.top}, {text.right, text.bottom}};
     frame->MapWindowPoints(this, &corners[0], 1);
     readout->MapWindowPoints(this, &corners[1], 2);
-    m_margins = Margins{client.right - corners[0].x, corners[1].y - corners[0].y, corners[2].y - corners[1].y,
+    m_margins = PictureMargins{client.right - corners[0].x, corners[1].y - corners[0].y, corners[2].y - corners[1].y,
                         client.bottom - corners[2].y};
     LayOut(client.right, client.bottom);
     Recompute();
@@ -131,14 +132,7 @@ void CFigureDlg::LayOut(int cx, int cy)
 {
     CWnd* frame = GetDlgItem(IDC_FIG_FIGURE);
     CWnd* readout = GetDlgItem(IDC_FIG_READOUT);
-    if (!m_margins || !frame || !readout) return;
-    CPoint corner{0, 0};
-    frame->MapWindowPoints(this, &corner, 1);
-    const Margins& m = *m_margins;
-    const int right = std::max(corner.x + SmallestFigure, cx - m.right);
-    const int bottom = std::max(corner.y + SmallestFigure, cy - m.bottom - m.readout - m.gap);
-    frame->MoveWindow({corner.x, corner.y, right, bottom});
-    readout->MoveWindow({corner.x, bottom + m.gap, right, bottom + m.gap + m.readout});
+    if (m_margins && frame && readout) LayOutPicture(*this, *frame, *readout, *m_margins, SmallestFigure, cx, cy);
 }
 
 void CFigureDlg::OnOK() { OnFieldDone(); }

@@ -9,6 +9,7 @@
 #include "jobs/FigureFile.h"
 #include "jobs/MichelLevyChoice.h"
 #include "platform/window/CDialog.h"
+#include "ui/PictureLayout.h"
 
 // An interference figure in a window of its own, modeless: the choices on
 // the left, the figure on the right in the light of the window it was
@@ -52,10 +53,7 @@ protected:
 private:
     // The frame and the read-out fill what the controls leave, with the
     // template's margins round them.
-    struct Margins {
-        int right, gap, readout, bottom;  // pixels
-    };
-    std::optional<Margins> m_margins;
+    std::optional<PictureMargins> m_margins;
     void LayOut(int cx, int cy);
 
     // The lamp, eye and polars the figure is seen in: those of the window it

@@ -7,6 +7,7 @@
 #include "chart/MichelLevyReading.h"
 #include "ui/FigureDlg.h"
 #include "ui/FocusRing.h"
+#include "ui/PictureLayout.h"
 #include "ui/SaveName.h"
 #include "ui/ScreenCanvas.h"
 #include "jobs/FieldRule.h"
@@ -136,7 +137,7 @@ void CMichelLevyDlg::StartSize()
     readout->MapWindowPoints(this, &corners[2], 2);
     // The system may have made the window smaller than its template already:
     // the chart's margin at the top stands for those at the right and bottom.
-    m_margins = Margins{corners[0].y, corners[2].y - corners[1].y, corners[3].y - corners[2].y, corners[0].y};
+    m_margins = PictureMargins{corners[0].y, corners[2].y - corners[1].y, corners[3].y - corners[2].y, corners[0].y};
     const PageSize page = SizeOf(Paper::A4);
     const int width = corners[0].x + static_cast<int>(page.width) + 2 + m_margins->right;
     const int height = corners[0].y + static_cast<int>(page.height) + 2 + m_margins->gap + m_margins->readout +
@@ -157,14 +158,7 @@ void CMichelLevyDlg::LayOut(int cx, int cy)
 {
     CWnd* frame = GetDlgItem(IDC_ML_CHART);
     CWnd* readout = GetDlgItem(IDC_ML_READOUT);
-    if (!m_margins || !frame || !readout) return;
-    CPoint corner{0, 0};
-    frame->MapWindowPoints(this, &corner, 1);
-    const Margins& m = *m_margins;
-    const int right = std::max(corner.x + SmallestChart, cx - m.right);
-    const int bottom = std::max(corner.y + SmallestChart, cy - m.bottom - m.readout - m.gap);
-    frame->MoveWindow({corner.x, corner.y, right, bottom});
-    readout->MoveWindow({corner.x, bottom + m.gap, right, bottom + m.gap + m.readout});
+    if (m_margins && frame && readout) LayOutPicture(*this, *frame, *readout, *m_margins, SmallestChart, cx, cy);
 }
 
 void CMichelLevyDlg::OnOK() { OnFieldDone(); }

@@ -6,6 +6,7 @@
 
 #include "jobs/MichelLevyView.h"
 #include "platform/window/CDialog.h"
+#include "ui/PictureLayout.h"
 
 class CFigureDlg;
 
@@ -57,10 +58,7 @@ private:
 
     // The chart frame and the read-out fill what the controls leave, with
     // the template's margins round them.
-    struct Margins {
-        int right, gap, readout, bottom;  // pixels
-    };
-    std::optional<Margins> m_margins;
+    std::optional<PictureMargins> m_margins;
     void StartSize();
     void LayOut(int cx, int cy);
 

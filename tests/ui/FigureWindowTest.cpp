@@ -16,6 +16,7 @@
 #include "support/CommandRun.h"
 #include "support/Pixels.h"
 #include "support/ProgramDriver.h"
+#include "support/SaveDialogDriver.h"
 #include "support/TempDir.h"
 #include "ui/FigureDlg.h"
 #include "ui/FocusRing.h"
@@ -200,22 +201,6 @@ TEST_F(FigureWindowTest, ReadsThePointAndWhatTheRedPlateShows)
     EXPECT_NE(-1, Readout().indexOf("optically negative")) << "calcite: " << Readout().toStdString();
 }
 
-// Presses "Save..." and gives the file dialog path; then answers what
-// comes next, if anything.
-void SaveAs(QWidget* window, const std::string& path, std::function<void(QWidget*)> next = {})
-{
-    WhenModalAppears([=](QWidget* modal) {
-        auto* dialog = qobject_cast<QFileDialog*>(modal);
-        ASSERT_NE(nullptr, dialog);
-        EXPECT_EQ(window, dialog->parentWidget()) << "modal over the window";
-        auto* box = dialog->findChild<QLineEdit*>("fileNameEdit");
-        box->setText(QString::fromStdString(path));
-        if (next) WhenModalAppears(next);
-        QTest::keyClick(box, Qt::Key_Return);
-    });
-    Click(Button(window, "Save..."));
-}
-
 TEST_F(FigureWindowTest, SavingWritesWhatVeskExportWritesAndARefusedNameComesBack)
 {
     TempDir dir;
@@ -240,15 +225,7 @@ TEST_F(FigureWindowTest, SavingWritesWhatVeskExportWritesAndARefusedNameComesBac
     // A format the figure is not written in is said whole, and the dialog
     // comes back with the name, to mend or to cancel.
     QString message, offered;
-    SaveAs(window_, window + ".tif", [&](QWidget* box) {
-        message = AcceptMessageBox(box);
-        WhenModalAppears([&](QWidget* modal) {
-            auto* dialog = qobject_cast<QFileDialog*>(modal);
-            ASSERT_NE(nullptr, dialog) << "the save dialog comes back";
-            offered = dialog->findChild<QLineEdit*>("fileNameEdit")->text();
-            dialog->reject();
-        });
-    });
+    SaveAs(window_, window + ".tif", RefusedAndBack(message, offered));
     EXPECT_NE(-1, message.indexOf(".png, .pdf, .svg, not .tif")) << message.toStdString();
     EXPECT_TRUE(offered.endsWith("window.tif")) << offered.toStdString();
     EXPECT_FALSE(std::filesystem::exists(window + ".tif"));

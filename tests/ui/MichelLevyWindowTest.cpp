@@ -23,6 +23,7 @@
 #include "support/MichelLevyPixel.h"
 #include "support/Pixels.h"
 #include "support/ProgramDriver.h"
+#include "support/SaveDialogDriver.h"
 #include "support/TempDir.h"
 #include "ui/FocusRing.h"
 #include "ui/MichelLevyDlg.h"
@@ -410,22 +411,6 @@ TEST_F(MichelLevyWindowTest, ARefusedValueShowsEscapedAndCut)
     EXPECT_LE(readout->heightForWidth(readout->width()), readout->height()) << "the refusal runs out of its place";
 }
 
-// Presses "Save..." and gives the file dialog path; then answers what
-// comes next, if anything.
-void SaveAs(QWidget* window, const std::string& path, std::function<void(QWidget*)> next = {})
-{
-    WhenModalAppears([=](QWidget* modal) {
-        auto* dialog = qobject_cast<QFileDialog*>(modal);
-        ASSERT_NE(nullptr, dialog);
-        EXPECT_EQ(window, dialog->parentWidget()) << "modal over the window";
-        auto* box = dialog->findChild<QLineEdit*>("fileNameEdit");
-        box->setText(QString::fromStdString(path));
-        if (next) WhenModalAppears(next);
-        QTest::keyClick(box, Qt::Key_Return);
-    });
-    Click(Button(window, "Save..."));
-}
-
 TEST_F(MichelLevyWindowTest, SavingWritesWhatVeskExportWritesForTheSameChoice)
 {
     TempDir dir;
@@ -458,15 +443,7 @@ TEST_F(MichelLevyWindowTest, SavingWritesWhatVeskExportWritesForTheSameChoice)
     // A format the window does not write is a message, nothing is written,
     // and the save dialog comes back with the name, to mend or to cancel.
     QString message, offered;
-    const auto refused = [&](QWidget* box) {
-        message = AcceptMessageBox(box);
-        WhenModalAppears([&](QWidget* modal) {
-            auto* dialog = qobject_cast<QFileDialog*>(modal);
-            ASSERT_NE(nullptr, dialog) << "the save dialog comes back";
-            offered = dialog->findChild<QLineEdit*>("fileNameEdit")->text();
-            dialog->reject();
-        });
-    };
+    const auto refused = RefusedAndBack(message, offered);
     SaveAs(window_, window + ".png", refused);
     EXPECT_NE(-1, message.indexOf("png")) << message.toStdString();
     EXPECT_TRUE(offered.endsWith("window.png")) << offered.toStdString();
