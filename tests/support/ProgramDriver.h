@@ -45,6 +45,14 @@ inline void ResetProgramState()
     g_tiffImage.fill(0);
 }
 
+// The visible top-level window of this title, or none.
+inline QWidget* ShownWindow(const QString& title)
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->windowTitle() == title) return w;
+    return nullptr;
+}
+
 // Runs the program; body gets the main dialog once it is up. If body leaves
 // the dialog open, Escape ends it. Returns whether InitInstance returned TRUE.
 inline bool RunProgram(CChartApp& app, const std::function<void(QDialog*)>& body)

@@ -234,11 +234,7 @@ TEST_F(FigureWindowTest, SavingWritesWhatVeskExportWritesAndARefusedNameComesBac
 TEST(FigureWindowOpening, OpensFromTheMainDialogAndTheMichelLevyWindow)
 {
     ResetProgramState();
-    const auto windowOpen = [] {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->isVisible() && w->windowTitle() == Title) return w;
-        return static_cast<QWidget*>(nullptr);
-    };
+    const auto windowOpen = [] { return ShownWindow(Title); };
     RunProgram(theApp, [&](QDialog* main) {
         QTest::keyClick(main, Qt::Key_I, Qt::ControlModifier);
         QWidget* window = windowOpen();
@@ -249,9 +245,7 @@ TEST(FigureWindowOpening, OpensFromTheMainDialogAndTheMichelLevyWindow)
         EXPECT_EQ(nullptr, windowOpen()) << "Escape closes it";
 
         QTest::keyClick(main, Qt::Key_M, Qt::ControlModifier);
-        QWidget* michelLevy = nullptr;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->isVisible() && w->windowTitle().startsWith("vesk - Michel")) michelLevy = w;
+        QWidget* michelLevy = ShownWindow(QString::fromUtf8("vesk - Michel-L\u00E9vy chart"));
         ASSERT_NE(nullptr, michelLevy);
         Click(Button(michelLevy, "Interference figure..."));
         window = windowOpen();

@@ -477,11 +477,7 @@ TEST_F(MichelLevyWindowTest, TheSaveDialogOffersANameAfterTheChoice)
 TEST(MichelLevyWindowOpening, OpensFromTheSystemMenuAndCtrlMAndEscapeClosesIt)
 {
     ResetProgramState();
-    const auto windowOpen = [] {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->isVisible() && w->windowTitle() == Title) return w;
-        return static_cast<QWidget*>(nullptr);
-    };
+    const auto windowOpen = [] { return ShownWindow(Title); };
     RunProgram(theApp, [&](QDialog* main) {
         QTest::keyClick(main, Qt::Key_M, Qt::ControlModifier);
         QWidget* window = windowOpen();
