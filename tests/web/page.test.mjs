@@ -302,7 +302,9 @@ test("the reasoning opens from the keyboard, a real section with a heading, in t
     const items = await page.locator("#reasoning-text li").allTextContents();
     assert.ok(items.length >= 6, `${items.length} items`);
     assert.ok(items.some((item) => item.startsWith("The order with the red plate.")), items.join("\n"));
-    // Its figure: the field and the plate added and subtracted, a band every 5 nm, and a caption naming the colours.
+    // Its figure, drawn once the section has opened: the field and the plate added and subtracted, a band every
+    // 5 nm, and a caption naming the colours.
+    await page.waitForFunction(() => document.querySelectorAll("#red-plate-drawing svg rect").length > 0);
     assert.equal(await page.locator("#red-plate-drawing svg rect").count(), 3 * 330);
     assert.match(await page.textContent("#red-plate-caption"),
                  /^The red plate at work, 0 to 1650 nm left to right: a 100 nm first-order grey \(the mark\) turns 2nd-order blue/);
@@ -552,7 +554,8 @@ test("a photograph opened in the page reads a tapped spot as the command line do
     const { photo, tap } = await openGrainPhoto(690, "grain");
     await page.getByRole("checkbox", { name: /the next tap sets the white/ }).check();
     await tap(60, 15);
-    assert.match(await page.textContent("#photo-reading"), /^White set at 60, 15/);
+    // The tap lands on the pixel, or a neighbour where the photo's shown size rounds the click: white all the same.
+    assert.match(await page.textContent("#photo-reading"), /^White set at (59|60|61), (14|15|16)/);
     await tap(60, 60);
     const reading = await page.textContent("#photo-reading");
     assert.match(reading, /^First choice 2nd order, 690 nm \(ΔE 0\.0\), Δn 0\.023 at 30 µm: /);
