@@ -485,6 +485,19 @@ test("an interference figure reads the red plate, turns with the stage and downl
     assert.ok(opened.equals(exported(["--interference-figure", "--crystal", "muscovite", "--view", "acute-bisectrix", "--stage", "45",
                                       "--size", "256", "--aperture", "0.95", "--tilt", "10", "--two-v", "60.5", "--illuminant", "D65",
                                       "--color-space", "sRGB"], "opened.png")));
+    // The section's thickness with a decimal comma; a value that is none is refused beside the figure.
+    await page.fill("#figure-thickness", "28,5");
+    await page.press("#figure-thickness", "Enter");
+    const comma = await saved("Figure (PNG)");
+    assert.ok(comma.equals(exported(["--interference-figure", "--crystal", "muscovite", "--view", "acute-bisectrix", "--stage", "45",
+                                     "--size", "256", "--aperture", "0.95", "--tilt", "10", "--two-v", "60.5", "--thickness", "28.5",
+                                     "--illuminant", "D65", "--color-space", "sRGB"], "comma.png")));
+    await page.fill("#figure-thickness", "abc");
+    await page.press("#figure-thickness", "Enter");
+    assert.match(await page.textContent("#figure-reading"), /^The thickness is a number of micrometres from 0\.1 to 1000: "abc" is not; 28\.5 µm stays/);
+    assert.equal(await page.inputValue("#figure-thickness"), "28.5");
+    await page.fill("#figure-thickness", "30");
+    await page.press("#figure-thickness", "Enter");
     await page.fill("#two-v", "200");
     await page.press("#two-v", "Enter");
     assert.match(await page.textContent("#figure-reading"), /^2Vz is a number of degrees from 0 to 179: "200" is not; 60.5 degrees stays/);

@@ -9,12 +9,20 @@ function FigurePanel({ call, text, paintPixels }, $, choose, say) {
     const crystals = text(call("vesk_crystals", [], [])).split("\n").slice(0, -1).map((line) => line.split("\t"));
     for (const [name] of crystals) $("crystal").add(new Option(name, name));
     $("two-v").value = crystals[0][1];
-    let plateReading = "", drawnTwoV = crystals[0][1];
+    let plateReading = "", drawnTwoV = crystals[0][1], thickness = 30;
     function draw() {
         if (!$("figure-panel").open) return;
         choose();
+        // The section's thickness by the core's rule, a decimal comma taken; a refusal keeps the last.
+        const typed = call("vesk_input_value", ["number", "string", "number"], [0, $("figure-thickness").value, thickness]);
+        if (typed.failed) {
+            $("figure-reading").textContent = plateReading = text(typed);
+            $("figure-thickness").value = String(thickness);
+            return;
+        }
+        thickness = Number(text(typed));
         const answer = call("vesk_figure", [...Array(8).fill("number"), "string"],
-                            [$("crystal").selectedIndex, Number($("figure-view").value), Number($("figure-thickness").value) || 30,
+                            [$("crystal").selectedIndex, Number($("figure-view").value), thickness,
                              Number($("figure-plate").value), Number($("stage").value), size, Number($("aperture").value),
                              Number($("tilt").value) || 0, $("two-v").value.trim()]);
         const reading = text(answer);
