@@ -94,7 +94,7 @@ const DialogItem MichelLevyItems[] = {
     {IDC_ML_SAVE,           Button, Child | BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP, "Save...",        5, 314,  55,  14},
     {IDC_ML_FIGURE,         Button, Child | BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP, "Interference figure...", 5, 332, 90, 14},
     {IDC_ML_CHART,          Static, Child | SS_BLACKFRAME | WS_TABSTOP | WS_GROUP, nullptr,        130,   4, 392, 342},
-    {IDC_ML_READOUT,        Static, Label,                             nullptr,                    130, 349, 392,  20},
+    {IDC_ML_READOUT,        Static, Label,                             nullptr,                    130, 349, 392,  28},
 };
 
 // The choices on the left in tab order, the figure to the right and the
@@ -137,7 +137,7 @@ const DialogTemplate Templates[] = {
      "MS Sans Serif", 12, AboutBoxItems},
     {IDD_MICHEL_LEVY, "vesk - Michel-L\u00E9vy chart",
      WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_THICKFRAME | DS_SETFONT, 0,
-     0, 0, 526, 372, "MS Sans Serif", 12, MichelLevyItems},
+     0, 0, 526, 380, "MS Sans Serif", 12, MichelLevyItems},
     {IDD_FIGURE, "vesk - Interference figure",
      WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_THICKFRAME | DS_SETFONT, 0,
      0, 0, 384, 300, "MS Sans Serif", 12, FigureItems},
