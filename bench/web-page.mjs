@@ -1,5 +1,6 @@
 // The page in headless Chromium: how long from opening vesk.html from disk
-// until its chart shows, and how long a choice takes to redraw the chart
+// until its chart shows, how long a choice takes to redraw the chart, and
+// how long a turn of the stage takes to redraw the interference figure
 // (one frame of a 60 Hz display is 16.7 ms). Medians of repeated runs.
 // Usage: node bench/web-page.mjs   (after make web, and npm ci in tests/web)
 import { createRequire } from "node:module";
@@ -42,8 +43,26 @@ for (const eye of Object.keys(redraws))
             }, light));
             await page.waitForTimeout(150);
         }
+// A turn of the stage, from the slider's input to the figure's pixels drawn.
+await page.locator("#figure-panel summary").click();
+await page.selectOption("#crystal", "muscovite");
+await page.selectOption("#figure-view", "1");
+const turns = [];
+for (let degrees = 1; degrees <= 15; ++degrees) {
+    turns.push(await page.evaluate((degrees) => {
+        const started = performance.now(), stage = document.getElementById("stage");
+        stage.value = String(degrees);
+        stage.dispatchEvent(new Event("input"));
+        document.getElementById("figure").getContext("2d").getImageData(0, 0, 1, 1);
+        return performance.now() - started;
+    }, degrees));
+    await page.waitForTimeout(50);
+}
+const figureSide = await page.evaluate(() => document.getElementById("figure").width);
 await browser.close();
 console.log(`vesk.html opened, chart shown: median ${median(opening).toFixed(0)} ms of ${opening.length} (aim: within 1000 ms)`);
+console.log(`the figure (${figureSide} x ${figureSide} pixels) after a turn of the stage: median ${median(turns).toFixed(0)} ms ` +
+            `of ${turns.length} (aim: a 512 x 512 figure in one 60 Hz frame, 16.7 ms)`);
 for (const [eye, times] of Object.entries(redraws))
     console.log(`redraw, ${eye} colours: median ${median(times).toFixed(1)} ms, 9 in 10 within ` +
                 `${quantile(times, 0.9).toFixed(1)} ms, slowest ${Math.max(...times).toFixed(1)} ms of ${times.length} ` +
