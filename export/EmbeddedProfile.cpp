@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "export/BigEndian.h"
 #include "optics/OutputSpace.h"
 #include "optics/PortableMath.h"
 
@@ -24,15 +25,12 @@ struct Reader {
     std::uint32_t U32(std::size_t at) const
     {
         if (at + 4 > bytes.size()) throw PictureError(NotRead);
-        const auto* p = reinterpret_cast<const unsigned char*>(bytes.data()) + at;
-        return static_cast<std::uint32_t>(p[0]) << 24 | static_cast<std::uint32_t>(p[1]) << 16 |
-               static_cast<std::uint32_t>(p[2]) << 8 | p[3];
+        return Big32(bytes, at);
     }
     std::uint32_t U16(std::size_t at) const
     {
         if (at + 2 > bytes.size()) throw PictureError(NotRead);
-        const auto* p = reinterpret_cast<const unsigned char*>(bytes.data()) + at;
-        return static_cast<std::uint32_t>(p[0]) << 8 | p[1];
+        return Big16(bytes, at);
     }
     double S15Fixed16(std::size_t at) const { return static_cast<std::int32_t>(U32(at)) / 65536.0; }
     std::string_view Signature(std::size_t at) const

@@ -5,16 +5,12 @@
 #include <cstdint>
 #include <string_view>
 
+#include "export/BigEndian.h"
 #include "export/ByteBlock.h"
 #include "colour/ProfileColorants.h"
 
 // A four-letter signature as the number a header field holds.
-constexpr std::uint32_t IccSignature(std::string_view s)
-{
-    return static_cast<std::uint32_t>(static_cast<unsigned char>(s[0])) << 24 |
-           static_cast<std::uint32_t>(static_cast<unsigned char>(s[1])) << 16 |
-           static_cast<std::uint32_t>(static_cast<unsigned char>(s[2])) << 8 | static_cast<unsigned char>(s[3]);
-}
+constexpr std::uint32_t IccSignature(std::string_view s) { return Big32(s, 0); }
 
 // The fields of a display RGB profile's 128-byte header that differ from
 // profile to profile; 0 for a signature left empty.

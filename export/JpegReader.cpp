@@ -11,6 +11,8 @@
 #define STBI_NO_HDR
 #include <stb_image.h>
 
+#include "export/BigEndian.h"
+
 namespace {
 
 // The profile's chunks, in their sequence, from the segments before the image data.
@@ -22,7 +24,7 @@ std::string EmbeddedProfile(std::string_view bytes)
     for (std::size_t at = 2; at + 4 <= bytes.size() && p[at] == 0xFF;) {
         const int marker = p[at + 1];
         if (marker == 0xDA || marker == 0xD9) break;  // the scan begins, or the image ends
-        const std::size_t length = static_cast<std::size_t>(p[at + 2]) << 8 | p[at + 3];
+        const std::size_t length = Big16(bytes, at + 2);
         if (length < 2 || at + 2 + length > bytes.size()) break;
         const std::string_view body = bytes.substr(at + 4, length - 2);
         if (marker == 0xE2 && body.size() > Marker.size() + 2 && body.substr(0, Marker.size()) == Marker)

@@ -5,13 +5,9 @@
 
 #include <zlib.h>
 
-namespace {
+#include "export/BigEndian.h"
 
-std::uint32_t Big32(const unsigned char* p)
-{
-    return static_cast<std::uint32_t>(p[0]) << 24 | static_cast<std::uint32_t>(p[1]) << 16 |
-           static_cast<std::uint32_t>(p[2]) << 8 | p[3];
-}
+namespace {
 
 int Paeth(int a, int b, int c)
 {
@@ -51,12 +47,12 @@ Picture ReadPng(std::string_view bytes)
     std::vector<unsigned char> palette, compressed;
     bool ended = false;
     for (std::size_t at = 8; at + 12 <= bytes.size() && !ended;) {
-        const std::uint32_t length = Big32(data + at);
+        const std::uint32_t length = Big32(bytes, at);
         if (length > bytes.size() - at - 12) break;
         const std::string_view type(bytes.data() + at + 4, 4);
         const unsigned char* body = data + at + 8;
         if (type == "IHDR" && length >= 13) {
-            const std::uint32_t w = Big32(body), h = Big32(body + 4);
+            const std::uint32_t w = Big32(bytes, at + 8), h = Big32(bytes, at + 12);
             if (w == 0 || h == 0) throw PictureError("the PNG image has no pixels");
             if (static_cast<long long>(w) * h > LargestPicture)
                 throw PictureError("the PNG image of " + std::to_string(w) + " x " + std::to_string(h) +

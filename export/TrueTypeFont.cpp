@@ -5,15 +5,12 @@
 #include <map>
 #include <vector>
 
+#include "export/BigEndian.h"
 #include "export/ByteWriter.h"
 
 namespace {
 
-std::uint32_t U16(std::string_view b, std::size_t at)
-{
-    if (at + 2 > b.size()) return 0;
-    return static_cast<std::uint32_t>(static_cast<unsigned char>(b[at]) << 8 | static_cast<unsigned char>(b[at + 1]));
-}
+std::uint32_t U16(std::string_view b, std::size_t at) { return at + 2 > b.size() ? 0 : Big16(b, at); }
 std::uint32_t U32(std::string_view b, std::size_t at) { return U16(b, at) << 16 | U16(b, at + 2); }
 int S16(std::string_view b, std::size_t at) { return static_cast<std::int16_t>(U16(b, at)); }
 
