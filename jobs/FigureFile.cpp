@@ -11,6 +11,7 @@
 #include "jobs/ChartFiles.h"
 #include "jobs/DocumentCreator.h"
 #include "jobs/EngineChoice.h"
+#include "jobs/FieldRule.h"
 #include "text/NumberText.h"
 
 namespace {
@@ -48,17 +49,40 @@ std::string Drawn(Canvas& canvas, const FigureJob& figure, const Samples& sample
 
 }  // namespace
 
+namespace {
+
+const CrystalExample* BuiltInCrystal(const std::string& name)
+{
+    for (const CrystalExample& c : BuiltInCrystals())
+        if (c.name == name) return &c;
+    return nullptr;
+}
+
+}  // namespace
+
 void SetTwoVz(FigureJob& figure, double degrees)
 {
     // From the named crystal's own indices, however often the angle was set.
-    Crystal c = figure.settings.crystal;
-    for (const CrystalExample& own : BuiltInCrystals())
-        if (own.name == figure.crystal) c = own.crystal;
+    const CrystalExample* own = BuiltInCrystal(figure.crystal);
+    const Crystal c = own ? own->crystal : figure.settings.crystal;
     figure.settings.crystal = BiaxialCrystal(c.beta, degrees, c.gamma - c.alpha);
     figure.twoVz = degrees;
 }
 
 std::string OwnTwoVzText(const Crystal& crystal) { return ShortestText(std::round(TwoVzOf(crystal))); }
+
+std::string TakeTwoVz(FigureJob& figure, const std::string& typed)
+{
+    if (const CrystalExample* own = BuiltInCrystal(figure.crystal); own && typed == OwnTwoVzText(own->crystal)) {
+        figure.settings.crystal = own->crystal;
+        figure.twoVz.reset();
+        return {};
+    }
+    const std::optional<double> v = NumberWithin(TwoVzField, typed);
+    if (!v) return RefusalText(TwoVzField, typed, figure.twoVz.value_or(std::round(TwoVzOf(figure.settings.crystal))));
+    SetTwoVz(figure, *v);
+    return {};
+}
 
 std::string DescribeFigure(const FigureJob& f)
 {

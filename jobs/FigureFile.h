@@ -27,6 +27,12 @@ void SetTwoVz(FigureJob& figure, double degrees);
 // A crystal's own 2Vz as a field shows it, to the degree: "143".
 std::string OwnTwoVzText(const Crystal& crystal);
 
+// The 2Vz field's text taken, as the window and the page take it: the
+// named crystal's own angle as OwnTwoVzText shows it gives the crystal back
+// its own indices, another within TwoVzField sets it; anything else leaves
+// the figure as it was, and the refusal is the answer ("" when taken).
+std::string TakeTwoVz(FigureJob& figure, const std::string& typed);
+
 // What a figure shows, in words: "quartz, optic axis centred, 30 um,
 // NA 0.85, stage 0 degrees, no accessory plate"; "muscovite with 2Vz 60
 // degrees, ..." with a 2Vz set.

@@ -173,29 +173,18 @@ void CFigureDlg::OnFieldDone()
     GetDlgItemText(IDC_FIG_TWO_V, twoVz);
     const std::optional<double> t = NumberWithin(ThicknessField, thickness);
     const std::optional<double> a = NumberWithin(StageField, stage);
-    const std::optional<double> v = NumberWithin(TwoVzField, twoVz);
     m_notice.clear();
-    const auto refuse = [this](const std::string& text) { m_notice += (m_notice.empty() ? "" : "\n") + text; };
+    const auto refuse = [this](const std::string& text) {
+        if (!text.empty()) m_notice += (m_notice.empty() ? "" : "\n") + text;
+    };
     if (!t) refuse(RefusalText(ThicknessField, thickness, s.thickness));
     if (!a) refuse(RefusalText(StageField, stage, s.stageDegrees));
-    // The crystal's own angle, as the field shows it (180 for a uniaxial
-    // negative one), gives it back its own indices, as the page does.
-    const CrystalExample* own = nullptr;
-    for (const CrystalExample& c : BuiltInCrystals())
-        if (c.name == m_figure.crystal) own = &c;
-    const bool ownTwoVz = own && twoVz == OwnTwoVzText(own->crystal);
-    const bool typedTwoVz = twoVz != m_twoVzText && !ownTwoVz, newTwoVz = typedTwoVz && v;
-    if (typedTwoVz && !v)
-        refuse(RefusalText(TwoVzField, twoVz, m_figure.twoVz.value_or(std::round(TwoVzOf(s.crystal)))));
-    const bool backToOwn = ownTwoVz && m_figure.twoVz;
-    if (backToOwn) {
-        s.crystal = own->crystal;
-        m_figure.twoVz.reset();
-    }
-    const bool changed = (t && *t != s.thickness) || (a && WithinTurn(*a) != s.stageDegrees) || newTwoVz || backToOwn;
+    const std::optional<double> twoVzBefore = m_figure.twoVz;
+    refuse(TakeTwoVz(m_figure, twoVz));
+    const bool changed = (t && *t != s.thickness) || (a && WithinTurn(*a) != s.stageDegrees) ||
+                         m_figure.twoVz != twoVzBefore;
     if (t) s.thickness = *t;
     if (a) s.stageDegrees = WithinTurn(*a);
-    if (newTwoVz) SetTwoVz(m_figure, *v);
     SetDlgItemText(IDC_FIG_THICKNESS, ShortestText(s.thickness).c_str());
     SetDlgItemText(IDC_FIG_STAGE, ShortestText(s.stageDegrees).c_str());
     ShowTwoVz();
@@ -205,8 +194,8 @@ void CFigureDlg::OnFieldDone()
 
 void CFigureDlg::ShowTwoVz()
 {
-    m_twoVzText = m_figure.twoVz ? ShortestText(*m_figure.twoVz) : OwnTwoVzText(m_figure.settings.crystal);
-    SetDlgItemText(IDC_FIG_TWO_V, m_twoVzText.c_str());
+    const std::string text = m_figure.twoVz ? ShortestText(*m_figure.twoVz) : OwnTwoVzText(m_figure.settings.crystal);
+    SetDlgItemText(IDC_FIG_TWO_V, text.c_str());
 }
 
 void CFigureDlg::TurnStage(double degrees)

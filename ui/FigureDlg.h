@@ -77,6 +77,5 @@ private:
     CPoint m_corner{0, 0};
     std::string m_reading;  // what the red plate shows
     std::string m_notice;   // a refused field's text, until the next choice
-    std::string m_twoVzText;  // what the 2Vz field last showed
     bool m_figureFocused = false;
 };

@@ -283,19 +283,12 @@ const char* vesk_figure(WebPage* p, int crystal, int view, double thickness, dou
 {
     const std::vector<CrystalExample>& crystals = BuiltInCrystals();
     const CrystalExample& c = crystals[crystal >= 0 && static_cast<std::size_t>(crystal) < crystals.size() ? crystal : 0];
-    // A refused 2Vz leaves the last figure as it was, the angle it drew included.
-    std::optional<double> twoVzSet;
-    if (const std::string typed = twoVz; typed != OwnTwoVzText(c.crystal)) {
-        twoVzSet = NumberWithin(TwoVzField, typed);
-        if (!twoVzSet) {
-            const bool same = p->figure.crystal == c.name && p->figure.twoVz;
-            return Answer(p, RefusalText(TwoVzField, typed, same ? *p->figure.twoVz : std::round(TwoVzOf(c.crystal))), true);
-        }
-    }
+    // The same crystal keeps the angle it was drawn with, to take the field's
+    // text from; a refused 2Vz leaves the last figure as it was.
+    FigureJob next = p->figure.crystal == c.name ? p->figure : FigureJob{c.name, {c.crystal}, std::nullopt};
+    if (const std::string refused = TakeTwoVz(next, twoVz); !refused.empty()) return Answer(p, refused, true);
+    p->figure = next;
     FigureSettings& f = p->figure.settings;
-    p->figure.crystal = c.name;
-    p->figure.twoVz.reset();
-    f.crystal = c.crystal;
     f.view = view == 1 ? FigureView::AcuteBisectrix : view == 2 ? FigureView::OpticNormal : FigureView::OpticAxis;
     f.thickness = thickness;
     f.accessory = plate;
@@ -303,7 +296,6 @@ const char* vesk_figure(WebPage* p, int crystal, int view, double thickness, dou
     f.aperture = std::clamp(aperture, 0.05, 0.95);
     f.tiltDegrees = std::clamp(tilt, -60.0, 60.0);
     f.size = std::clamp(size, 64, 1024);
-    if (twoVzSet) SetTwoVz(p->figure, *twoVzSet);
     try {
         const std::vector<std::uint8_t> rgb = FigurePixels(f, p->view.Light(), BuiltInCieData());
         const ScreenColours colours(p->view.Light());
