@@ -13,8 +13,7 @@
 #include "export/PictureFile.h"
 #include "export/PngImage.h"
 
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#include <stb/stb_image_write.h>
+#include "support/JpegFile.h"
 
 // After the layer's headers: its TRUE and FALSE are macros here.
 #include <lcms2.h>
@@ -36,9 +35,7 @@ std::vector<std::uint8_t> Quarters()
 
 std::string Jpeg(const std::vector<std::uint8_t>& rgb, const std::string& profile = {})
 {
-    std::string file;
-    stbi_write_jpg_to_func([](void* out, void* data, int size) { static_cast<std::string*>(out)->append(static_cast<char*>(data), size); },
-                           &file, Width, Height, 3, rgb.data(), 95);
+    const std::string file = JpegFile(Width, Height, rgb.data(), 95);
     if (profile.empty()) return file;
     // The profile in one APP2 segment right after the start of the image.
     const std::string body = std::string("ICC_PROFILE\0", 12) + '\1' + '\1' + profile;

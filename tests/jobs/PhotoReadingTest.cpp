@@ -16,8 +16,7 @@
 #include "optics/Cielab.h"
 #include "optics/Light.h"
 
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#include <stb/stb_image_write.h>
+#include "support/JpegFile.h"
 
 namespace {
 
@@ -77,10 +76,7 @@ Picture Photograph(const Camera& camera, std::mt19937& noise, bool jpeg)
                     static_cast<std::uint8_t>(std::lround(std::clamp(levels[c], 0.0, 255.0)));
         }
     if (!jpeg) return p;
-    std::string file;
-    stbi_write_jpg_to_func([](void* out, void* data, int size) { static_cast<std::string*>(out)->append(static_cast<char*>(data), size); },
-                           &file, p.width, p.height, 3, p.rgb.data(), 75);
-    return ReadJpeg(file);
+    return ReadJpeg(JpegFile(p.width, p.height, p.rgb.data(), 75));
 }
 
 struct Accuracy {
