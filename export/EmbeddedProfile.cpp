@@ -129,18 +129,24 @@ void ConvertToSrgb(Picture& picture)
         for (int v = 0; v < 256; ++v) srgb = srgb && std::abs(curves[c][v] - Decode(OutputSpace::Srgb, v / 255.0)) < SameAsSrgb;
     }
     if (srgb) return;
-    // sRGB's curve, encoded once for every 1/4096 of linear light, read between.
-    constexpr int Steps = 4096;
-    std::vector<double> encoded(Steps + 1);
-    for (int i = 0; i <= Steps; ++i) encoded[i] = 255 * Encode(OutputSpace::Srgb, static_cast<double>(i) / Steps);
-    const auto encode = [&](double linear) {
-        const double p = std::clamp(linear, 0.0, 1.0) * Steps;
-        const int i = std::min(static_cast<int>(p), Steps - 1);
-        return static_cast<std::uint8_t>(std::lround(encoded[i] + (p - i) * (encoded[i + 1] - encoded[i])));
-    };
+    // sRGB's curve, encoded once for every 1/65536 of linear light: finer
+    // than an 8-bit sample's steps even in the shadows.
+    constexpr int Steps = 1 << 16;
+    std::vector<std::uint8_t> encoded(Steps + 1);
+    for (int i = 0; i <= Steps; ++i)
+        encoded[i] = static_cast<std::uint8_t>(std::lround(255 * Encode(OutputSpace::Srgb, static_cast<double>(i) / Steps)));
+    const auto encode = [&](double linear) { return encoded[static_cast<int>(std::clamp(linear, 0.0, 1.0) * Steps + 0.5)]; };
+    // Each sample's share of each sRGB channel, multiplied out once: a pixel
+    // then costs three sums of three.
+    std::vector<std::array<double, 3>> share(3 * 256);
+    for (int c = 0; c < 3; ++c)
+        for (int v = 0; v < 256; ++v)
+            for (int k = 0; k < 3; ++k) share[c * 256 + v][k] = toSrgb[k][c] * curves[c][v];
     for (std::size_t at = 0; at + 2 < picture.rgb.size(); at += 3) {
         std::uint8_t* px = &picture.rgb[at];
-        const Vector3 srgb = toSrgb * Vector3{curves[0][px[0]], curves[1][px[1]], curves[2][px[2]]};
-        for (int c = 0; c < 3; ++c) px[c] = encode(srgb[c]);
+        const auto& r = share[px[0]];
+        const auto& g = share[256 + px[1]];
+        const auto& b = share[512 + px[2]];
+        for (int k = 0; k < 3; ++k) px[k] = encode(r[k] + g[k] + b[k]);
     }
 }
