@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "cli/DataFile.h"
+#include "jobs/DataFile.h"
 #include "jobs/EngineChoice.h"
 
 // The options, as given on the command line: each name with its value

@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "chart/ChartData.h"
-#include "cli/DataFile.h"
+#include "jobs/DataFile.h"
 #include "cli/EngineOptions.h"
 #include "export/PdfText.h"
 #include "export/TiffImage.h"

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "cli/ExportJob.h"
-#include "cli/DataFile.h"
+#include "jobs/DataFile.h"
 #include "cli/ExportUsage.h"
 #include "export/PictureFile.h"
 #include "jobs/ChartExport.h"

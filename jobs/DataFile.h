@@ -1,6 +1,6 @@
 #pragma once
-// The small text files a user hands vesk-export: a lamp's spectrum, a list
-// of minerals.
+// The files a user hands vesk: a lamp's spectrum, a list of minerals, a
+// photograph.
 
 #include <string>
 
@@ -9,7 +9,7 @@ struct DataFileText {
     std::string error;  // why it could not be read, or empty
 };
 
-// The text of the regular file at path, or why there is none: it is
+// The text of the regular file at the UTF-8 path, or why there is none: it is
 // missing, not a regular file, larger than a data file can sensibly be
 // (1 MiB), or may not be read.
 DataFileText ReadDataFile(const std::string& path);
