@@ -57,6 +57,7 @@ inline constexpr UINT WM_NOTIFY = 0x004E;
 inline constexpr UINT WM_KEYDOWN = 0x0100;
 inline constexpr UINT WM_MOUSEMOVE = 0x0200;
 inline constexpr UINT WM_LBUTTONDOWN = 0x0201;
+inline constexpr UINT WM_DROPFILES = 0x0233;
 
 // SetWindowPos: keep the window where it is, and its place among windows
 inline constexpr UINT SWP_NOMOVE = 0x0002;

@@ -3,6 +3,7 @@
 // integer positions, no blending, clipped to the client area. What they draw
 // shows on screen when the surface is released.
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 
@@ -23,6 +24,9 @@ public:
     CDC& operator=(const CDC&) = delete;
 
     void FillSolidRect(const CRect& rect, COLORREF color);
+    // width x height pixels of 8-bit RGB, rows from the top, with their top
+    // left corner at (x, y).
+    void DrawPixels(int x, int y, int width, int height, const std::uint8_t* rgb);
     // Makes pen current and returns the pen that was.
     CPen* SelectObject(CPen* pen);
     CPoint MoveTo(int x, int y);

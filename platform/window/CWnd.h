@@ -56,6 +56,8 @@ public:
     virtual BOOL PreTranslateMessage(KeyMessage* message);
     // A dialog's controls then ask it for their tooltips (TTN_NEEDTEXT).
     void EnableToolTips(BOOL enable = TRUE);
+    // Files dropped on the window then come to it as WM_DROPFILES.
+    void DragAcceptFiles(BOOL accept = TRUE);
     HICON SetIcon(HICON icon, BOOL bigIcon);
     // The window's system menu, or nullptr for a window that has none.
     CMenu* GetSystemMenu(BOOL revert);

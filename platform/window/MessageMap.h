@@ -4,6 +4,7 @@
 // table of the object's class, then in its base class's table.
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "platform/system/Types.h"
@@ -130,6 +131,16 @@ MessageEntry OnWmMouseMove(void (T::*handler)(UINT, CPoint))
 {
     return {WM_MOUSEMOVE, 0, 0, [handler](CCmdTarget* t, WPARAM w, LPARAM l) -> LRESULT {
                 (static_cast<T*>(t)->*handler)(static_cast<UINT>(w), PointOf(l));
+                return 0;
+            }};
+}
+
+// Files dropped on the window, as UTF-8 paths.
+template <class T>
+MessageEntry OnWmDropFiles(void (T::*handler)(const std::vector<std::string>&))
+{
+    return {WM_DROPFILES, 0, 0, [handler](CCmdTarget* t, WPARAM, LPARAM l) -> LRESULT {
+                (static_cast<T*>(t)->*handler)(*reinterpret_cast<const std::vector<std::string>*>(l));
                 return 0;
             }};
 }

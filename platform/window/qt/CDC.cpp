@@ -81,6 +81,17 @@ void CDC::FillSolidRect(const CRect& rect, COLORREF color)
     for (int y = rect.top; y < rect.bottom; ++y) m_surface->Span(y, rect.left, rect.right, color);
 }
 
+void CDC::DrawPixels(int x, int y, int width, int height, const std::uint8_t* rgb)
+{
+    Surface& s = *m_surface;
+    for (int row = std::max(0, -y); row < height && y + row < s.height; ++row) {
+        std::uint32_t* out = s.bits + static_cast<std::ptrdiff_t>(y + row) * s.stride;
+        const std::uint8_t* in = rgb + 3 * static_cast<std::size_t>(row) * width;
+        for (int col = std::max(0, -x); col < width && x + col < s.width; ++col)
+            out[x + col] = qRgb(in[3 * col], in[3 * col + 1], in[3 * col + 2]);
+    }
+}
+
 CPen* CDC::SelectObject(CPen* pen) { return std::exchange(m_surface->pen, pen); }
 
 CPoint CDC::MoveTo(int x, int y) { return std::exchange(m_surface->position, CPoint{x, y}); }

@@ -55,6 +55,11 @@ void CWnd::EnableToolTips(BOOL enable)
     if (auto* dialog = dynamic_cast<DialogWidget*>(m_widget)) dialog->EnableToolTips(enable);
 }
 
+void CWnd::DragAcceptFiles(BOOL accept)
+{
+    if (m_widget) m_widget->setAcceptDrops(accept);
+}
+
 void CWnd::SetWindowText(const char* text)
 {
     if (m_widget) m_widget->setWindowTitle(QString::fromUtf8(text));

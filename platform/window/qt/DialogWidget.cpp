@@ -4,6 +4,10 @@
 
 #include <QCheckBox>
 #include <QContextMenuEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
 #include <QLineEdit>
 #include <QHelpEvent>
 #include <QMouseEvent>
@@ -164,6 +168,33 @@ void DialogWidget::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton) Pointer(WM_LBUTTONDOWN, this, event->position().toPoint());
     QDialog::mousePressEvent(event);
+}
+
+namespace {
+
+// The local files a drag carries, as UTF-8 paths.
+std::vector<std::string> DroppedFiles(const QMimeData* data)
+{
+    std::vector<std::string> paths;
+    if (data)
+        for (const QUrl& url : data->urls())
+            if (url.isLocalFile()) paths.push_back(url.toLocalFile().toStdString());
+    return paths;
+}
+
+}  // namespace
+
+void DialogWidget::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!DroppedFiles(event->mimeData()).empty()) event->acceptProposedAction();
+}
+
+void DialogWidget::dropEvent(QDropEvent* event)
+{
+    const std::vector<std::string> paths = DroppedFiles(event->mimeData());
+    if (paths.empty()) return;
+    event->acceptProposedAction();
+    m_owner.DispatchFromPlatform(WM_DROPFILES, 0, reinterpret_cast<LPARAM>(&paths));
 }
 
 QImage& DialogWidget::Backing()

@@ -1,6 +1,7 @@
 #include "platform/window/CDC.h"
 
 #include <optional>
+#include <vector>
 
 #include "platform/system/CResourceException.h"
 #include "platform/window/CWnd.h"
@@ -36,6 +37,31 @@ void CDC::FillSolidRect(const CRect& rect, COLORREF color)
     const RECT r{rect.left, rect.top, rect.right, rect.bottom};
     ::SetBkColor(m_surface->hdc, color);
     ExtTextOutW(m_surface->hdc, 0, 0, ETO_OPAQUE, &r, nullptr, 0, nullptr);
+}
+
+void CDC::DrawPixels(int x, int y, int width, int height, const std::uint8_t* rgb)
+{
+    if (width <= 0 || height <= 0) return;
+    // A device-independent bitmap's rows: top down, blue first, each padded to four bytes.
+    const std::size_t stride = (3 * static_cast<std::size_t>(width) + 3) & ~std::size_t{3};
+    std::vector<std::uint8_t> bgr(stride * height);
+    for (int row = 0; row < height; ++row)
+        for (int col = 0; col < width; ++col) {
+            const std::uint8_t* in = rgb + 3 * (static_cast<std::size_t>(row) * width + col);
+            std::uint8_t* out = &bgr[row * stride + 3 * static_cast<std::size_t>(col)];
+            out[0] = in[2];
+            out[1] = in[1];
+            out[2] = in[0];
+        }
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 24;
+    info.bmiHeader.biCompression = BI_RGB;
+    SetDIBitsToDevice(m_surface->hdc, x, y, static_cast<DWORD>(width), static_cast<DWORD>(height), 0, 0, 0,
+                      static_cast<UINT>(height), bgr.data(), &info, DIB_RGB_COLORS);
 }
 
 CPen* CDC::SelectObject(CPen* pen)

@@ -1,6 +1,8 @@
 #include "platform/window/CDialog.h"
 
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/window/CMenu.h"
 #include "platform/window/CWinApp.h"
@@ -14,6 +16,7 @@
 #include "platform/window/win32/MenuObject.h"
 #include "platform/window/win32/ToolTips.h"
 #include "platform/system/win32/Win32.h"
+#include "platform/system/win32/WidePath.h"
 
 namespace {
 
@@ -146,6 +149,18 @@ INT_PTR CALLBACK DialogProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM 
         break;
     case WM_LBUTTONDOWN:
         break;
+    case WM_DROPFILES: {
+        // The handler hears of the files by their UTF-8 paths.
+        const auto drop = reinterpret_cast<HDROP>(wParam);
+        std::vector<std::string> paths;
+        for (UINT i = 0, count = DragQueryFileW(drop, 0xFFFFFFFF, nullptr, 0); i < count; ++i) {
+            std::wstring path(DragQueryFileW(drop, i, nullptr, 0), L'\0');
+            DragQueryFileW(drop, i, path.data(), static_cast<UINT>(path.size() + 1));
+            paths.push_back(Narrow(path));
+        }
+        DragFinish(drop);
+        return Dispatch(hwnd, *dialog, message, 0, reinterpret_cast<LPARAM>(&paths));
+    }
     case WM_NOTIFY:
         if (reinterpret_cast<NMHDR*>(lParam)->code == TTN_GETDISPINFOW) return ToolTipText(*dialog, lParam);
         return FALSE;

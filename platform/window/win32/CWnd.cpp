@@ -58,6 +58,11 @@ int CWnd::GetDlgItemText(int id, std::string& text) const
     return static_cast<int>(text.size());
 }
 
+void CWnd::DragAcceptFiles(BOOL accept)
+{
+    if (m_widget) ::DragAcceptFiles(m_widget, accept);
+}
+
 void CWnd::SetFocus()
 {
     if (m_widget) ::SetFocus(m_widget);

@@ -3,6 +3,7 @@
 // drawing itself is the layer's own code, each backend's test reads back
 // what its screen shows.
 
+#include <cstdint>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -42,6 +43,35 @@ inline void DrawPastTheEdges(CWnd* frame)
     dc.LineTo(client.right + 20, 5);
     dc.SelectObject(before);
 }
+
+// Fills the frame black and draws a block of 4 x 3 pixels, each its own
+// colour, from (-1, 2): its first column falls outside.
+inline void DrawPixelBlock(CWnd* frame)
+{
+    CClientDC dc(frame);
+    CRect client;
+    frame->GetClientRect(&client);
+    dc.FillSolidRect(client, RGB(0, 0, 0));
+    std::vector<std::uint8_t> rgb;
+    for (int j = 0; j < 3; ++j)
+        for (int i = 0; i < 4; ++i)
+            for (int value : {10 * i + 1, 20 * j + 2, 7 * (i + j) + 3}) rgb.push_back(static_cast<std::uint8_t>(value));
+    dc.DrawPixels(-1, 2, 4, 3, rgb.data());
+}
+
+struct ColourCase {
+    int x, y;
+    COLORREF colour;
+    const char* why;
+};
+
+inline constexpr ColourCase PixelBlockPixels[] = {
+    {0, 2, RGB(11, 2, 10), "the block's second column, first row, at the frame's edge"},
+    {2, 4, RGB(31, 42, 38), "its last pixel, rows from the top"},
+    {3, 2, RGB(0, 0, 0), "beyond its last column"},
+    {0, 1, RGB(0, 0, 0), "above its first row"},
+    {0, 5, RGB(0, 0, 0), "below its last row"},
+};
 
 struct PixelCase {
     int x, y;

@@ -28,6 +28,16 @@ TEST(DrawingTest, SelectObjectGivesThePenThatWasCurrent)
     });
 }
 
+TEST(DrawingTest, APixelBlockStandsWhereItIsPutClipped)
+{
+    WithFrame(40, 30, [](CWnd* frame) {
+        DrawPixelBlock(frame);
+        const QImage shown = Rendered(frame->GetWidget());
+        for (const ColourCase& c : PixelBlockPixels)
+            EXPECT_EQ((Rgb{GetRValue(c.colour), GetGValue(c.colour), GetBValue(c.colour)}), PixelOf(shown, c.x, c.y)) << c.why;
+    });
+}
+
 TEST(DrawingTest, DrawingIsClippedToTheClientArea)
 {
     WithFrame(40, 30, [](CWnd* frame) {

@@ -53,6 +53,16 @@ TEST(DrawingTest, LineToLeavesOutItsEndPointAndMovesThere)
     });
 }
 
+TEST(DrawingTest, APixelBlockStandsWhereItIsPutClipped)
+{
+    WithFrame(40, 30, [](CWnd* frame) {
+        DrawPixelBlock(frame);
+        const HDC dc = GetDC(frame->GetWidget());
+        for (const ColourCase& c : PixelBlockPixels) EXPECT_EQ(c.colour, GetPixel(dc, c.x, c.y)) << c.why;
+        ReleaseDC(frame->GetWidget(), dc);
+    });
+}
+
 TEST(DrawingTest, DrawingIsClippedToTheClientArea)
 {
     WithFrame(40, 30, [](CWnd* frame) {
