@@ -1,7 +1,7 @@
 #pragma once
 // The numbers the windows and the page take in their fields: a section's
-// thickness, a blackbody's temperature, the stage's angle and a crystal's
-// optic angle, each within limits.
+// thickness, a blackbody's temperature, the stage's angle, a crystal's
+// optic angle and the radius of a photo's spot, each within limits.
 // Other text is refused in words that say why and what stays.
 
 #include <optional>
@@ -13,7 +13,7 @@ struct FieldRule {
     const char* units;   // "micrometres"
     const char* symbol;  // "µm"
 };
-extern const FieldRule ThicknessField, KelvinField, StageField, TwoVzField;
+extern const FieldRule ThicknessField, KelvinField, StageField, TwoVzField, SpotRadiusField;
 
 // The number the text is, with a decimal point or comma, when it is one
 // within the rule.

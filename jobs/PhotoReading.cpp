@@ -168,6 +168,13 @@ ThicknessEstimate ThicknessFromGrains(const Picture& photo, const std::vector<Kn
     return t;
 }
 
+KnownGrain QuartzGrainAt(PhotoPoint at)
+{
+    const auto quartz = std::find_if(BuiltInMinerals().begin(), BuiltInMinerals().end(),
+                                     [](const Mineral& m) { return m.name == "quartz"; });
+    return {at, quartz->max};
+}
+
 std::string ThicknessEstimate::Text(const std::string& mineral) const
 {
     return "the section's thickness from " + std::to_string(each.size()) + " " + mineral +

@@ -58,6 +58,8 @@ struct KnownGrain {
     PhotoPoint at;
     double birefringence;
 };
+// Quartz, whose highest first-order colour a practical reads the thickness by.
+KnownGrain QuartzGrainAt(PhotoPoint at);
 struct ThicknessEstimate {
     std::vector<double> each;  // um, one a grain
     double mean = 0, spread = 0;  // the spread: the standard deviation, 0 for one grain

@@ -93,6 +93,7 @@ const DialogItem MichelLevyItems[] = {
     {IDC_ML_RETARDATION + 2, Button, Radio,                            "10000 nm",                  81, 297,  42,  10},
     {IDC_ML_SAVE,           Button, Child | BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP, "Save...",        5, 314,  55,  14},
     {IDC_ML_FIGURE,         Button, Child | BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP, "Interference figure...", 5, 332, 90, 14},
+    {IDC_ML_PHOTO,          Button, Child | BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP, "Read a photograph...", 5, 350, 90, 14},
     {IDC_ML_CHART,          Static, Child | SS_BLACKFRAME | WS_TABSTOP | WS_GROUP, nullptr,        130,   4, 392, 342},
     {IDC_ML_READOUT,        Static, Label,                             nullptr,                    130, 349, 392,  28},
 };
@@ -129,6 +130,23 @@ const DialogItem FigureItems[] = {
     {IDC_FIG_READOUT,         Static, Label,                             nullptr,                    130, 257, 250,  40},
 };
 
+// The choices on the left in tab order, the photo to the right and the
+// read-out beneath it.
+const DialogItem PhotoItems[] = {
+    // id                     class   style                              text                         x    y    cx   cy
+    {IDC_PH_OPEN,             Button, Child | BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP, "Open...",        5,   5,  55,  14},
+    {-1,                      Static, Label,                             "Section thickness (\u00B5m):", 5, 26,  78,  10},
+    {IDC_PH_THICKNESS,        Edit,   Field,                             "30",                        85,  24,  38,  13},
+    {-1,                      Static, Label,                             "Spot radius (pixels):",      5,  42,  78,  10},
+    {IDC_PH_RADIUS,           Edit,   Field,                             "5",                         85,  40,  38,  13},
+    {-1,                      Button, Box,                               "A click on the photo",       5,  57, 120,  45},
+    {IDC_PH_READ,             Button, Radio,                             "reads the colour",          11,  68, 105,  10},
+    {IDC_PH_WHITE,            Button, Radio,                             "sets the white",            11,  79, 105,  10},
+    {IDC_PH_QUARTZ,           Button, Radio,                             "is a quartz grain",         11,  90, 105,  10},
+    {IDC_PH_PHOTO,            Static, Child | SS_BLACKFRAME | WS_TABSTOP | WS_GROUP, nullptr,        130,   4, 300, 225},
+    {IDC_PH_READOUT,          Static, Label,                             nullptr,                    130, 232, 300,  48},
+};
+
 const DialogTemplate Templates[] = {
     {IDD_CHART_DIALOG, "vesk",
      WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | DS_MODALFRAME | DS_SETFONT,
@@ -141,6 +159,9 @@ const DialogTemplate Templates[] = {
     {IDD_FIGURE, "vesk - Interference figure",
      WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_THICKFRAME | DS_SETFONT, 0,
      0, 0, 384, 300, "MS Sans Serif", 12, FigureItems},
+    {IDD_PHOTO, "vesk - Photograph",
+     WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_THICKFRAME | DS_SETFONT, 0,
+     0, 0, 434, 284, "MS Sans Serif", 12, PhotoItems},
 };
 
 static_assert((WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | DS_MODALFRAME | DS_SETFONT) ==

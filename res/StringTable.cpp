@@ -8,6 +8,7 @@ const StringResource Strings[] = {
     {IDS_ABOUTBOX, "&About vesk..."},
     {IDS_MICHEL_LEVY, "Michel-L\u00E9vy chart...\tCtrl+M"},
     {IDS_FIGURE, "Interference figure...\tCtrl+I"},
+    {IDS_PHOTO, "Read a photograph...\tCtrl+R"},
     // File errors; "%1" stands for the file's path.
     {61857, "An unknown error occurred while accessing %1."},
     {61858, "%1 was not found."},

@@ -9,13 +9,16 @@ inline constexpr int IDD_MICHEL_LEVY = 103;
 inline constexpr int IDS_MICHEL_LEVY = 104;
 inline constexpr int IDD_FIGURE = 105;
 inline constexpr int IDS_FIGURE = 106;
+inline constexpr int IDD_PHOTO = 107;
+inline constexpr int IDS_PHOTO = 108;
 inline constexpr int IDR_MAINFRAME = 128;
 
-// System-menu commands of the About entry, the Michel-Levy chart and the
-// interference figure
+// System-menu commands of the About entry, the Michel-Levy chart, the
+// interference figure and the photograph
 inline constexpr unsigned IDM_ABOUTBOX = 0x0010;
 inline constexpr unsigned IDM_MICHEL_LEVY = 0x0020;
 inline constexpr unsigned IDM_FIGURE = 0x0030;
+inline constexpr unsigned IDM_PHOTO = 0x0040;
 
 // Controls of the main dialog
 inline constexpr int IDC_SRGB = 1000;
@@ -55,6 +58,7 @@ inline constexpr int IDC_ML_ANOMALOUS = 1125;
 inline constexpr int IDC_ML_FIGURE = 1126;
 inline constexpr int IDC_ML_MINERAL_LINES = 1127;
 inline constexpr int IDC_ML_RETARDATION = 1128;  // 2500, 5000 and 10000 nm, to IDC_ML_RETARDATION + 2
+inline constexpr int IDC_ML_PHOTO = 1131;
 
 // Controls of the interference figure's window
 inline constexpr int IDC_FIG_THICKNESS = 1200;
@@ -71,3 +75,13 @@ inline constexpr int IDC_FIG_SAVE = 1215;
 inline constexpr int IDC_FIG_FIGURE = 1216;
 inline constexpr int IDC_FIG_READOUT = 1217;
 inline constexpr int IDC_FIG_TWO_V = 1218;
+
+// Controls of the photograph's window
+inline constexpr int IDC_PH_OPEN = 1300;
+inline constexpr int IDC_PH_THICKNESS = 1301;
+inline constexpr int IDC_PH_RADIUS = 1302;
+inline constexpr int IDC_PH_READ = 1303;
+inline constexpr int IDC_PH_WHITE = 1304;
+inline constexpr int IDC_PH_QUARTZ = 1305;
+inline constexpr int IDC_PH_PHOTO = 1306;
+inline constexpr int IDC_PH_READOUT = 1307;

@@ -17,6 +17,7 @@
 #include "ui/AppState.h"
 #include "ui/ChartTip.h"
 #include "ui/FigureDlg.h"
+#include "ui/PhotoDlg.h"
 #include "ui/MichelLevyDlg.h"
 
 CChartDlg::CChartDlg(CWnd* parent)
@@ -66,6 +67,7 @@ BOOL CChartDlg::OnInitDialog()
             systemMenu->AppendMenu(MF_SEPARATOR);
             systemMenu->AppendMenu(MF_STRING, IDM_MICHEL_LEVY, LoadResourceString(IDS_MICHEL_LEVY).c_str());
             systemMenu->AppendMenu(MF_STRING, IDM_FIGURE, LoadResourceString(IDS_FIGURE).c_str());
+            systemMenu->AppendMenu(MF_STRING, IDM_PHOTO, LoadResourceString(IDS_PHOTO).c_str());
             systemMenu->AppendMenu(MF_STRING, IDM_ABOUTBOX, about.c_str());
         }
     }
@@ -92,6 +94,8 @@ void CChartDlg::OnSysCommand(UINT id, LPARAM)
         OpenMichelLevy();
     } else if ((id & 0xFFF0) == IDM_FIGURE) {
         OpenFigure();
+    } else if ((id & 0xFFF0) == IDM_PHOTO) {
+        OpenPhoto();
     } else {
         Default();
     }
@@ -126,11 +130,18 @@ void CChartDlg::OpenFigure()
     m_figure->Open(this, ChoiceOf(m_shown));
 }
 
+void CChartDlg::OpenPhoto()
+{
+    if (!m_photo) m_photo = std::make_unique<CPhotoDlg>();
+    m_photo->Open(this, ChoiceOf(m_shown));
+}
+
 BOOL CChartDlg::PreTranslateMessage(KeyMessage* message)
 {
     if (message->message != WM_KEYDOWN || !message->control) return FALSE;
     if (message->key == 'M') OpenMichelLevy();
     else if (message->key == 'I') OpenFigure();
+    else if (message->key == 'R') OpenPhoto();
     else return FALSE;
     return TRUE;
 }

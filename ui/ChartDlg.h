@@ -6,6 +6,7 @@
 #include "jobs/MichelLevyChoice.h"
 
 class CFigureDlg;
+class CPhotoDlg;
 class CMichelLevyDlg;
 
 // The main dialog: colour space and illuminant on the left, the chart frame
@@ -46,9 +47,11 @@ protected:
 
     void OpenMichelLevy();
     void OpenFigure();
+    void OpenPhoto();
 
     HICON m_hIcon;
     std::unique_ptr<CMichelLevyDlg> m_michelLevy;
     std::unique_ptr<CFigureDlg> m_figure;
+    std::unique_ptr<CPhotoDlg> m_photo;
     ClassicChart m_shown;  // the chart of the last "OK", which the other windows start with
 };

@@ -6,6 +6,7 @@
 
 #include "chart/MichelLevyReading.h"
 #include "ui/FigureDlg.h"
+#include "ui/PhotoDlg.h"
 #include "ui/FocusRing.h"
 #include "ui/PictureLayout.h"
 #include "ui/SaveName.h"
@@ -82,6 +83,7 @@ const MessageMap* CMichelLevyDlg::GetMessageMap() const
                          OnControlNotify(EN_KILLFOCUS, IDC_ML_KELVIN, &CMichelLevyDlg::OnFieldDone),
                          OnBnClicked(IDC_ML_SAVE, &CMichelLevyDlg::OnSave),
                          OnBnClicked(IDC_ML_FIGURE, &CMichelLevyDlg::OnFigure),
+                         OnBnClicked(IDC_ML_PHOTO, &CMichelLevyDlg::OnPhoto),
                          OnControlNotify(STN_SETFOCUS, IDC_ML_CHART, &CMichelLevyDlg::OnChartFocus),
                          OnControlNotify(STN_KILLFOCUS, IDC_ML_CHART, &CMichelLevyDlg::OnChartBlur),
                      }};
@@ -333,4 +335,10 @@ void CMichelLevyDlg::OnFigure()
 {
     if (!m_figure) m_figure = std::make_unique<CFigureDlg>();
     m_figure->Open(this, m_view.Choice());
+}
+
+void CMichelLevyDlg::OnPhoto()
+{
+    if (!m_photo) m_photo = std::make_unique<CPhotoDlg>();
+    m_photo->Open(this, m_view.Choice());
 }

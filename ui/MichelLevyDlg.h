@@ -9,6 +9,7 @@
 #include "ui/PictureLayout.h"
 
 class CFigureDlg;
+class CPhotoDlg;
 
 // The Michel-Levy chart in a window of its own, modeless: the choices on
 // the left, the chart on the right. Pointing at the chart reads the
@@ -53,6 +54,7 @@ protected:
     void OnSave();
     // The interference figure in the window's light.
     void OnFigure();
+    void OnPhoto();
 
 private:
 
@@ -72,4 +74,5 @@ private:
     MichelLevyView m_view;
     bool m_chartFocused = false;
     std::unique_ptr<CFigureDlg> m_figure;
+    std::unique_ptr<CPhotoDlg> m_photo;
 };

@@ -351,12 +351,10 @@ int vesk_photo_set(WebPage* p, const std::uint8_t* rgba, int width, int height)
 const char* vesk_photo_quartz(WebPage* p, int x, int y, int radius, int wx, int wy)
 {
     try {
-        const auto quartz = std::find_if(BuiltInMinerals().begin(), BuiltInMinerals().end(),
-                                         [](const Mineral& m) { return m.name == "quartz"; });
         PhotoSpot spot{{x, y}, radius, std::nullopt, 30};
         if (wx >= 0) spot.white = PhotoPoint{wx, wy};
         std::vector<KnownGrain> grains = p->quartzGrains;
-        grains.push_back({{x, y}, quartz->max});
+        grains.push_back(QuartzGrainAt({x, y}));
         const ThicknessEstimate t = ThicknessFromGrains(p->photo, grains, spot, ChartOfPhoto(p));
         p->quartzGrains = grains;
         const std::string thickness = FixedText(t.mean, 1);

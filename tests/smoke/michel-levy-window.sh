@@ -44,7 +44,7 @@ xdotool key Escape
 wait_until 10 "Escape closing the figure's window" no_window '^vesk - Interference figure$'
 
 # The window menu's last entries: "Michel-Lévy chart...", "Interference
-# figure...", "About vesk...".
+# figure...", "Read a photograph...", "About vesk...".
 xdotool windowfocus --sync "$main"
 wait_until 10 "the focus back on the main window" has_focus "$main"
 shown_windows() { xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l; }
@@ -52,7 +52,7 @@ before="$(shown_windows)"
 menu_shown() { [ "$(shown_windows)" -gt "$before" ]; }
 xdotool key shift+F10
 wait_until 10 "the window menu showing" menu_shown
-xdotool key Up Up Up Return
+xdotool key Up Up Up Up Return
 find_window "$title" >/dev/null
 echo "the window menu opens the Michel-Levy window"
 kill "$pid"

@@ -243,11 +243,13 @@ TEST_F(ChartDialogTest, SystemMenuEndsWithTheAboutEntryOnce)
         });
         QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 1000), d->mapToGlobal(QPoint(5, 1000)));
         QApplication::sendEvent(d, &event);
-        // The Michel-Levy chart's and the figure's entries stand between the separator and the About entry.
-        ASSERT_GE(items.size(), 4);
-        EXPECT_EQ("-", items[items.size() - 4]);
-        EXPECT_EQ(QString::fromUtf8("Michel-L\u00E9vy chart..."), items[items.size() - 3]);
-        EXPECT_EQ("Interference figure...", items[items.size() - 2]);
+        // The Michel-Levy chart's, the figure's and the photograph's entries stand between the separator and the
+        // About entry.
+        ASSERT_GE(items.size(), 5);
+        EXPECT_EQ("-", items[items.size() - 5]);
+        EXPECT_EQ(QString::fromUtf8("Michel-L\u00E9vy chart..."), items[items.size() - 4]);
+        EXPECT_EQ("Interference figure...", items[items.size() - 3]);
+        EXPECT_EQ("Read a photograph...", items[items.size() - 2]);
         EXPECT_EQ("&About vesk...", items.back());
         EXPECT_EQ(1, items.count("&About vesk..."));
     });

@@ -502,8 +502,8 @@ TEST(MichelLevyWindowOpening, OpensFromTheSystemMenuAndCtrlMAndEscapeClosesIt)
         });
         QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 1000), main->mapToGlobal(QPoint(5, 1000)));
         QApplication::sendEvent(main, &event);
-        ASSERT_GE(items.size(), 3);
-        EXPECT_EQ(QString::fromUtf8("Michel-L\u00E9vy chart..."), items[items.size() - 3]);
+        ASSERT_GE(items.size(), 4);
+        EXPECT_EQ(QString::fromUtf8("Michel-L\u00E9vy chart..."), items[items.size() - 4]);
         EXPECT_EQ(QKeySequence(Qt::CTRL | Qt::Key_M), shortcut) << "the entry shows its shortcut";
         EXPECT_EQ("&About vesk...", items.back());
         window = windowOpen();

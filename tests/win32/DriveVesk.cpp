@@ -14,7 +14,7 @@
 //          RESULT_FILE, then Escape
 //        drive-vesk.exe michel-levy RESULT_FILE
 //          opens the Michel-Levy window with Ctrl+M, closes it with Escape,
-//          opens it again from the window menu (Shift+F10, Up, Up, Up,
+//          opens it again from the window menu (Shift+F10, Up four times,
 //          Enter); opens the interference figure's window with Ctrl+I, its
 //          figure in view, and closes it with Escape; writes "opened" or
 //          what failed to RESULT_FILE, then Escape
@@ -74,9 +74,7 @@ std::string OpensMichelLevy(HWND main)
             return menu && IsWindowVisible(menu);
         }))
         return "Shift+F10 opened no window menu";
-    Keys({VK_UP});
-    Keys({VK_UP});
-    Keys({VK_UP});
+    for (int i = 0; i < 4; ++i) Keys({VK_UP});
     Keys({VK_RETURN});
     const HWND second = WaitFor(MichelLevyWindow);
     if (!second) return "the window menu opened no Michel-Levy window";

@@ -28,6 +28,7 @@
 #include "ui/ChartApp.h"
 #include "ui/ChartTip.h"
 #include "ui/FocusRing.h"
+#include "support/GrainsPhoto.h"
 #include "support/MichelLevyPixel.h"
 #include "support/ThreadDialogs.h"
 #include "support/KeyTable.h"
@@ -967,9 +968,10 @@ TEST(ProgramTest, TheMichelLevyWindowOpensFromCtrlMAndTheMenuDrawsReadsAndPins)
     EXPECT_TRUE(keptByFirstEscape);
     EXPECT_EQ(0u, readoutAfterEscape.find("Point at the chart")) << readoutAfterEscape;
     EXPECT_TRUE(closedByEscape);
-    ASSERT_GE(menu.size(), 3u);
-    EXPECT_EQ("Michel-L\xE9vy chart...\tCtrl+M", menu[menu.size() - 3]);
-    EXPECT_EQ("Interference figure...\tCtrl+I", menu[menu.size() - 2]);
+    ASSERT_GE(menu.size(), 4u);
+    EXPECT_EQ("Michel-L\xE9vy chart...\tCtrl+M", menu[menu.size() - 4]);
+    EXPECT_EQ("Interference figure...\tCtrl+I", menu[menu.size() - 3]);
+    EXPECT_EQ("Read a photograph...\tCtrl+R", menu[menu.size() - 2]);
     EXPECT_EQ("&About vesk...", menu.back());
     EXPECT_EQ(nullptr, MichelLevyWindow()) << "the window goes with the main dialog";
 }
@@ -1030,6 +1032,96 @@ TEST(ProgramTest, TheFigureWindowDrawsTheEngineFigureAndItsKeysTurnTheStage)
     EXPECT_EQ(0u, readout.find("Put the red plate in")) << readout;
     EXPECT_EQ("1", stage);
     EXPECT_EQ(nullptr, FigureWindow()) << "the window goes with the main dialog";
+}
+
+HWND PhotoWindow()
+{
+    const HWND found = FindWindowW(L"#32770", L"vesk - Photograph");
+    return found && IsWindowVisible(found) ? found : nullptr;
+}
+
+// Files dropped on a window, as the shell hands them over.
+void DropFiles(HWND window, const std::wstring& path)
+{
+    const std::size_t bytes = sizeof(DROPFILES) + (path.size() + 2) * sizeof(wchar_t);
+    const HGLOBAL memory = GlobalAlloc(GHND, bytes);
+    auto* drop = static_cast<DROPFILES*>(GlobalLock(memory));
+    drop->pFiles = sizeof(DROPFILES);
+    drop->fWide = TRUE;
+    std::copy(path.begin(), path.end(), reinterpret_cast<wchar_t*>(drop + 1));
+    GlobalUnlock(memory);
+    PostMessageW(window, WM_DROPFILES, reinterpret_cast<WPARAM>(memory), 0);
+}
+
+// A photo dropped on the window, by a name beyond the ANSI code page,
+// shows whole through GDI; a click on a grain reads its colour.
+TEST(ProgramTest, ThePhotoWindowOpensADroppedPhotoAndAClickReadsIt)
+{
+    wchar_t folder[MAX_PATH] = {};
+    GetTempPathW(MAX_PATH, folder);
+    const std::wstring path = std::wstring(folder) + L"\u0434\u0443\u043D\u0438\u0442.png";
+    {
+        const std::string bytes = GrainsPhoto();
+        const HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+        DWORD written = 0;
+        WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+        CloseHandle(file);
+    }
+    int checked = 0, wrong = -1;
+    std::string opened, reading;
+    const bool ran = RunProgram({
+        [] { return MainWindow() && IsWindowVisible(MainWindow()); },
+        [] {
+            PostMessageW(MainWindow(), WM_SYSCOMMAND, IDM_PHOTO, 0);
+            return true;
+        },
+        [&] {
+            if (!PhotoWindow()) return false;
+            DropFiles(PhotoWindow(), path);
+            return true;
+        },
+        [&] {
+            opened = Text(PhotoWindow(), IDC_PH_READOUT);
+            if (opened.find("pixels") == std::string::npos) return false;
+            // The photo fills the frame's inside, its shape kept, centred.
+            const HWND frame = GetDlgItem(PhotoWindow(), IDC_PH_PHOTO);
+            RECT area{};
+            GetClientRect(frame, &area);
+            const int photoWidth = GrainWidth * 3, margin = 2 + 2 * FocusRingWidth;
+            const double scale = std::min(static_cast<double>(area.right - margin) / photoWidth,
+                                          static_cast<double>(area.bottom - margin) / GrainsHeight);
+            const int width = static_cast<int>(std::lround(photoWidth * scale)), height = static_cast<int>(std::lround(GrainsHeight * scale));
+            const int left = (area.right - width) / 2, top = (area.bottom - height) / 2;
+            const HDC dc = GetDC(frame);
+            wrong = 0;
+            for (int g = 0; g < 3; ++g) {
+                const auto c = ChartColour(Grains[g]);
+                wrong += GetPixel(dc, left + GrainMiddle(g) * width / photoWidth, top + 90 * height / GrainsHeight) != RGB(c[0], c[1], c[2]);
+                ++checked;
+            }
+            wrong += GetPixel(dc, left + width / 2, top + 5 * height / GrainsHeight) != RGB(255, 255, 255);
+            ++checked;
+            ReleaseDC(frame, dc);
+            POINT at{left + GrainMiddle(1) * width / photoWidth, top + 90 * height / GrainsHeight};
+            MapWindowPoints(frame, PhotoWindow(), &at, 1);
+            PostMessageW(PhotoWindow(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(at.x, at.y));
+            return true;
+        },
+        [&] {
+            reading = Text(PhotoWindow(), IDC_PH_READOUT);
+            if (reading.find("First choice") == std::string::npos) return false;
+            SendMessageW(MainWindow(), WM_COMMAND, IDCANCEL, 0);
+            return true;
+        },
+    });
+    DeleteFileW(path.c_str());
+    ASSERT_TRUE(ran) << "stopped at step " << g_step << ": " << g_seen;
+    EXPECT_NE(std::string::npos, opened.find(", 240 x 120 pixels")) << opened;
+    EXPECT_EQ(4, checked);
+    EXPECT_EQ(0, wrong) << "of " << checked << " pixels";
+    EXPECT_EQ(0u, reading.find("First choice 2nd order, ")) << reading;
+    EXPECT_NEAR(700, std::atof(reading.c_str() + std::strlen("First choice 2nd order, ")), 15) << reading;
+    EXPECT_EQ(nullptr, PhotoWindow()) << "the window goes with the main dialog";
 }
 
 }  // namespace
