@@ -1,7 +1,8 @@
 // The page in headless Chromium: how long from opening vesk.html from disk
 // until its chart shows, how long a choice takes to redraw the chart, and
 // how long a turn of the stage takes to redraw the interference figure
-// (one frame of a 60 Hz display is 16.7 ms). Medians of repeated runs.
+// (one frame of a 60 Hz display is 16.7 ms), and how long a 12 MP photo
+// takes to open and a tap on it to answer. Medians of repeated runs.
 // Usage: node bench/web-page.mjs   (after make web, and npm ci in tests/web)
 import { createRequire } from "node:module";
 import { resolve } from "node:path";
@@ -59,10 +60,53 @@ for (let degrees = 1; degrees <= 15; ++degrees) {
     await page.waitForTimeout(50);
 }
 const figureSide = await page.evaluate(() => document.getElementById("figure").width);
+// A 12 MP JPEG (4000 x 3000) of a camera's noise over a wedge of colours,
+// made in the page, opened by the file input: from the choice of the file
+// to the answer that it is taken; then taps, from the click to the reading.
+await page.locator("#photo-panel summary").click();
+await page.evaluate(async () => {
+    const canvas = new OffscreenCanvas(4000, 3000), context = canvas.getContext("2d");
+    const image = context.createImageData(4000, 3000);
+    for (let i = 0, seed = 1; i < image.data.length; i += 4) {
+        seed = (seed * 1664525 + 1013904223) >>> 0;
+        const x = (i / 4) % 4000, y = Math.floor(i / 16000);
+        for (let c = 0; c < 3; ++c) image.data[i + c] = ((x * (c + 1)) / 16 + y / 12 + (seed >>> 30)) % 256;
+        image.data[i + 3] = 255;
+    }
+    context.putImageData(image, 0, 0);
+    window.benchPhoto = new File([await canvas.convertToBlob({ type: "image/jpeg", quality: 0.9 })], "photo.jpg",
+                                 { type: "image/jpeg" });
+});
+const photoOpens = [], taps = [];
+for (let run = 0; run < 5; ++run) {
+    photoOpens.push(await page.evaluate(async () => {
+        const input = document.getElementById("photo-file"), reading = document.getElementById("photo-reading");
+        reading.textContent = "";
+        const files = new DataTransfer();
+        files.items.add(window.benchPhoto);
+        const started = performance.now();
+        input.files = files.files;
+        input.dispatchEvent(new Event("change"));
+        while (!reading.textContent.startsWith("Tap a spot")) await new Promise((resolve) => setTimeout(resolve, 1));
+        return performance.now() - started;
+    }));
+    await page.waitForTimeout(100);
+}
+const photoBox = await page.locator("#photo").boundingBox();
+for (let run = 0; run < 9; ++run) {
+    taps.push(await page.evaluate(([x, y]) => {
+        const started = performance.now();
+        document.getElementById("photo").dispatchEvent(new MouseEvent("click", { clientX: x, clientY: y, bubbles: true }));
+        return performance.now() - started;
+    }, [photoBox.x + photoBox.width * (0.2 + run / 15), photoBox.y + photoBox.height / 2]));
+    await page.waitForTimeout(50);
+}
 await browser.close();
 console.log(`vesk.html opened, chart shown: median ${median(opening).toFixed(0)} ms of ${opening.length} (aim: within 1000 ms)`);
 console.log(`the figure (${figureSide} x ${figureSide} pixels) after a turn of the stage: median ${median(turns).toFixed(0)} ms ` +
             `of ${turns.length} (aim: a 512 x 512 figure in one 60 Hz frame, 16.7 ms)`);
+console.log(`a 12 MP JPEG photo opened: median ${median(photoOpens).toFixed(0)} ms of ${photoOpens.length}; ` +
+            `a tap read: median ${median(taps).toFixed(0)} ms of ${taps.length} (aim: within 100 ms each)`);
 for (const [eye, times] of Object.entries(redraws))
     console.log(`redraw, ${eye} colours: median ${median(times).toFixed(1)} ms, 9 in 10 within ` +
                 `${quantile(times, 0.9).toFixed(1)} ms, slowest ${Math.max(...times).toFixed(1)} ms of ${times.length} ` +

@@ -16,7 +16,17 @@ constexpr double LightnessWeight = 2;  // kL: lightness counts half
 // Two candidates this close are about equally likely; beyond this no chart colour is near.
 constexpr double Tie = 2, Far = 12;
 
-double Linear(double level) { return Decode(OutputSpace::Srgb, level / 255); }
+// A level's linear light, from a table: a tap averages a disc and samples
+// a large photo's 200,000 pixels for its grey world.
+double Linear(std::uint8_t level)
+{
+    static const std::array<double, 256> linear = [] {
+        std::array<double, 256> t{};
+        for (int v = 0; v < 256; ++v) t[v] = Decode(OutputSpace::Srgb, v / 255.0);
+        return t;
+    }();
+    return linear[level];
+}
 double Level(double linear) { return 255 * Encode(OutputSpace::Srgb, std::clamp(linear, 0.0, 1.0)); }
 
 // The mean linear colour of a disc.
