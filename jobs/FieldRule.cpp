@@ -10,8 +10,9 @@
 const FieldRule ThicknessField{0.1, 1000, "The thickness", "micrometres", "\u00B5m"};
 const FieldRule KelvinField{BlackbodyLowest, BlackbodyHighest, "A blackbody's temperature", "kelvin", "K"};
 const FieldRule StageField{-360, 360, "The stage's angle", "degrees", "degrees"};
-// A disc of 1 to 100 pixels: a speck to a grain of a large photo.
-const FieldRule SpotRadiusField{1, 100, "The spot's radius", "pixels", "px"};
+// A disc of one pixel (0) to 100, as vesk-export's --spot takes; the
+// windows round it to whole pixels.
+const FieldRule SpotRadiusField{0, 100, "The spot's radius", "pixels", "px"};
 const FieldRule TwoVzField{0, LargestTwoVz, "2Vz", "degrees", "degrees"};
 
 std::optional<double> NumberWithin(const FieldRule& rule, const std::string& text)

@@ -70,7 +70,8 @@ constexpr const char* Extensions[] = {"pdf", "svg", "tif", "png", "csv"};
 std::string ExtensionOf(int kind) { return Extensions[kind >= 0 && kind < 5 ? kind : 0]; }
 
 // The window's inputs: 0 the section's thickness, 1 a blackbody's temperature.
-const FieldRule& RuleOf(int input) { return input == 0 ? ThicknessField : KelvinField; }
+// The page's fields: the thickness, a blackbody's temperature, the photo's spot radius.
+const FieldRule& RuleOf(int input) { return input == 0 ? ThicknessField : input == 1 ? KelvinField : SpotRadiusField; }
 
 constexpr ViewKey Keys[] = {ViewKey::Left, ViewKey::Right, ViewKey::Up, ViewKey::Down, ViewKey::Escape};
 

@@ -167,8 +167,8 @@ TEST_F(PhotoWindowTest, TheKeysMoveTheSpotAndTheFieldsTakeWhatIsTyped)
 
     Enter(IDC_PH_THICKNESS, "28,5");
     EXPECT_EQ("28.5", Field(IDC_PH_THICKNESS)->text());
-    Enter(IDC_PH_RADIUS, "0");
-    EXPECT_NE(std::string::npos, Readout().find("\"0\" is not; 5 px stays")) << Readout();
+    Enter(IDC_PH_RADIUS, "101");
+    EXPECT_NE(std::string::npos, Readout().find("from 0 to 100: \"101\" is not; 5 px stays")) << Readout();
     EXPECT_EQ("5", Field(IDC_PH_RADIUS)->text());
     Enter(IDC_PH_RADIUS, "12");
     EXPECT_EQ(28.5, After(" at ")) << "read again at once: " << Readout();

@@ -543,15 +543,26 @@ function bandsPng(colour) {
 }
 
 // A photo of a white band above the chart's colour at nm (as the eye sees
-// it, from vesk-export's table), opened in the page's photo panel; answers
-// how to tap its pixel (x, y), as the canvas stands then.
-async function openGrainPhoto(nm, name) {
+// it, from vesk-export's table), opened in the page's photo panel by its
+// file input, or dropped on the closed panel as from a file manager;
+// answers how to tap its pixel (x, y), as the canvas stands then.
+async function openGrainPhoto(nm, name, { drop = false } = {}) {
     const row = exported(["--table", "--as-seen", "--range", `${nm}:${nm + 1}:1`], `${name}.csv`).toString().split("\n")
         .find((line) => line.startsWith(`${nm},`));
     const photo = join(work, `${name}.png`);
     writeFileSync(photo, bandsPng(row.split(",").slice(7).map(Number)));
-    await page.locator("#photo-panel summary").click();
-    await page.setInputFiles("#photo-file", photo);
+    if (drop) {
+        const transfer = await page.evaluateHandle(([data, file]) => {
+            const t = new DataTransfer();
+            t.items.add(new File([new Uint8Array(data)], file, { type: "image/png" }));
+            return t;
+        }, [[...readFileSync(photo)], `${name}.png`]);
+        await page.dispatchEvent("#photo-panel", "dragover", { dataTransfer: transfer });
+        await page.dispatchEvent("#photo-panel", "drop", { dataTransfer: transfer });
+    } else {
+        await page.locator("#photo-panel summary").click();
+        await page.setInputFiles("#photo-file", photo);
+    }
     await page.waitForFunction(() => document.getElementById("photo-reading").textContent.startsWith("Tap a spot"));
     const tap = async (x, y) => {
         const box = await page.locator("#photo").boundingBox();
@@ -575,6 +586,23 @@ test("a photograph opened in the page reads a tapped spot as the command line do
     assert.match(reading, /One clear candidate: the 2nd order, 690 nm\.$/);
     const cli = execFileSync(vesk.exporter, ["--read-photo", photo, "--at", "60,60", "--white", "60,15"]).toString();
     assert.match(cli, /\n1,2,690,0\.0,0\.0230,/);
+    await page.locator("#photo-panel summary").click();
+});
+
+test("a photo dropped on the panel opens, and the spot's radius is taken by the core's rule", async () => {
+    await choose({ eye: "as seen by the eye" });
+    const { tap } = await openGrainPhoto(690, "dropped", { drop: true });
+    assert.equal(await page.evaluate(() => document.getElementById("photo-panel").open), true, "the drop opens the panel");
+    for (const [typed, kept, says] of [["101", "5", /from 0 to 100: "101" is not; 5 px stays/], ["12,4", "12", null]]) {
+        await page.fill("#photo-radius", typed);
+        await page.press("#photo-radius", "Enter");
+        assert.equal(await page.inputValue("#photo-radius"), kept, typed);
+        if (says) assert.match(await page.textContent("#photo-reading"), says);
+    }
+    await tap(60, 60);
+    assert.match(await page.textContent("#photo-reading"), /^First choice 2nd order, 690 nm /);
+    await page.fill("#photo-radius", "5");
+    await page.press("#photo-radius", "Enter");
     await page.locator("#photo-panel summary").click();
 });
 

@@ -2,12 +2,18 @@
 // Reading a photograph: the browser decodes it (its profile honoured,
 // converted to sRGB), the core keeps its pixels and reads a tapped spot
 // against the chart's lamp; a first tap with "white" ticked sets the
-// neutral spot. Shown scaled; taps map back to the photo's own pixels.
+// neutral spot. Shown scaled; taps map back to the photo's own pixels. A
+// photo comes from the file input (the camera on a phone) or a drop.
 function PhotoPanel({ call, count, withBytes, text }, $, choose, thickness, shown) {
-    let size = null, white = null;
-    $("photo-file").addEventListener("change", async () => {
-        const file = $("photo-file").files[0];
-        if (!file) return;
+    let size = null, white = null, radius = 5;
+    // The spot's radius by the core's rule, in whole pixels; a refusal keeps the last.
+    $("photo-radius").addEventListener("change", () => {
+        const typed = call("vesk_input_value", ["number", "string", "number"], [2, $("photo-radius").value, radius]);
+        if (typed.failed) $("photo-reading").textContent = text(typed);
+        else radius = Math.round(Number(text(typed)));
+        $("photo-radius").value = String(radius);
+    });
+    async function open(file) {
         let bitmap;
         try {
             bitmap = await createImageBitmap(file);
@@ -15,8 +21,8 @@ function PhotoPanel({ call, count, withBytes, text }, $, choose, thickness, show
             $("photo-reading").textContent = `"${file.name}" cannot be opened as a picture.`;
             return;
         }
-        const canvas = $("photo"), shown = Math.min(1, 1600 / Math.max(bitmap.width, bitmap.height));
-        [canvas.width, canvas.height] = [Math.round(bitmap.width * shown), Math.round(bitmap.height * shown)];
+        const canvas = $("photo"), scale = Math.min(1, 1600 / Math.max(bitmap.width, bitmap.height));
+        [canvas.width, canvas.height] = [Math.round(bitmap.width * scale), Math.round(bitmap.height * scale)];
         canvas.getContext("2d").drawImage(bitmap, 0, 0, canvas.width, canvas.height);
         // The photo's own pixels, for the core.
         const full = new OffscreenCanvas(bitmap.width, bitmap.height).getContext("2d");
@@ -26,6 +32,21 @@ function PhotoPanel({ call, count, withBytes, text }, $, choose, thickness, show
         size = taken ? [bitmap.width, bitmap.height] : null;
         white = null;
         $("photo-reading").textContent = taken ? "Tap a spot to read it." : "The photo is larger than vesk reads.";
+    }
+    $("photo-file").addEventListener("change", () => {
+        if ($("photo-file").files[0]) open($("photo-file").files[0]);
+    });
+    const panel = $("photo-panel");
+    panel.addEventListener("dragover", (event) => {
+        if (!event.dataTransfer.types.includes("Files")) return;
+        event.preventDefault();
+        event.dataTransfer.dropEffect = "copy";
+    });
+    panel.addEventListener("drop", (event) => {
+        if (!event.dataTransfer.files.length) return;
+        event.preventDefault();
+        panel.open = true;
+        open(event.dataTransfer.files[0]);
     });
     $("photo").addEventListener("click", (event) => {
         if (!size) return;
@@ -41,11 +62,11 @@ function PhotoPanel({ call, count, withBytes, text }, $, choose, thickness, show
         choose();
         const whiteAt = white ? white : [-1, -1];
         if ($("photo-quartz").checked) {
-            $("photo-reading").textContent = text(call("vesk_photo_quartz", Array(5).fill("number"), [x, y, 5, ...whiteAt]));
+            $("photo-reading").textContent = text(call("vesk_photo_quartz", Array(5).fill("number"), [x, y, radius, ...whiteAt]));
             shown();
             return;
         }
         $("photo-reading").textContent =
-            text(call("vesk_photo_read", Array(6).fill("number"), [x, y, 5, ...whiteAt, thickness()]));
+            text(call("vesk_photo_read", Array(6).fill("number"), [x, y, radius, ...whiteAt, thickness()]));
     });
 }
