@@ -1,7 +1,7 @@
 // Reading a photograph natively, as the desktop window does: a 12 MP
-// photo (4000 x 3000) opened from its JPEG or PNG bytes, and a tap read
-// against the lamp's chart, balanced by a grey world or by a white spot.
-// The aim is 100 ms for each.
+// photo (4000 x 3000) opened from its JPEG or PNG bytes and scaled to the
+// window's frame, and a tap read against the lamp's chart, balanced by a
+// grey world or by a white spot. The aim is 100 ms to open, and 100 ms a tap.
 
 #include <benchmark/benchmark.h>
 
@@ -16,6 +16,7 @@
 #include "jobs/MichelLevyChoice.h"
 #include "jobs/PhotoReading.h"
 #include "tests/support/JpegFile.h"
+#include "ui/ShownPhoto.h"
 
 namespace {
 
@@ -65,6 +66,14 @@ void BM_PhotoTap(benchmark::State& state)
     for (auto _ : state) benchmark::DoNotOptimize(ReadPhotoSpot(photo, spot, chart));
 }
 BENCHMARK(BM_PhotoTap)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The photo scaled to the window's frame, as the desktop shows it.
+void BM_PhotoShown(benchmark::State& state)
+{
+    const Picture photo{Width, Height, PhotoPixels(), {}};
+    for (auto _ : state) benchmark::DoNotOptimize(ShowPhoto(photo, 800, 600));
+}
+BENCHMARK(BM_PhotoShown)->Unit(benchmark::kMillisecond);
 
 // The chart a photo is read against, worked out again when the lamp changes.
 void BM_PhotoChart(benchmark::State& state)
