@@ -315,7 +315,8 @@ does it (a grey world over its brighter half). Only a model of a camera: real ph
     {OptionGroup::Photo, "--at X,Y",
      "the spot to read, in pixels from the top left",
      R"man(\fB\-\-at\fR \fIX\fR,\fIY\fR)man",
-     R"man(The spot to read, in pixels from the photo's top left.)man"},
+     R"man(The spot to read, in pixels from the photo's top left as it is shown: a JPEG turned upright by its EXIF
+orientation, as viewers and the page show it.)man"},
     {OptionGroup::Photo, "--white X,Y",
      "a neutral spot that sets the white balance",
      R"man(\fB\-\-white\fR \fIX\fR,\fIY\fR)man",

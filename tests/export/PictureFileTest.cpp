@@ -87,6 +87,50 @@ TEST(PictureFileTest, JpegAndPngReadWithTheirProfilesHonoured)
     EXPECT_NE(rgb, ReadPicture(Png(rgb, p3)).rgb) << "the profile changes the colours";
 }
 
+// A phone held sideways writes its photo as the sensor saw it and says in
+// EXIF how to turn it: the photo is read upright, as a viewer shows it.
+TEST(PictureFileTest, AJpegIsTurnedUprightByItsExifOrientation)
+{
+    // The quarters as EXIF's orientations show them: top left, top right,
+    // bottom left, bottom right (0 to 3: the photo's own quarters in order).
+    const struct {
+        int orientation;
+        int shown[4];
+    } cases[] = {
+        {1, {0, 1, 2, 3}}, {2, {1, 0, 3, 2}}, {3, {3, 2, 1, 0}}, {4, {2, 3, 0, 1}},
+        {5, {0, 2, 1, 3}}, {6, {2, 0, 3, 1}}, {7, {3, 1, 2, 0}}, {8, {1, 3, 0, 2}},
+    };
+    const std::vector<std::uint8_t> rgb = Quarters();
+    const std::string plain = Jpeg(rgb);
+    const Picture upright = ReadPicture(plain);
+    const auto quarter = [](const Picture& p, int q) {
+        const int x = q % 2 ? p.width - 4 : 3, y = q / 2 ? p.height - 4 : 3;
+        const std::uint8_t* px = &p.rgb[3 * (static_cast<std::size_t>(y) * p.width + x)];
+        return std::array<int, 3>{px[0], px[1], px[2]};
+    };
+    for (const bool little : {false, true})
+        for (const auto& c : cases) {
+            // APP1: "Exif", a TIFF header and one entry, tag 274, a SHORT.
+            const auto u16 = [little](int v) {
+                return little ? std::string{static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)}
+                              : std::string{static_cast<char>(v >> 8), static_cast<char>(v & 0xFF)};
+            };
+            const auto u32 = [&](int v) { return little ? u16(v & 0xFFFF) + u16(v >> 16) : u16(v >> 16) + u16(v & 0xFFFF); };
+            const std::string body = std::string("Exif\0\0", 6) + (little ? "II" : "MM") + u16(42) + u32(8) + u16(1) +
+                                     u16(274) + u16(3) + u32(1) + u16(c.orientation) + u16(0) + u32(0);
+            const std::size_t length = body.size() + 2;
+            const std::string file = plain.substr(0, 2) + "\xFF\xE1" + static_cast<char>(length >> 8) +
+                                     static_cast<char>(length & 0xFF) + body + plain.substr(2);
+            const Picture read = ReadPicture(file);
+            const bool across = c.orientation >= 5;
+            EXPECT_EQ(across ? Height : Width, read.width) << c.orientation;
+            EXPECT_EQ(across ? Width : Height, read.height) << c.orientation;
+            for (int q = 0; q < 4; ++q)
+                EXPECT_EQ(quarter(upright, c.shown[q]), quarter(read, q))
+                    << "orientation " << c.orientation << (little ? " (II)" : " (MM)") << ", shown quarter " << q;
+        }
+}
+
 TEST(PictureFileTest, WhatCannotBeReadIsRefusedWithWhy)
 {
     const std::vector<std::uint8_t> rgb = Quarters();
