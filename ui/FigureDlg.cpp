@@ -106,17 +106,9 @@ BOOL CFigureDlg::OnInitDialog()
     SetDlgItemText(IDC_FIG_STAGE, ShortestText(m_figure.settings.stageDegrees).c_str());
     ShowTwoVz();
 
-    CWnd* frame = GetDlgItem(IDC_FIG_FIGURE);
-    CWnd* readout = GetDlgItem(IDC_FIG_READOUT);
-    CRect client, figure, text;
+    CRect client;
     GetClientRect(&client);
-    frame->GetClientRect(&figure);
-    readout->GetClientRect(&text);
-    CPoint corners[] = {{figure.right, figure.bottom}, {text.left, text.top}, {text.right, text.bottom}};
-    frame->MapWindowPoints(this, &corners[0], 1);
-    readout->MapWindowPoints(this, &corners[1], 2);
-    m_margins = PictureMargins{client.right - corners[0].x, corners[1].y - corners[0].y, corners[2].y - corners[1].y,
-                        client.bottom - corners[2].y};
+    m_margins = PictureMarginsOf(*this, *GetDlgItem(IDC_FIG_FIGURE), *GetDlgItem(IDC_FIG_READOUT));
     LayOut(client.right, client.bottom);
     Recompute();
     return TRUE;

@@ -129,20 +129,15 @@ void CMichelLevyDlg::StartSize()
 {
     CWnd* frame = GetDlgItem(IDC_ML_CHART);
     CWnd* readout = GetDlgItem(IDC_ML_READOUT);
-    CRect client, chart, text, outer;
+    CRect client, outer;
     GetClientRect(&client);
     GetWindowRect(&outer);
-    frame->GetClientRect(&chart);
-    readout->GetClientRect(&text);
-    CPoint corners[] = {{chart.left, chart.top}, {chart.right, chart.bottom}, {text.left, text.top}, {text.right, text.bottom}};
-    frame->MapWindowPoints(this, &corners[0], 2);
-    readout->MapWindowPoints(this, &corners[2], 2);
-    // The system may have made the window smaller than its template already:
-    // the chart's margin at the top stands for those at the right and bottom.
-    m_margins = PictureMargins{corners[0].y, corners[2].y - corners[1].y, corners[3].y - corners[2].y, corners[0].y};
+    m_margins = PictureMarginsOf(*this, *frame, *readout);
+    CPoint corner{0, 0};
+    frame->MapWindowPoints(this, &corner, 1);
     const PageSize page = SizeOf(Paper::A4);
-    const int width = corners[0].x + static_cast<int>(page.width) + 2 + m_margins->right;
-    const int height = corners[0].y + static_cast<int>(page.height) + 2 + m_margins->gap + m_margins->readout +
+    const int width = corner.x + static_cast<int>(page.width) + 2 + m_margins->right;
+    const int height = corner.y + static_cast<int>(page.height) + 2 + m_margins->gap + m_margins->readout +
                        m_margins->bottom;
     SetWindowPos(nullptr, 0, 0, std::max(width, client.right) + outer.Width() - client.Width(),
                  std::max(height, client.bottom) + outer.Height() - client.Height(), SWP_NOMOVE | SWP_NOZORDER);

@@ -76,17 +76,9 @@ BOOL CPhotoDlg::OnInitDialog()
     CheckDlgButton(IDC_PH_READ, BST_CHECKED);
     DragAcceptFiles();
 
-    CWnd* frame = GetDlgItem(IDC_PH_PHOTO);
-    CWnd* readout = GetDlgItem(IDC_PH_READOUT);
-    CRect client, photo, text;
+    CRect client;
     GetClientRect(&client);
-    frame->GetClientRect(&photo);
-    readout->GetClientRect(&text);
-    CPoint corners[] = {{photo.right, photo.bottom}, {text.left, text.top}, {text.right, text.bottom}};
-    frame->MapWindowPoints(this, &corners[0], 1);
-    readout->MapWindowPoints(this, &corners[1], 2);
-    m_margins = PictureMargins{client.right - corners[0].x, corners[1].y - corners[0].y, corners[2].y - corners[1].y,
-                               client.bottom - corners[2].y};
+    m_margins = PictureMarginsOf(*this, *GetDlgItem(IDC_PH_PHOTO), *GetDlgItem(IDC_PH_READOUT));
     LayOut(client.right, client.bottom);
     ShowReadout(Waiting);
     return TRUE;

@@ -2,6 +2,18 @@
 
 #include <algorithm>
 
+PictureMargins PictureMarginsOf(const CWnd& window, CWnd& frame, CWnd& readout)
+{
+    CRect picture, text;
+    frame.GetClientRect(&picture);
+    readout.GetClientRect(&text);
+    CPoint corners[] = {{picture.left, picture.top}, {picture.right, picture.bottom}, {text.left, text.top},
+                        {text.right, text.bottom}};
+    frame.MapWindowPoints(&window, &corners[0], 2);
+    readout.MapWindowPoints(&window, &corners[2], 2);
+    return {corners[0].y, corners[2].y - corners[1].y, corners[3].y - corners[2].y, corners[0].y};
+}
+
 void LayOutPicture(const CWnd& window, CWnd& frame, CWnd& readout, const PictureMargins& m, int smallest, int cx, int cy)
 {
     CPoint corner{0, 0};

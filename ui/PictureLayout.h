@@ -8,6 +8,11 @@ struct PictureMargins {
     int right, gap, readout, bottom;  // pixels
 };
 
+// The margins as the template sets frame and readout in window. The frame's
+// margin at the top stands for those at the right and the bottom: the
+// system may have made the window smaller than its template already.
+PictureMargins PictureMarginsOf(const CWnd& window, CWnd& frame, CWnd& readout);
+
 // Moves frame and readout, children of window, for a client area of
 // cx x cy; the picture keeps smallest pixels each way.
 void LayOutPicture(const CWnd& window, CWnd& frame, CWnd& readout, const PictureMargins& margins, int smallest, int cx,

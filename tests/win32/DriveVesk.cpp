@@ -10,7 +10,9 @@
 //          row and a focus moved by the program comes into view; then that
 //          the Michel-Levy window (Ctrl+M) lies in the work area with its
 //          chart and read-out in view, and its chart grows when the window
-//          is sized to twice its area; writes "fits" or what failed to
+//          is sized to twice its area, and that the figure's (Ctrl+I) and
+//          the photograph's (Ctrl+R) windows show their picture and
+//          read-out in the work area; writes "fits" or what failed to
 //          RESULT_FILE, then Escape
 //        drive-vesk.exe michel-levy RESULT_FILE
 //          opens the Michel-Levy window with Ctrl+M, closes it with Escape,
@@ -31,7 +33,8 @@
 namespace {
 
 constexpr int IdcShow = 1014, IdcSave = 1015, IdcChart = 1017, SaveNameBox = 1148;
-constexpr int IdcMichelLevyChart = 1123, IdcMichelLevyReadout = 1124, IdcFigure = 1216;
+constexpr int IdcMichelLevyChart = 1123, IdcMichelLevyReadout = 1124, IdcFigure = 1216, IdcFigureReadout = 1217;
+constexpr int IdcPhoto = 1306, IdcPhotoReadout = 1307;
 
 // Presses and releases keys as the keyboard does, into the active window.
 void Keys(std::initializer_list<WORD> down)
@@ -51,6 +54,12 @@ HWND MichelLevyWindow()
 HWND FigureWindow()
 {
     const HWND found = FindWindowW(L"#32770", L"vesk - Interference figure");
+    return found && IsWindowVisible(found) ? found : nullptr;
+}
+
+HWND PhotoWindow()
+{
+    const HWND found = FindWindowW(L"#32770", L"vesk - Photograph");
     return found && IsWindowVisible(found) ? found : nullptr;
 }
 
@@ -157,6 +166,22 @@ std::string MichelLevyFits(HWND main)
     return "fits";
 }
 
+// A window of a picture and its read-out, opened by Ctrl+key, lies in the
+// work area with both in view, whatever the system made of its template.
+std::string PictureWindowFits(HWND main, WORD key, HWND (*window)(), int picture, int readout, const std::string& name)
+{
+    SetForegroundWindow(main);
+    Keys({VK_CONTROL, key});
+    const HWND opened = WaitFor(window);
+    if (!opened) return "no " + name + " opened";
+    if (!InWorkArea(opened)) return "the " + name + " does not lie in the work area";
+    if (!InView(opened, GetDlgItem(opened, picture)) || !InView(opened, GetDlgItem(opened, readout)))
+        return "the " + name + "'s picture and read-out do not both show";
+    PostMessageW(opened, WM_CLOSE, 0, 0);
+    WaitFor([opened] { return !IsWindow(opened); });
+    return "fits";
+}
+
 std::string Fits(HWND main)
 {
     if (!InWorkArea(main)) return "the window does not lie in the work area";
@@ -213,7 +238,11 @@ std::string Fits(HWND main)
     // The focus moved by the program, from far down the chart, comes into view too.
     SendMessageW(main, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(GetDlgItem(main, IdcShow)), TRUE);
     if (!InView(main, GetDlgItem(main, IdcShow))) return "the focus on OK is not in view";
-    return MichelLevyFits(main);
+    for (const std::string& fits :
+         {MichelLevyFits(main), PictureWindowFits(main, 'I', FigureWindow, IdcFigure, IdcFigureReadout, "figure's window"),
+          PictureWindowFits(main, 'R', PhotoWindow, IdcPhoto, IdcPhotoReadout, "photograph's window")})
+        if (fits != "fits") return fits;
+    return "fits";
 }
 
 int wmain(int argc, wchar_t** argv)
