@@ -34,7 +34,8 @@ namespace {
 
 constexpr int IdcShow = 1014, IdcSave = 1015, IdcChart = 1017, SaveNameBox = 1148;
 constexpr int IdcMichelLevyChart = 1123, IdcMichelLevyReadout = 1124, IdcFigure = 1216, IdcFigureReadout = 1217;
-constexpr int IdcPhoto = 1306, IdcPhotoReadout = 1307;
+constexpr int IdcFigureSave = 1215, IdcMichelLevyPhoto = 1131, IdcPhoto = 1306, IdcPhotoReadout = 1307,
+              IdcPhotoQuartz = 1305;
 
 // Presses and releases keys as the keyboard does, into the active window.
 void Keys(std::initializer_list<WORD> down)
@@ -122,8 +123,17 @@ bool InView(HWND dialog, HWND child)
     return r.left >= 0 && r.top >= 0 && r.right <= client.right && r.bottom <= client.bottom;
 }
 
-// The Michel-Levy window is sized to the work area, never scrolled: its
-// chart and read-out show together, and the chart follows the window's size.
+// Whether the window's last control comes into view when it takes the
+// focus, as Tab gives it: a window smaller than its choices scrolls to them.
+bool LastInView(HWND window, int last)
+{
+    const HWND control = GetDlgItem(window, last);
+    SendMessageW(window, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(control), TRUE);
+    return WaitFor([&] { return InView(window, control); });
+}
+
+// The Michel-Levy window is sized to the work area: its chart and read-out
+// show together, and the chart follows the window's size.
 std::string MichelLevyFits(HWND main)
 {
     SetForegroundWindow(main);
@@ -133,7 +143,6 @@ std::string MichelLevyFits(HWND main)
     if (!InWorkArea(window)) return "the Michel-Levy window does not lie in the work area";
     RECT outer{};
     GetWindowRect(window, &outer);
-    if (GetWindowLongPtrW(window, GWL_STYLE) & (WS_VSCROLL | WS_HSCROLL)) return "the Michel-Levy window scrolls";
     const HWND chart = GetDlgItem(window, IdcMichelLevyChart), readout = GetDlgItem(window, IdcMichelLevyReadout);
     const auto where = [window](HWND child) {
         RECT r{}, client{};
@@ -161,14 +170,17 @@ std::string MichelLevyFits(HWND main)
         return "the Michel-Levy chart did not grow with its window: " + std::to_string(before.right) + "x" +
                std::to_string(before.bottom) + " to " + std::to_string(size().right) + "x" + std::to_string(size().bottom);
     if (!InView(window, chart) || !InView(window, readout)) return "the grown chart and read-out do not both show";
+    if (!LastInView(window, IdcMichelLevyPhoto)) return "the Michel-Levy window's last button does not come into view";
     PostMessageW(window, WM_CLOSE, 0, 0);
     WaitFor([window] { return !IsWindow(window); });
     return "fits";
 }
 
 // A window of a picture and its read-out, opened by Ctrl+key, lies in the
-// work area with both in view, whatever the system made of its template.
-std::string PictureWindowFits(HWND main, WORD key, HWND (*window)(), int picture, int readout, const std::string& name)
+// work area with both in view, whatever the system made of its template,
+// and scrolls to its last control.
+std::string PictureWindowFits(HWND main, WORD key, HWND (*window)(), int picture, int readout, int last,
+                              const std::string& name)
 {
     SetForegroundWindow(main);
     Keys({VK_CONTROL, key});
@@ -177,6 +189,7 @@ std::string PictureWindowFits(HWND main, WORD key, HWND (*window)(), int picture
     if (!InWorkArea(opened)) return "the " + name + " does not lie in the work area";
     if (!InView(opened, GetDlgItem(opened, picture)) || !InView(opened, GetDlgItem(opened, readout)))
         return "the " + name + "'s picture and read-out do not both show";
+    if (!LastInView(opened, last)) return "the " + name + "'s last control does not come into view";
     PostMessageW(opened, WM_CLOSE, 0, 0);
     WaitFor([opened] { return !IsWindow(opened); });
     return "fits";
@@ -239,8 +252,8 @@ std::string Fits(HWND main)
     SendMessageW(main, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(GetDlgItem(main, IdcShow)), TRUE);
     if (!InView(main, GetDlgItem(main, IdcShow))) return "the focus on OK is not in view";
     for (const std::string& fits :
-         {MichelLevyFits(main), PictureWindowFits(main, 'I', FigureWindow, IdcFigure, IdcFigureReadout, "figure's window"),
-          PictureWindowFits(main, 'R', PhotoWindow, IdcPhoto, IdcPhotoReadout, "photograph's window")})
+         {MichelLevyFits(main), PictureWindowFits(main, 'I', FigureWindow, IdcFigure, IdcFigureReadout, IdcFigureSave, "figure's window"),
+          PictureWindowFits(main, 'R', PhotoWindow, IdcPhoto, IdcPhotoReadout, IdcPhotoQuartz, "photograph's window")})
         if (fits != "fits") return fits;
     return "fits";
 }

@@ -173,10 +173,15 @@ INT_PTR CALLBACK DialogProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM 
             EndPaint(hwnd, &paint);
         }
         break;
+    case WM_SIZE: {
+        BeforeResize(hwnd);
+        const INT_PTR result = Dispatch(hwnd, *dialog, message, wParam, lParam);
+        AfterResize(hwnd);
+        return result;
+    }
     case WM_COMMAND:
     case WM_SYSCOMMAND:
     case WM_QUERYDRAGICON:
-    case WM_SIZE:
         break;
     default:
         return FALSE;

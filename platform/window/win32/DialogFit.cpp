@@ -43,7 +43,33 @@ void ScrollTo(HWND dialog, int bar, int to)
     }
 }
 
+bool Resizable(HWND dialog) { return (GetWindowLongPtrW(dialog, GWL_STYLE) & WS_THICKFRAME) != 0; }
+
 }  // namespace
+
+void BeforeResize(HWND dialog)
+{
+    if (Resizable(dialog)) ScrollTo(dialog, SB_VERT, 0);
+}
+
+void AfterResize(HWND dialog)
+{
+    if (!Resizable(dialog)) return;
+    RECT view{};
+    GetClientRect(dialog, &view);
+    LONG bottom = 0;
+    for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        RECT r{};
+        GetWindowRect(child, &r);
+        MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&r), 2);
+        bottom = std::max(bottom, r.bottom);
+    }
+    // With a margin as wide as the frame's; a range within the view hides the bar.
+    const LONG full = bottom + GetSystemMetrics(SM_CYFRAME);
+    SCROLLINFO info{sizeof info, SIF_RANGE | SIF_PAGE, 0, full > view.bottom ? full - 1 : 0,
+                    static_cast<UINT>(view.bottom), 0, 0};
+    SetScrollInfo(dialog, SB_VERT, &info, TRUE);
+}
 
 void FitToWorkArea(HWND dialog)
 {
@@ -69,11 +95,13 @@ void FitToWorkArea(HWND dialog)
     const int frameHeight = (outer.bottom - outer.top) - client.bottom;
     if (outer.right - outer.left <= workWidth && outer.bottom - outer.top <= workHeight) {
         place(outer.right - outer.left, outer.bottom - outer.top, SWP_NOSIZE);
+        AfterResize(dialog);
         return;
     }
     // A window the user can size is made smaller instead: its content follows.
-    if (GetWindowLongPtrW(dialog, GWL_STYLE) & WS_THICKFRAME) {
+    if (Resizable(dialog)) {
         place(std::min<int>(outer.right - outer.left, workWidth), std::min<int>(outer.bottom - outer.top, workHeight), 0);
+        AfterResize(dialog);
         return;
     }
 
