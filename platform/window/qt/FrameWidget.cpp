@@ -35,10 +35,12 @@ QImage& FrameWidget::Backing()
 }
 
 // What was drawn at the old size goes; the owner draws again at the new one.
+// A frame shown after it was sized hears of the size late, when the owner
+// may have drawn at it already.
 void FrameWidget::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    m_backing = QImage();
+    if (m_backing.size() != size()) m_backing = QImage();
 }
 
 void FrameWidget::paintEvent(QPaintEvent* event)
