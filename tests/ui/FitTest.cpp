@@ -98,9 +98,9 @@ TEST_F(FitTest, TheDialogFitsTheScreensFreeAreaAndScrollsToEveryPart)
 }
 
 // The Michel-Levy window lies in the screen's free area with its chart and
-// read-out both in view and the chart's labels legible (the axis's
-// numbers at least 9 pixels high as a 9-pixel font sets them); resized to
-// twice its area, its chart grows with it.
+// read-out both in view and the chart's labels legible (the axis's numbers
+// at least 9 pixels high as a 9-pixel font sets them); it scrolls down to
+// its last choice; resized to twice its area, its chart grows with it.
 TEST_F(FitTest, TheMichelLevyWindowShowsChartAndReadOutTogetherAndGrowsWithTheWindow)
 {
     CMichelLevyDlg dlg;
@@ -111,11 +111,19 @@ TEST_F(FitTest, TheMichelLevyWindowShowsChartAndReadOutTogetherAndGrowsWithTheWi
     const QRect available = d->screen()->availableGeometry();
     QWidget* readout = dlg.GetDlgItem(IDC_ML_READOUT)->GetWidget();
     QWidget* chart = dlg.GetDlgItem(IDC_ML_CHART)->GetWidget();
-    EXPECT_EQ(nullptr, d->findChild<QScrollArea*>()) << "the window is sized, not scrolled";
     EXPECT_TRUE(available.contains(d->frameGeometry()))
         << "window " << d->frameGeometry().width() << "x" << d->frameGeometry().height();
     EXPECT_TRUE(InView(d, chart) && InView(d, readout));
     EXPECT_TRUE(InView(d, dlg.GetDlgItem(IDC_ML_THICKNESS)->GetWidget()));
+    // The last choice, given the focus as Tab gives it, comes into view: a
+    // window smaller than its choices scrolls down to them.
+    QWidget* last = dlg.GetDlgItem(IDC_ML_PHOTO)->GetWidget();
+    last->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    EXPECT_TRUE(InView(d, last));
+    dlg.GetDlgItem(IDC_ML_THICKNESS)->GetWidget()->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    EXPECT_TRUE(InView(d, chart) && InView(d, readout)) << "back at the top";
 
     // The ink of the thickness axis's "50", left of the field's top corner.
     const auto digitsHigh = [&] {

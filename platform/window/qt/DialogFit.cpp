@@ -1,10 +1,12 @@
 // A dialog larger than the screen's free area: the window is limited to
-// that area and the controls scroll inside it.
+// that area and the controls scroll inside it. A dialog the user can size
+// scrolls down to the controls its view leaves below it.
 
 #include <QApplication>
 #include <QMoveEvent>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QWindow>
 #include <algorithm>
@@ -34,24 +36,8 @@ void DialogWidget::FitToScreen()
     if (!m_scroll && m_fullSize.width() <= room.width() && m_fullSize.height() <= room.height()) return;
 
     if (!m_scroll) {
-        auto* content = new QWidget;
-        content->setFixedSize(m_fullSize);
-        content->setBackgroundRole(QPalette::Window);
-        for (QWidget* control : m_controls) {
-            const bool shown = !control->isHidden();
-            control->setParent(content);
-            control->setVisible(shown);
-        }
-        m_scroll = new QScrollArea(this);
-        m_scroll->setFrameShape(QFrame::NoFrame);
-        m_scroll->setFocusPolicy(Qt::NoFocus);
-        m_scroll->viewport()->setBackgroundRole(QPalette::Window);
-        m_scroll->setWidget(content);
-        m_scroll->show();
-        // The focus, moved by keys, never hides out of sight.
-        connect(qApp, &QApplication::focusChanged, m_scroll, [this, content](QWidget*, QWidget* now) {
-            if (now && content->isAncestorOf(now)) m_scroll->ensureWidgetVisible(now, 0, 0);
-        });
+        ScrollControls();
+        m_scroll->widget()->setFixedSize(m_fullSize);
     }
     const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     bool vertical = m_fullSize.height() > room.height();
@@ -62,6 +48,47 @@ void DialogWidget::FitToScreen()
     if (size != this->size()) setFixedSize(size);
 
     if (!available.contains(QRect(pos(), size.grownBy(frame)))) Centre();
+}
+
+void DialogWidget::ScrollControls()
+{
+    auto* content = new QWidget;
+    content->setBackgroundRole(QPalette::Window);
+    for (QWidget* control : m_controls) {
+        const bool shown = !control->isHidden();
+        control->setParent(content);
+        control->setVisible(shown);
+    }
+    m_scroll = new QScrollArea(this);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setFocusPolicy(Qt::NoFocus);
+    m_scroll->viewport()->setBackgroundRole(QPalette::Window);
+    m_scroll->setWidget(content);
+    m_scroll->setGeometry(rect());
+    if (Resizable()) {
+        m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        m_scroll->viewport()->installEventFilter(this);
+    }
+    m_scroll->show();
+    // The focus, moved by keys, never hides out of sight.
+    connect(qApp, &QApplication::focusChanged, m_scroll, [this, content](QWidget*, QWidget* now) {
+        if (now && content->isAncestorOf(now)) m_scroll->ensureWidgetVisible(now, 0, 0);
+    });
+}
+
+void DialogWidget::ViewResized()
+{
+    // Laid out again from the top, in the view beside the scroll bar.
+    m_scroll->verticalScrollBar()->setValue(0);
+    const QSize view = m_scroll->viewport()->size();
+    QWidget* content = m_scroll->widget();
+    content->resize(view.width(), std::max(view.height(), content->height()));
+    m_owner.DispatchFromPlatform(WM_SIZE, 0, PointParam(view.width(), view.height()));
+    // Down to the lowest control, with the template's margin below it; a
+    // scroll bar that comes or goes resizes the view, and this runs again.
+    int bottom = 0;
+    for (const QWidget* control : m_controls) bottom = std::max(bottom, control->geometry().bottom() + 1);
+    content->resize(view.width(), std::max(view.height(), bottom + m_units.Y(4)));
 }
 
 QPoint DialogWidget::CentredPosition() const
@@ -103,7 +130,6 @@ void DialogWidget::resizeEvent(QResizeEvent* event)
 {
     QDialog::resizeEvent(event);
     if (m_scroll) m_scroll->setGeometry(rect());
-    if (Resizable()) m_owner.DispatchFromPlatform(WM_SIZE, 0, PointParam(width(), height()));
 }
 
 bool DialogWidget::Resizable() const { return m_owner.Template().style & WS_THICKFRAME; }

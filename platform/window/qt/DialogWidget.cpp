@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QTextDocument>
 #include <QToolTip>
 
@@ -53,6 +54,8 @@ DialogWidget::DialogWidget(CDialog& owner, QWidget* parent)
         setFixedSize(m_fullSize);
     }
     for (std::size_t i = 0; i < t.items.size(); ++i) m_controls.push_back(CreateControl(t.items[i], static_cast<int>(i)));
+    // A window the user sizes scrolls whenever its view leaves controls below it.
+    if (Resizable()) ScrollControls();
     FollowPointer();
 }
 
@@ -237,6 +240,10 @@ void DialogWidget::showEvent(QShowEvent* event)
 
 bool DialogWidget::eventFilter(QObject* watched, QEvent* event)
 {
+    if (m_scroll && watched == m_scroll->viewport() && event->type() == QEvent::Resize) {
+        ViewResized();
+        return false;
+    }
     // Told once: the event goes no further up to the dialog's own handlers.
     const bool forwarded = ForwardPointer(watched, event);
     if (event->type() == QEvent::FocusOut || event->type() == QEvent::FocusIn)

@@ -48,6 +48,10 @@ private:
     // Limits the window, title bar and border included, to the screen's
     // available area; the controls then scroll. A dialog that fits is left as it is.
     void FitToScreen();
+    // The controls into a scrolled area that fills the window.
+    void ScrollControls();
+    // A window the user sizes: its content laid out again for the view.
+    void ViewResized();
     // Centred over the owner, or on the screen's free area, frame included.
     QPoint CentredPosition() const;
     void Centre();
