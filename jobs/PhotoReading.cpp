@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "chart/ChartData.h"
+#include "chart/ColourName.h"
 #include "chart/OrderMarks.h"
 #include "cie/BuiltInCieData.h"
 #include "optics/Cielab.h"
@@ -76,7 +77,7 @@ PhotoChart PhotoChartOf(const EngineSettings& lamp)
     s.normalisation = Normalisation::LampWhite;
     s.space = OutputSpace::Srgb;
     s.range = {0, std::floor(Orders * OrderMarkSpacing * RetardationStep), 1};
-    PhotoChart chart;
+    PhotoChart chart{lamp, {}, {}};
     for (const ComputedRow& row : ComputeTable(s, BuiltInCieData())) {
         chart.retardation.push_back(row.retardation);
         chart.lab.push_back(SrgbToLab({255 * row.value[0], 255 * row.value[1], 255 * row.value[2]}));
@@ -97,13 +98,15 @@ PhotoReading ReadPhotoSpot(const Picture& photo, const PhotoSpot& spot, const Ph
         balanced[c] = white[c] > 0 ? colour[c] * (spot.white ? 1 / white[c] : grey / white[c]) : colour[c];
     const Lab seen = SrgbToLab({Level(balanced[0]), Level(balanced[1]), Level(balanced[2])});
 
-    std::vector<PhotoCandidate> best(Orders, PhotoCandidate{0, 0, 1e300, 0, {}});
+    std::vector<PhotoCandidate> best(Orders, PhotoCandidate{0, 0, {}, 1e300, 0, {}});
     for (std::size_t r = 0; r < chart.lab.size(); ++r) {
         const int order = std::min(Orders, OrderOf(chart.retardation[r]));
         const double d = DeltaE2000(seen, chart.lab[r], LightnessWeight);
-        if (d < best[order - 1].deltaE) best[order - 1] = {order, chart.retardation[r], d, 0, {}};
+        if (d < best[order - 1].deltaE) best[order - 1] = {order, chart.retardation[r], {}, d, 0, {}};
     }
     for (PhotoCandidate& c : best) {
+        const ColourName name = NameColour(chart.lamp, c.retardation);
+        c.colour = Ordinal(name.order) + "-order " + name.hue;
         c.birefringence = c.retardation / (1000 * spot.thickness);
         for (const Mineral& m : BuiltInMinerals())
             if (m.min <= c.birefringence && c.birefringence <= m.max) c.minerals.push_back(m.name);
@@ -149,7 +152,7 @@ std::string PhotoReadingText(const PhotoReading& reading, double thickness)
         const PhotoCandidate& c = reading.candidates[k];
         std::string minerals;
         for (std::size_t m = 0; m < c.minerals.size() && m < 4; ++m) minerals += (m ? ", " : ": ") + c.minerals[m] + "?";
-        text += std::string(k ? "; " : "") + places[k] + " " + OrderName(c.order) + ", " + FixedText(c.retardation, 0) +
+        text += std::string(k ? "; " : "") + places[k] + " " + c.colour + ", " + FixedText(c.retardation, 0) +
                 " nm (\u0394E " + FixedText(c.deltaE, 1) + "), \u0394n " + FixedText(c.birefringence, 3) + " at " +
                 ShortestText(thickness) + " \u00B5m" + minerals;
     }

@@ -28,6 +28,7 @@ struct PhotoSpot {
 struct PhotoCandidate {
     int order;
     double retardation;  // nm
+    std::string colour;  // the chart's colour there by name: "2nd-order blue"
     double deltaE;       // CIEDE2000, lightness weighed half
     double birefringence;
     std::vector<std::string> minerals;
@@ -42,6 +43,7 @@ struct PhotoReading {
 // The chart's colours in CIELAB every nanometre of the first four orders,
 // as an eye adapted to the lamp sees them: worked out once for many spots.
 struct PhotoChart {
+    EngineSettings lamp;
     std::vector<double> retardation;
     std::vector<Lab> lab;
 };
@@ -68,7 +70,8 @@ struct ThicknessEstimate {
 ThicknessEstimate ThicknessFromGrains(const Picture& photo, const std::vector<KnownGrain>& grains, const PhotoSpot& spot,
                                       const PhotoChart& chart);
 
-// The reading in words: the first two candidates and how sure it is.
+// The reading in words: the first two candidates, their colours named,
+// and how sure it is.
 std::string PhotoReadingText(const PhotoReading& reading, double thickness);
 
 // The candidates as CSV: a header, one line each, and the sentence as a

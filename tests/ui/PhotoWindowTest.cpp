@@ -12,6 +12,7 @@
 #include <QMimeData>
 #include <QUrl>
 #include <fstream>
+#include <regex>
 
 #include "res/resource.h"
 #include "support/GrainsPhoto.h"
@@ -80,6 +81,14 @@ protected:
         return {dlg_.Corner().x + p.x, dlg_.Corner().y + p.y};
     }
     void ClickPhoto(int x, int y) { QTest::mouseClick(Frame(), Qt::LeftButton, {}, Shown(x, y)); }
+    // The first choice's order and retardation, from "First choice 2nd-order blue, 698 nm".
+    std::pair<int, double> FirstChoice()
+    {
+        std::smatch m;
+        const std::string text = Readout();
+        if (!std::regex_search(text, m, std::regex("^First choice (\\d)\\w\\w-order [a-z ]+, (\\d+) nm"))) return {0, -1};
+        return {std::stoi(m[1]), std::stod(m[2])};
+    }
     // The number that follows what in the read-out.
     double After(const std::string& what)
     {
@@ -128,7 +137,8 @@ TEST_F(PhotoWindowTest, AClickReadsTheColourAndTheWhiteAndQuartzGrainsCalibrate)
 {
     dlg_.OpenPhoto(photo_);
     ClickPhoto(GrainMiddle(1), 90);
-    EXPECT_NEAR(700, After("First choice 2nd order, "), 15) << Readout();
+    EXPECT_EQ(2, FirstChoice().first) << Readout();
+    EXPECT_NEAR(700, FirstChoice().second, 15) << Readout();
     EXPECT_NE(std::string::npos, Readout().find("at 30 \u00B5m")) << Readout();
     EXPECT_NE(std::string::npos, Readout().find("grey world")) << "balanced without a white spot: " << Readout();
 
@@ -162,8 +172,8 @@ TEST_F(PhotoWindowTest, TheKeysMoveTheSpotAndTheFieldsTakeWhatIsTyped)
     ASSERT_TRUE(Frame()->hasFocus()) << "a click gives the photo the keys";
     const std::string first = Readout();
     // Right, across the grain's edge into the second-order grain.
-    for (int i = 0; i < 20 && Readout().find("First choice 2nd order") != 0; ++i) QTest::keyClick(Frame(), Qt::Key_Right);
-    EXPECT_EQ(0u, Readout().find("First choice 2nd order")) << "from " << first << " to " << Readout();
+    for (int i = 0; i < 20 && FirstChoice().first != 2; ++i) QTest::keyClick(Frame(), Qt::Key_Right);
+    EXPECT_EQ(2, FirstChoice().first) << "from " << first << " to " << Readout();
 
     Enter(IDC_PH_THICKNESS, "28,5");
     EXPECT_EQ("28.5", Field(IDC_PH_THICKNESS)->text());

@@ -582,7 +582,7 @@ test("a photograph opened in the page reads a tapped spot as the command line do
     assert.match(await page.textContent("#photo-reading"), /^White set at (59|60|61), (14|15|16)/);
     await tap(60, 60);
     const reading = await page.textContent("#photo-reading");
-    assert.match(reading, /^First choice 2nd order, 690 nm \(ΔE 0\.0\), Δn 0\.023 at 30 µm: /);
+    assert.match(reading, /^First choice 2nd-order blue, 690 nm \(ΔE 0\.0\), Δn 0\.023 at 30 µm: /);
     assert.match(reading, /One clear candidate: the 2nd order, 690 nm\.$/);
     const cli = execFileSync(vesk.exporter, ["--read-photo", photo, "--at", "60,60", "--white", "60,15"]).toString();
     assert.match(cli, /\n1,2,690,0\.0,0\.0230,/);
@@ -600,7 +600,7 @@ test("a photo dropped on the panel opens, and the spot's radius is taken by the 
         if (says) assert.match(await page.textContent("#photo-reading"), says);
     }
     await tap(60, 60);
-    assert.match(await page.textContent("#photo-reading"), /^First choice 2nd order, 690 nm /);
+    assert.match(await page.textContent("#photo-reading"), /^First choice 2nd-order blue, 690 nm /);
     await page.fill("#photo-radius", "5");
     await page.press("#photo-radius", "Enter");
     await page.locator("#photo-panel summary").click();

@@ -1119,8 +1119,10 @@ TEST(ProgramTest, ThePhotoWindowOpensADroppedPhotoAndAClickReadsIt)
     EXPECT_NE(std::string::npos, opened.find(", 240 x 120 pixels")) << opened;
     EXPECT_EQ(4, checked);
     EXPECT_EQ(0, wrong) << "of " << checked << " pixels";
-    EXPECT_EQ(0u, reading.find("First choice 2nd order, ")) << reading;
-    EXPECT_NEAR(700, std::atof(reading.c_str() + std::strlen("First choice 2nd order, ")), 15) << reading;
+    EXPECT_EQ(0u, reading.find("First choice 2nd-order ")) << reading;
+    const std::size_t nm = reading.find(", ");
+    ASSERT_NE(std::string::npos, nm) << reading;
+    EXPECT_NEAR(700, std::atof(reading.c_str() + nm + 2), 15) << reading;
     EXPECT_EQ(nullptr, PhotoWindow()) << "the window goes with the main dialog";
 }
 
