@@ -46,6 +46,7 @@ struct WebPage {
     // The photograph the page opened, and the chart it is read against, for
     // the light it was made for.
     Picture photo;
+    std::vector<std::uint8_t> photoRoom;  // the browser's RGBA pixels of a photo being opened
     std::vector<KnownGrain> quartzGrains;  // tapped to set the thickness
     std::optional<PhotoChart> photoChart;
     MichelLevyChoice photoChartChoice;
@@ -330,19 +331,32 @@ const char* vesk_figure_file(WebPage* p, int kind)
     }
 }
 
-// The photograph the page decoded: width x height RGBA pixels at rgba,
-// kept as RGB; false beyond what vesk reads.
-int vesk_photo_set(WebPage* p, const std::uint8_t* rgba, int width, int height)
+// Room for the RGBA pixels of a photo of width x height that the page
+// decoded, which the browser writes straight into; none (0) beyond what
+// vesk reads, or beyond the memory there is.
+std::uint8_t* vesk_photo_room(WebPage* p, int width, int height)
 {
-    if (width <= 0 || height <= 0 || static_cast<long long>(width) * height > LargestPicture) return 0;
-    p->photo = {width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * 3)};
+    if (width <= 0 || height <= 0 || static_cast<long long>(width) * height > LargestPicture) return nullptr;
+    try {
+        p->photoRoom.resize(4 * static_cast<std::size_t>(width) * height);
+        return p->photoRoom.data();
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
+
+// The photograph whose pixels fill the room: kept as RGB, the room let go.
+void vesk_photo_set(WebPage* p, int width, int height)
+{
+    const std::vector<std::uint8_t> rgba = std::move(p->photoRoom);
+    p->photoRoom = {};
+    p->photo = {width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * 3), {}};
     p->quartzGrains.clear();
-    for (std::size_t i = 0, o = 0; o < p->photo.rgb.size(); i += 4, o += 3) {
+    for (std::size_t i = 0, o = 0; o < p->photo.rgb.size() && i + 2 < rgba.size(); i += 4, o += 3) {
         p->photo.rgb[o] = rgba[i];
         p->photo.rgb[o + 1] = rgba[i + 1];
         p->photo.rgb[o + 2] = rgba[i + 2];
     }
-    return 1;
 }
 
 // The photograph read at (x, y) in its pixels, a disc of radius; a white

@@ -523,8 +523,8 @@ function crc32(bytes) {
 }
 
 // A PNG of a white band above a band of one colour, as a photo of a grain
-// beside the lamp's light.
-function bandsPng(colour) {
+// beside the lamp's light; with an iCCP chunk when given.
+function bandsPng(colour, iccp = null) {
     const width = 120, height = 80, raw = Buffer.alloc((width * 3 + 1) * height);
     for (let y = 0; y < height; ++y)
         for (let x = 0; x < width; ++x) raw.set(y < height / 2 ? [255, 255, 255] : colour, y * (width * 3 + 1) + 1 + 3 * x);
@@ -539,18 +539,43 @@ function bandsPng(colour) {
     header.writeUInt32BE(height, 4);
     header.set([8, 2, 0, 0, 0], 8);
     return Buffer.concat([Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]), chunk("IHDR", header),
-                          chunk("IDAT", deflateSync(raw)), chunk("IEND", Buffer.alloc(0))]);
+                          ...(iccp ? [chunk("iCCP", iccp)] : []), chunk("IDAT", deflateSync(raw)),
+                          chunk("IEND", Buffer.alloc(0))]);
+}
+
+// The iCCP chunk's data of a PNG vesk-export writes in Display P3.
+function displayP3Iccp() {
+    const png = exported(["--color-space", "Display P3"], "p3-strip.png");
+    for (let at = 8; at < png.length;) {
+        const length = png.readUInt32BE(at), type = png.toString("latin1", at + 4, at + 8);
+        if (type === "iCCP") return png.subarray(at + 8, at + 8 + length);
+        at += 12 + length;
+    }
+    throw new Error("no iCCP chunk");
+}
+
+// sRGB levels as Display P3's (the same white and tone curve; the linear
+// map of IEC 61966-2-1's and SMPTE EG 432-1's primaries).
+function srgbToDisplayP3(levels) {
+    const linear = levels.map((v) => (v /= 255) <= 0.04045 ? v / 12.92 : ((v + 0.055) / 1.055) ** 2.4);
+    const m = [[0.8224621, 0.1775380, 0], [0.0331941, 0.9668058, 0], [0.0170827, 0.0723974, 0.9105199]];
+    return m.map((row) => {
+        const v = Math.min(1, Math.max(0, row[0] * linear[0] + row[1] * linear[1] + row[2] * linear[2]));
+        return Math.round(255 * (v <= 0.0031308 ? 12.92 * v : 1.055 * v ** (1 / 2.4) - 0.055));
+    });
 }
 
 // A photo of a white band above the chart's colour at nm (as the eye sees
-// it, from vesk-export's table), opened in the page's photo panel by its
-// file input, or dropped on the closed panel as from a file manager;
-// answers how to tap its pixel (x, y), as the canvas stands then.
-async function openGrainPhoto(nm, name, { drop = false } = {}) {
+// it, from vesk-export's table), in sRGB or in Display P3 with its profile,
+// opened in the page's photo panel by its file input, or dropped on the
+// closed panel as from a file manager; answers how to tap its pixel (x, y),
+// as the canvas stands then.
+async function openGrainPhoto(nm, name, { drop = false, p3 = false } = {}) {
     const row = exported(["--table", "--as-seen", "--range", `${nm}:${nm + 1}:1`], `${name}.csv`).toString().split("\n")
         .find((line) => line.startsWith(`${nm},`));
     const photo = join(work, `${name}.png`);
-    writeFileSync(photo, bandsPng(row.split(",").slice(7).map(Number)));
+    const colour = row.split(",").slice(7).map(Number);
+    writeFileSync(photo, p3 ? bandsPng(srgbToDisplayP3(colour), displayP3Iccp()) : bandsPng(colour));
     if (drop) {
         const transfer = await page.evaluateHandle(([data, file]) => {
             const t = new DataTransfer();
@@ -604,6 +629,32 @@ test("a photo dropped on the panel opens, and the spot's radius is taken by the 
     await page.fill("#photo-radius", "5");
     await page.press("#photo-radius", "Enter");
     await page.locator("#photo-panel summary").click();
+});
+
+// The page hands the browser's pixels over through a VideoFrame, or a
+// canvas where there is none: both convert a profiled photo to sRGB.
+test("a Display P3 photo reads as its sRGB copy, through either way the page takes its pixels", async () => {
+    await choose({ eye: "as seen by the eye" });
+    const reading = async (options) => {
+        const { tap } = await openGrainPhoto(690, options.name, options);
+        await tap(60, 60);
+        const text = await page.textContent("#photo-reading");
+        await page.locator("#photo-panel summary").click();
+        const m = text.match(/^First choice (2nd-order \w+), (\d+) nm \(ΔE (\d+\.\d)\)/);
+        assert.ok(m, text);
+        return { name: m[1], nm: Number(m[2]), deltaE: Number(m[3]) };
+    };
+    const srgb = await reading({ name: "srgb" });
+    const p3 = await reading({ name: "p3", p3: true });
+    assert.equal(p3.name, srgb.name);
+    assert.ok(Math.abs(p3.nm - srgb.nm) <= 2 && p3.deltaE <= 1, JSON.stringify({ srgb, p3 }));
+    const saved = await page.evaluate(() => window.VideoFrame);
+    await page.evaluate(() => { window.VideoFrame = undefined; });
+    try {
+        assert.deepEqual(await reading({ name: "p3-by-canvas", p3: true }), p3, "the canvas's way reads the same");
+    } finally {
+        await page.evaluate((frame) => { window.VideoFrame = frame; }, saved);
+    }
 });
 
 test("the page widens the field and draws the minerals' lines, as vesk-export does", async () => {

@@ -53,5 +53,7 @@ function CoreCalls(core, state) {
         image.data.set(pixels(0, width * height * 4));
         canvas.getContext("2d").putImageData(image, 0, 0);
     }
-    return { call, tell, count, withBytes, text, pixels, paintPixels };
+    // size bytes of the core's memory from at, to write into.
+    const heap = (at, size) => core.HEAPU8.subarray(at, at + size);
+    return { call, tell, count, withBytes, heap, text, pixels, paintPixels };
 }
