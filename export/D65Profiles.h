@@ -11,6 +11,9 @@
 
 std::string DisplayP3Profile();
 std::string SrgbCurveProfile();
+// Adobe RGB (1998), its power curve in one point: for the photos a camera
+// marks as Adobe RGB in EXIF instead of embedding a profile.
+std::string AdobeRgbProfile();
 
 // CIE RGB whose white E reaches D50 as CieRgbColorants(kind) carry it:
 // for Bradford or CAT16 (with none, the classic profile stands).

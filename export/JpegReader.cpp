@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 #include <map>
+#include <optional>
 #include <string>
 
 #define STB_IMAGE_IMPLEMENTATION
@@ -13,6 +14,7 @@
 #include <stb_image.h>
 
 #include "export/BigEndian.h"
+#include "export/D65Profiles.h"
 
 namespace {
 
@@ -37,11 +39,20 @@ std::string EmbeddedProfile(std::string_view bytes)
     return profile;
 }
 
-// The EXIF orientation (TIFF tag 274) of the APP1 segment, 1 to 8; 1,
-// upright, without one.
-int ExifOrientation(std::string_view bytes)
+// What the EXIF segment (APP1) says of the photo: how to turn it upright
+// (tag 274, 1 to 8; 1, upright, without one), and whether a camera marked
+// it as Adobe RGB without a profile: its colour space "uncalibrated"
+// (40961 = 0xFFFF) and its interoperability index "R03", DCF 2.0's
+// option file (JEITA CP-3461).
+struct ExifFacts {
+    int orientation = 1;
+    bool adobeRgb = false;
+};
+
+ExifFacts ReadExif(std::string_view bytes)
 {
     static constexpr std::string_view Marker("Exif\0\0", 6);
+    ExifFacts facts;
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
     for (std::size_t at = 2; at + 4 <= bytes.size() && p[at] == 0xFF;) {
         const int marker = p[at + 1];
@@ -53,23 +64,29 @@ int ExifOrientation(std::string_view bytes)
         if (marker != 0xE1 || body.size() < Marker.size() + 8 || body.substr(0, Marker.size()) != Marker) continue;
         const std::string_view tiff = body.substr(Marker.size());
         const bool little = tiff.substr(0, 2) == "II";
-        if (!little && tiff.substr(0, 2) != "MM") return 1;
-        const auto u16 = [&](std::size_t i) {
-            return little ? static_cast<unsigned>(static_cast<unsigned char>(tiff[i]) | static_cast<unsigned char>(tiff[i + 1]) << 8)
-                          : static_cast<unsigned>(Big16(tiff, i));
+        if (!little && tiff.substr(0, 2) != "MM") return facts;
+        const auto u16 = [&](std::size_t i) -> std::uint32_t {
+            if (i + 2 > tiff.size()) return 0;
+            return little ? static_cast<unsigned char>(tiff[i]) | static_cast<unsigned char>(tiff[i + 1]) << 8 : Big16(tiff, i);
         };
-        const auto u32 = [&](std::size_t i) { return little ? u16(i) | u16(i + 2) << 16 : Big32(tiff, i); };
-        const std::size_t ifd = u32(4);
-        if (ifd + 2 > tiff.size()) return 1;
-        for (std::size_t e = 0, count = u16(ifd); e < count && ifd + 2 + 12 * (e + 1) <= tiff.size(); ++e) {
-            const std::size_t entry = ifd + 2 + 12 * e;
-            if (u16(entry) != 274) continue;
-            const unsigned orientation = u16(entry + 8);
-            return orientation >= 1 && orientation <= 8 ? static_cast<int>(orientation) : 1;
-        }
-        return 1;
+        const auto u32 = [&](std::size_t i) { return little ? u16(i) | u16(i + 2) << 16 : u16(i) << 16 | u16(i + 2); };
+        // The offset of tag's 12-byte entry in the directory at ifd, if it has one.
+        const auto entry = [&](std::size_t ifd, std::uint32_t tag) -> std::optional<std::size_t> {
+            for (std::size_t e = 0, count = u16(ifd); ifd + 2 + 12 * (e + 1) <= tiff.size() && e < count; ++e)
+                if (u16(ifd + 2 + 12 * e) == tag) return ifd + 2 + 12 * e;
+            return std::nullopt;
+        };
+        const std::size_t first = u32(4);
+        if (const auto o = entry(first, 274); o && u16(*o + 8) >= 1 && u16(*o + 8) <= 8)
+            facts.orientation = static_cast<int>(u16(*o + 8));
+        const auto exif = entry(first, 34665);
+        const auto space = exif ? entry(u32(*exif + 8), 40961) : std::nullopt;
+        const auto interop = exif ? entry(u32(*exif + 8), 40965) : std::nullopt;
+        const auto index = interop ? entry(u32(*interop + 8), 1) : std::nullopt;
+        facts.adobeRgb = space && u16(*space + 8) == 0xFFFF && index && tiff.substr(*index + 8, 3) == "R03";
+        return facts;
     }
-    return 1;
+    return facts;
 }
 
 // The samples turned upright as the orientation says, as a viewer shows them.
@@ -121,6 +138,8 @@ Picture ReadJpeg(std::string_view bytes)
     picture.rgb.assign(pixels, pixels + static_cast<std::size_t>(width) * height * 3);
     stbi_image_free(pixels);
     picture.profile = EmbeddedProfile(bytes);
-    TurnUpright(picture, ExifOrientation(bytes));
+    const ExifFacts exif = ReadExif(bytes);
+    if (picture.profile.empty() && exif.adobeRgb) picture.profile = AdobeRgbProfile();
+    TurnUpright(picture, exif.orientation);
     return picture;
 }

@@ -5,6 +5,8 @@
 // A phone's photo held sideways is turned upright by its EXIF orientation
 // (tag 274 of the APP1 segment, EXIF 2.32), as viewers and
 // browsers show it: pixels count from the top left of the upright photo.
+// One a camera marks as Adobe RGB in EXIF, without a profile, is given
+// Adobe RGB's.
 
 #include <string_view>
 

@@ -27,6 +27,7 @@ struct Primaries {
 // IEC 61966-2-1 (sRGB) and SMPTE EG 432-1 (Display P3, the DCI-P3 primaries).
 constexpr Primaries SrgbPrimaries = {{0.64, 0.33}, {0.30, 0.60}, {0.15, 0.06}};
 constexpr Primaries DisplayP3Primaries = {{0.680, 0.320}, {0.265, 0.690}, {0.150, 0.060}};
+constexpr Primaries AdobeRgbPrimaries = {{0.64, 0.33}, {0.21, 0.71}, {0.15, 0.06}};
 
 // Linear RGB to XYZ for primaries and a white: the columns are the
 // primaries' XYZ, weighted so that RGB (1, 1, 1) is the white.
@@ -54,6 +55,7 @@ Colorants D50Colorants(const Primaries& primaries)
 
 Colorants DisplayP3Colorants() { return D50Colorants(DisplayP3Primaries); }
 Colorants SrgbCurveColorants() { return D50Colorants(SrgbPrimaries); }
+Colorants AdobeRgbColorants() { return D50Colorants(AdobeRgbPrimaries); }
 
 Vector3 SpaceWhite(OutputSpace space) { return space == OutputSpace::CieRgb ? Vector3{1, 1, 1} : D65White; }
 

@@ -23,6 +23,11 @@ Colorants DisplayP3Colorants();
 // charts; the classic sRGB profile holds its own.
 Colorants SrgbCurveColorants();
 
+// Adobe RGB (1998): the primaries (0.64, 0.33), (0.21, 0.71), (0.15, 0.06)
+// with the D65 white (Adobe RGB (1998) Color Image Encoding, 2005, 4.3.1),
+// for the photos a camera marks as such in EXIF rather than by a profile.
+Colorants AdobeRgbColorants();
+
 Colorants SpaceColorants(OutputSpace space);
 
 // The colorants of an engine CIE RGB file's profile, which carries white E

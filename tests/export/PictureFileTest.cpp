@@ -87,6 +87,45 @@ TEST(PictureFileTest, JpegAndPngReadWithTheirProfilesHonoured)
     EXPECT_NE(rgb, ReadPicture(Png(rgb, p3)).rgb) << "the profile changes the colours";
 }
 
+// What a camera says of its photo in EXIF (APP1), as TIFF directories in
+// either byte order: an orientation in IFD0, and a colour space with an
+// interoperability index in the Exif IFD and the one it points to.
+struct Exif {
+    bool little = false;
+    int orientation = 0;  // none
+    int colourSpace = 0;  // none; 1 sRGB, 0xFFFF uncalibrated
+    std::string index;    // "R03": Adobe RGB; "R98": sRGB
+};
+
+std::string WithExif(const std::string& jpeg, const Exif& e)
+{
+    const auto u16 = [&](int v) {
+        return e.little ? std::string{static_cast<char>(v & 0xFF), static_cast<char>(v >> 8 & 0xFF)}
+                        : std::string{static_cast<char>(v >> 8 & 0xFF), static_cast<char>(v & 0xFF)};
+    };
+    const auto u32 = [&](int v) { return e.little ? u16(v & 0xFFFF) + u16(v >> 16) : u16(v >> 16) + u16(v & 0xFFFF); };
+    const auto ifd = [&](const std::vector<std::string>& entries) {
+        std::string d = u16(static_cast<int>(entries.size()));
+        for (const std::string& entry : entries) d += entry;
+        return d + u32(0);
+    };
+    const auto entry = [&](int tag, int type, const std::string& value) { return u16(tag) + u16(type) + u32(1) + value; };
+    const auto size = [](int entries) { return 2 + 12 * entries + 4; };
+    std::vector<std::string> first, exif, interop;
+    if (e.orientation) first.push_back(entry(274, 3, u16(e.orientation) + u16(0)));
+    const int exifAt = 8 + size(static_cast<int>(first.size()) + (e.colourSpace ? 1 : 0));
+    if (e.colourSpace) first.push_back(entry(34665, 4, u32(exifAt)));
+    if (e.colourSpace) exif.push_back(entry(40961, 3, u16(e.colourSpace) + u16(0)));
+    if (!e.index.empty()) exif.push_back(entry(40965, 4, u32(exifAt + size(2))));
+    if (!e.index.empty()) interop.push_back(u16(1) + u16(2) + u32(4) + e.index + std::string(1, '\0'));
+    std::string body = std::string("Exif\0\0", 6) + (e.little ? "II" : "MM") + u16(42) + u32(8) + ifd(first);
+    if (!exif.empty()) body += ifd(exif);
+    if (!interop.empty()) body += ifd(interop);
+    const std::size_t length = body.size() + 2;
+    return jpeg.substr(0, 2) + "\xFF\xE1" + static_cast<char>(length >> 8) + static_cast<char>(length & 0xFF) + body +
+           jpeg.substr(2);
+}
+
 // A phone held sideways writes its photo as the sensor saw it and says in
 // EXIF how to turn it: the photo is read upright, as a viewer shows it.
 TEST(PictureFileTest, AJpegIsTurnedUprightByItsExifOrientation)
@@ -110,18 +149,7 @@ TEST(PictureFileTest, AJpegIsTurnedUprightByItsExifOrientation)
     };
     for (const bool little : {false, true})
         for (const auto& c : cases) {
-            // APP1: "Exif", a TIFF header and one entry, tag 274, a SHORT.
-            const auto u16 = [little](int v) {
-                return little ? std::string{static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)}
-                              : std::string{static_cast<char>(v >> 8), static_cast<char>(v & 0xFF)};
-            };
-            const auto u32 = [&](int v) { return little ? u16(v & 0xFFFF) + u16(v >> 16) : u16(v >> 16) + u16(v & 0xFFFF); };
-            const std::string body = std::string("Exif\0\0", 6) + (little ? "II" : "MM") + u16(42) + u32(8) + u16(1) +
-                                     u16(274) + u16(3) + u32(1) + u16(c.orientation) + u16(0) + u32(0);
-            const std::size_t length = body.size() + 2;
-            const std::string file = plain.substr(0, 2) + "\xFF\xE1" + static_cast<char>(length >> 8) +
-                                     static_cast<char>(length & 0xFF) + body + plain.substr(2);
-            const Picture read = ReadPicture(file);
+            const Picture read = ReadPicture(WithExif(plain, {little, c.orientation}));
             const bool across = c.orientation >= 5;
             EXPECT_EQ(across ? Height : Width, read.width) << c.orientation;
             EXPECT_EQ(across ? Width : Height, read.height) << c.orientation;
@@ -129,6 +157,38 @@ TEST(PictureFileTest, AJpegIsTurnedUprightByItsExifOrientation)
                 EXPECT_EQ(quarter(upright, c.shown[q]), quarter(read, q))
                     << "orientation " << c.orientation << (little ? " (II)" : " (MM)") << ", shown quarter " << q;
         }
+}
+
+// A camera set to Adobe RGB marks its JPEG so in EXIF rather than by a
+// profile (DCF's option file): it reads as Little CMS shows it with Adobe
+// RGB's primaries and power curve. An embedded profile, or EXIF's sRGB,
+// leaves the samples as they are.
+TEST(PictureFileTest, AJpegMarkedAdobeRgbInExifIsConverted)
+{
+    const std::vector<std::uint8_t> rgb = Quarters();
+    const std::string plain = Jpeg(rgb);
+    const Picture raw = ReadPicture(plain);
+    cmsCIExyY d65{0.3127, 0.3290, 1};
+    const cmsCIExyYTRIPLE primaries{{0.64, 0.33, 1}, {0.21, 0.71, 1}, {0.15, 0.06, 1}};
+    cmsToneCurve* power = cmsBuildGamma(nullptr, 563 / 256.0);
+    cmsToneCurve* curves[3] = {power, power, power};
+    cmsHPROFILE adobe = cmsCreateRGBProfile(&d65, &primaries, curves);
+    std::vector<std::uint8_t> icc;
+    cmsUInt32Number bytes = 0;
+    cmsSaveProfileToMem(adobe, nullptr, &bytes);
+    icc.resize(bytes);
+    cmsSaveProfileToMem(adobe, icc.data(), &bytes);
+    cmsCloseProfile(adobe);
+    cmsFreeToneCurve(power);
+    for (const bool little : {false, true})
+        ExpectNear(LittleCmsSrgb(raw.rgb, {icc.begin(), icc.end()}),
+                   ReadPicture(WithExif(plain, {little, 0, 0xFFFF, "R03"})), 1, little ? "Adobe RGB (II)" : "Adobe RGB (MM)");
+    EXPECT_NE(raw.rgb, ReadPicture(WithExif(plain, {false, 0, 0xFFFF, "R03"})).rgb) << "the marking changes the colours";
+    EXPECT_EQ(raw.rgb, ReadPicture(WithExif(plain, {false, 0, 1, "R98"})).rgb) << "EXIF's sRGB";
+    EXPECT_EQ(raw.rgb, ReadPicture(WithExif(plain, {false, 0, 0xFFFF, ""})).rgb) << "uncalibrated, with no index";
+    EXPECT_EQ(ReadPicture(Jpeg(rgb, DisplayP3Profile())).rgb,
+              ReadPicture(WithExif(Jpeg(rgb, DisplayP3Profile()), {false, 0, 0xFFFF, "R03"})).rgb)
+        << "an embedded profile stands";
 }
 
 TEST(PictureFileTest, WhatCannotBeReadIsRefusedWithWhy)
