@@ -4,8 +4,8 @@
 //        drive-vesk.exe open RESULT_FILE
 //          waits for the window, writes "open" to RESULT_FILE, then Escape
 //        drive-vesk.exe fit RESULT_FILE
-//          checks that the window lies in the screen's work area, that the
-//          first focus starts in view, "OK" leaves the view as it is, Tab
+//          checks that the window lies in the screen's work area, that it
+//          opens at its top, "OK" leaves the view as it is, Tab
 //          scrolls no more than it needs, scrolling reaches the chart's last
 //          row and a focus moved by the program comes into view; then that
 //          the Michel-Levy window (Ctrl+M) lies in the work area with its
@@ -32,7 +32,7 @@
 
 namespace {
 
-constexpr int IdcShow = 1014, IdcSave = 1015, IdcChart = 1017, SaveNameBox = 1148;
+constexpr int IdcSrgb = 1000, IdcShow = 1014, IdcSave = 1015, IdcChart = 1017, SaveNameBox = 1148;
 constexpr int IdcMichelLevyChart = 1123, IdcMichelLevyReadout = 1124, IdcFigure = 1216, IdcFigureReadout = 1217;
 constexpr int IdcFigureSave = 1215, IdcMichelLevyPhoto = 1131, IdcPhoto = 1306, IdcPhotoReadout = 1307,
               IdcPhotoQuartz = 1305;
@@ -203,14 +203,6 @@ std::string Fits(HWND main)
     thread.cbSize = sizeof thread;
     GetGUIThreadInfo(GetWindowThreadProcessId(main, nullptr), &thread);
     if (thread.hwndFocus != GetDlgItem(main, IdcShow)) return "the focus does not start on OK";
-    if (!InView(main, thread.hwndFocus)) {
-        RECT r{}, c{};
-        GetWindowRect(thread.hwndFocus, &r);
-        MapWindowPoints(nullptr, main, reinterpret_cast<POINT*>(&r), 2);
-        GetClientRect(main, &c);
-        return "the focus on OK starts out of view: " + std::to_string(r.top) + ".." + std::to_string(r.bottom) +
-               " of 0.." + std::to_string(c.bottom);
-    }
     // Scroll positions cannot be read from another process: a control's place tells.
     const auto top = [main](int id) {
         RECT r{};
@@ -218,6 +210,10 @@ std::string Fits(HWND main)
         MapWindowPoints(nullptr, main, reinterpret_cast<POINT*>(&r), 2);
         return r.top;
     };
+    // At its top, scrolling to the top moves nothing.
+    const LONG opened = top(IdcSrgb);
+    SendMessageW(main, WM_VSCROLL, SB_TOP, 0);
+    if (top(IdcSrgb) != opened) return "the dialog does not open at its top";
     const LONG before = top(IdcShow);
     SendMessageW(GetDlgItem(main, IdcShow), BM_CLICK, 0, 0);
     if (top(IdcShow) != before) return "OK scrolled the dialog";

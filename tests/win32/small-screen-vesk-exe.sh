@@ -1,7 +1,7 @@
 #!/bin/sh
 # The real vesk.exe in a Wine virtual desktop of a small screen: the window
 # lies in the work area, scrolls, and scrolling and the keyboard focus bring
-# the chart's last row and "SAVE" into view, the first focus starts in view,
+# the chart's last row and "SAVE" into view, the window opens at its top,
 # "OK" leaves the view where it is and Tab scrolls no more than it needs. At
 # DPI dots per inch when given.
 # Usage: small-screen-vesk-exe.sh WINE_RUN PREFIX VESK_EXE DRIVE_VESK_EXE WIDTHxHEIGHT [DPI]

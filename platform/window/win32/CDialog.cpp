@@ -98,13 +98,15 @@ INT_PTR InitDialog(HWND hwnd, LPARAM lParam)
     OfferUncheckedGroupsToTab(hwnd, dialog->Template());
     FitToWorkArea(hwnd);
     // The focus goes to the first tab stop of the template, once the
-    // dialog is fitted, so that it scrolls into view.
+    // dialog is fitted; a dialog that scrolls still opens at its top, where
+    // its first choices are.
     if (focusFirst)
         for (const DialogItem& item : dialog->Template().items)
             if (item.style & WS_TABSTOP) {
                 SetFocus(GetDlgItem(hwnd, item.id));
                 break;
             }
+    ScrollToTop(hwnd);
     return FALSE;
 }
 

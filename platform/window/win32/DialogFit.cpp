@@ -47,6 +47,13 @@ bool Resizable(HWND dialog) { return (GetWindowLongPtrW(dialog, GWL_STYLE) & WS_
 
 }  // namespace
 
+void ScrollToTop(HWND dialog)
+{
+    if (!(GetWindowLongPtrW(dialog, GWL_STYLE) & (WS_VSCROLL | WS_HSCROLL))) return;
+    ScrollTo(dialog, SB_VERT, 0);
+    ScrollTo(dialog, SB_HORZ, 0);
+}
+
 void BeforeResize(HWND dialog)
 {
     if (Resizable(dialog)) ScrollTo(dialog, SB_VERT, 0);

@@ -18,6 +18,9 @@ void FitToWorkArea(HWND__* dialog);
 void BeforeResize(HWND__* dialog);
 void AfterResize(HWND__* dialog);
 
+// Scrolls a fitted dialog back to its top left corner, where it opens.
+void ScrollToTop(HWND__* dialog);
+
 // Scrolls a fitted dialog so that control comes into view.
 void ScrollIntoView(HWND__* dialog, HWND__* control);
 
