@@ -1,5 +1,7 @@
 #include "platform/window/win32/DialogFit.h"
 
+#include "platform/window/win32/ToolTips.h"
+
 #include "platform/system/win32/Win32.h"
 
 #include <algorithm>
@@ -31,6 +33,7 @@ void ScrollTo(HWND dialog, int bar, int to)
     const int dx = bar == SB_HORZ ? by : 0, dy = bar == SB_VERT ? by : 0;
     if (IsWindowVisible(dialog)) {
         ScrollWindowEx(dialog, dx, dy, nullptr, nullptr, nullptr, nullptr, SW_SCROLLCHILDREN | SW_INVALIDATE | SW_ERASE);
+        ToolsMoved(dialog);
         return;
     }
     // A dialog not shown yet (its first focus) scrolls nothing with
@@ -41,6 +44,7 @@ void ScrollTo(HWND dialog, int bar, int to)
         MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&r), 2);
         SetWindowPos(child, nullptr, r.left + dx, r.top + dy, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
+    ToolsMoved(dialog);
 }
 
 bool Resizable(HWND dialog) { return (GetWindowLongPtrW(dialog, GWL_STYLE) & WS_THICKFRAME) != 0; }

@@ -79,4 +79,20 @@ void FollowPointer(CDialog& dialog)
     SendMessageW(tips, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
 }
 
+void ToolsMoved(HWND dialog)
+{
+    const auto tips = static_cast<HWND>(GetPropW(dialog, TipsOf));
+    if (!tips) return;
+    SendMessageW(tips, TTM_POP, 0, 0);
+    TTTOOLINFOW tool{};
+    tool.cbSize = sizeof tool;
+    for (UINT i = 0; SendMessageW(tips, TTM_ENUMTOOLSW, i, reinterpret_cast<LPARAM>(&tool)); ++i) {
+        const HWND control = GetDlgItem(dialog, static_cast<int>(tool.uId));
+        if (!control) continue;
+        ::GetWindowRect(control, &tool.rect);
+        ::MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&tool.rect), 2);
+        SendMessageW(tips, TTM_NEWTOOLRECTW, 0, reinterpret_cast<LPARAM>(&tool));
+    }
+}
+
 void ForgetToolTips(HWND dialog) { RemovePropW(dialog, TipsOf); }

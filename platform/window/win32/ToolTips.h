@@ -13,5 +13,9 @@ INT_PTR ToolTipText(CDialog& dialog, LPARAM lParam);
 // within a control as well as from one control to the next.
 void FollowPointer(CDialog& dialog);
 
+// The dialog's controls moved (it scrolled): a tip showing goes, and each
+// control's tool follows its control.
+void ToolsMoved(HWND dialog);
+
 // The dialog's window is destroyed, and its tooltip control with it.
 void ForgetToolTips(HWND dialog);
