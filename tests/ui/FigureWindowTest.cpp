@@ -18,6 +18,7 @@
 #include "support/ProgramDriver.h"
 #include "support/SaveDialogDriver.h"
 #include "support/TempDir.h"
+#include "support/WindowOpening.h"
 #include "ui/FigureDlg.h"
 #include "ui/FocusRing.h"
 
@@ -233,27 +234,7 @@ TEST_F(FigureWindowTest, SavingWritesWhatVeskExportWritesAndARefusedNameComesBac
 
 TEST(FigureWindowOpening, OpensFromTheMainDialogAndTheMichelLevyWindow)
 {
-    ResetProgramState();
-    const auto windowOpen = [] { return ShownWindow(Title); };
-    RunProgram(theApp, [&](QDialog* main) {
-        QTest::keyClick(main, Qt::Key_I, Qt::ControlModifier);
-        QWidget* window = windowOpen();
-        ASSERT_NE(nullptr, window) << "Ctrl+I opens the window";
-        EXPECT_TRUE(QTest::qWaitForWindowActive(window));
-        QTest::keyClick(window, Qt::Key_Escape);
-        QApplication::processEvents();
-        EXPECT_EQ(nullptr, windowOpen()) << "Escape closes it";
-
-        QTest::keyClick(main, Qt::Key_M, Qt::ControlModifier);
-        QWidget* michelLevy = ShownWindow(QString::fromUtf8("vesk - Michel-L\u00E9vy chart"));
-        ASSERT_NE(nullptr, michelLevy);
-        Click(Button(michelLevy, "Interference figure..."));
-        window = windowOpen();
-        ASSERT_NE(nullptr, window) << "the Michel-Levy window's button opens it";
-        window->close();
-        michelLevy->close();
-        QApplication::processEvents();
-    });
+    ExpectOpensFromMainAndMichelLevy(Title, Qt::Key_I, "Interference figure...");
 }
 
 }  // namespace

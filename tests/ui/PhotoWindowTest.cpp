@@ -20,6 +20,7 @@
 #include "support/Pixels.h"
 #include "support/ProgramDriver.h"
 #include "support/TempDir.h"
+#include "support/WindowOpening.h"
 #include "ui/PhotoDlg.h"
 
 namespace {
@@ -218,27 +219,7 @@ TEST_F(PhotoWindowTest, ADroppedPhotoOpensAndABadFileChangesNothing)
 
 TEST(PhotoWindowOpening, OpensFromTheMainDialogAndTheMichelLevyWindow)
 {
-    ResetProgramState();
-    const auto windowOpen = [] { return ShownWindow(Title); };
-    RunProgram(theApp, [&](QDialog* main) {
-        QTest::keyClick(main, Qt::Key_R, Qt::ControlModifier);
-        QWidget* window = windowOpen();
-        ASSERT_NE(nullptr, window) << "Ctrl+R opens the window";
-        EXPECT_TRUE(QTest::qWaitForWindowActive(window));
-        QTest::keyClick(window, Qt::Key_Escape);
-        QApplication::processEvents();
-        EXPECT_EQ(nullptr, windowOpen()) << "Escape closes it";
-
-        QTest::keyClick(main, Qt::Key_M, Qt::ControlModifier);
-        QWidget* michelLevy = ShownWindow(QString::fromUtf8("vesk - Michel-L\u00E9vy chart"));
-        ASSERT_NE(nullptr, michelLevy);
-        Click(Button(michelLevy, "Read a photograph..."));
-        window = windowOpen();
-        ASSERT_NE(nullptr, window) << "the Michel-Levy window's button opens it";
-        window->close();
-        michelLevy->close();
-        QApplication::processEvents();
-    });
+    ExpectOpensFromMainAndMichelLevy(Title, Qt::Key_R, "Read a photograph...");
 }
 
 }  // namespace
