@@ -256,19 +256,7 @@ void CFigureDlg::DrawFigure()
     CClientDC dc(frame);
     const CRect inside{area.left + 1, area.top + 1, area.right - 1, area.bottom - 1};
     dc.FillSolidRect(inside, RGB(0, 0, 0));
-    // Runs of one colour along a row, drawn as one rectangle each.
-    for (int row = 0; row < m_side; ++row) {
-        const std::uint8_t* line = &m_shown[3 * static_cast<std::size_t>(row) * m_side];
-        for (int start = 0; start < m_side;) {
-            int end = start + 1;
-            while (end < m_side && std::equal(line + 3 * end, line + 3 * end + 3, line + 3 * start)) ++end;
-            const std::uint8_t* rgb = line + 3 * start;
-            if (rgb[0] || rgb[1] || rgb[2])
-                dc.FillSolidRect({m_corner.x + start, m_corner.y + row, m_corner.x + end, m_corner.y + row + 1},
-                                 RGB(rgb[0], rgb[1], rgb[2]));
-            start = end;
-        }
-    }
+    dc.DrawPixels(m_corner.x, m_corner.y, m_side, m_side, m_shown.data());
     if (m_figureFocused) DrawFocusRing(dc, inside);
 }
 
