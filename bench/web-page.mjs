@@ -1,5 +1,6 @@
 // The page in headless Chromium: how long from opening vesk.html from disk
-// until its chart shows, how long a choice takes to redraw the chart, and
+// until its chart shows, how long a choice takes to redraw the chart and a
+// pointer's move to read the chart, and
 // how long a turn of the stage takes to redraw the interference figure
 // (one frame of a 60 Hz display is 16.7 ms), and how long a 12 MP photo
 // takes to open and a tap on it to answer. Medians of repeated runs.
@@ -44,6 +45,19 @@ for (const eye of Object.keys(redraws))
             }, light));
             await page.waitForTimeout(150);
         }
+// A drag's read-out: from a pointer's move over the chart to the read-out
+// and the pin drawn, a row further each time.
+const chartBox = await page.locator("#chart").boundingBox();
+const moves = [];
+for (let step = 0; step < 40; ++step) {
+    moves.push(await page.evaluate(([x, y]) => {
+        const started = performance.now();
+        document.getElementById("chart").dispatchEvent(new PointerEvent("pointermove", { clientX: x, clientY: y, bubbles: true }));
+        document.getElementById("readout").getBoundingClientRect();
+        return performance.now() - started;
+    }, [chartBox.x + chartBox.width * (0.3 + step / 200), chartBox.y + chartBox.height * 0.5]));
+    await page.waitForTimeout(20);
+}
 // A turn of the stage, from the slider's input to the figure's pixels drawn.
 await page.locator("#figure-panel summary").click();
 await page.selectOption("#crystal", "muscovite");
@@ -102,7 +116,8 @@ for (let run = 0; run < 9; ++run) {
     await page.waitForTimeout(50);
 }
 await browser.close();
-console.log(`vesk.html opened, chart shown: median ${median(opening).toFixed(0)} ms of ${opening.length} (aim: within 1000 ms)`);
+console.log(`vesk.html opened, chart shown: median ${median(opening).toFixed(0)} ms of ${opening.length} (aim: within 150 ms)`);
+console.log(`a drag's read-out after a move: median ${median(moves).toFixed(1)} ms of ${moves.length} (aim: at most 4 ms)`);
 console.log(`the figure (${figureSide} x ${figureSide} pixels) after a turn of the stage: median ${median(turns).toFixed(0)} ms ` +
             `of ${turns.length} (aim: a 512 x 512 figure in one 60 Hz frame, 16.7 ms)`);
 console.log(`a 12 MP JPEG photo opened: median ${median(photoOpens).toFixed(0)} ms of ${photoOpens.length}; ` +
