@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <clocale>
 
 #include "platform/window/CWinApp.h"
 
@@ -11,6 +12,8 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // As the program keeps it, whatever the user's locale: numbers with a point.
+    std::setlocale(LC_NUMERIC, "C");
     char name[] = "/usr/bin/vesk";
     char* programArgs[] = {name};
     AfxWinInit(1, programArgs);
