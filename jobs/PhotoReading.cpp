@@ -6,6 +6,7 @@
 #include "chart/ChartData.h"
 #include "chart/ColourName.h"
 #include "chart/OrderMarks.h"
+#include "jobs/FieldRule.h"
 #include "cie/BuiltInCieData.h"
 #include "optics/Cielab.h"
 #include "text/NumberText.h"
@@ -169,7 +170,13 @@ ThicknessEstimate ThicknessFromGrains(const Picture& photo, const std::vector<Kn
         // A known grain's colour is taken in the first order, where a thin section's quartz or feldspar stands.
         const PhotoReading r = ReadPhotoSpot(photo, at, chart);
         const auto first = std::find_if(r.candidates.begin(), r.candidates.end(), [](const PhotoCandidate& c) { return c.order == 1; });
-        t.each.push_back(first->retardation / (1000 * g.birefringence));
+        const double thickness = first->retardation / (1000 * g.birefringence);
+        // A black or dark grey spot reads next to 0 nm: no grain's highest colour.
+        if (!NumberWithin(ThicknessField, ShortestText(thickness)))
+            throw PictureError("the grain at " + std::to_string(g.at.x) + "," + std::to_string(g.at.y) + " reads " +
+                               FixedText(first->retardation, 0) +
+                               " nm, too dark to be its highest colour: take a grain at its brightest");
+        t.each.push_back(thickness);
     }
     if (t.each.empty()) return t;
     for (double v : t.each) t.mean += v / t.each.size();

@@ -67,6 +67,7 @@ struct ThicknessEstimate {
     double mean = 0, spread = 0;  // the spread: the standard deviation, 0 for one grain
     std::string Text(const std::string& mineral) const;
 };
+// Throws PictureError for a grain too dark to give a thickness the fields take.
 ThicknessEstimate ThicknessFromGrains(const Picture& photo, const std::vector<KnownGrain>& grains, const PhotoSpot& spot,
                                       const PhotoChart& chart);
 

@@ -195,7 +195,13 @@ void CPhotoDlg::Click(PhotoPoint at)
     if (IsDlgButtonChecked(IDC_PH_QUARTZ) == BST_CHECKED) {
         std::vector<KnownGrain> grains = m_quartz;
         grains.push_back(QuartzGrainAt(at));
-        const ThicknessEstimate t = ThicknessFromGrains(m_photo, grains, SpotAt(at), Chart());
+        ThicknessEstimate t;
+        try {
+            t = ThicknessFromGrains(m_photo, grains, SpotAt(at), Chart());
+        } catch (const PictureError& e) {
+            DrawPhoto();
+            return ShowReadout(std::string(e.what()) + ".");
+        }
         m_quartz = grains;
         m_thickness = std::round(t.mean * 10) / 10;
         SetDlgItemText(IDC_PH_THICKNESS, ShortestText(m_thickness).c_str());

@@ -67,6 +67,8 @@ TEST_F(PhotoExportTest, APhotoThatCannotBeReadSaysWhyAndWritesNothing)
         {"--read-photo " + text + " --at 1,1", "it is neither a PNG nor a JPEG image"},
         {"--read-photo " + dir_.file("none.png") + " --at 1,1", "there is no such file"},
         {"--read-photo " + strip + " --at 600,0", "the spot 600,0 lies outside the photo of 600 x 1100 pixels"},
+        // The strip starts at 0 nm, black: no quartz grain's highest colour.
+        {"--read-photo " + strip + " --at 300,3 --known 300,3:quartz", "the grain at 300,3 reads 0 nm, too dark to be its highest colour"},
     };
     for (const auto& c : cases) {
         const CommandRun run = Export(c.args);
