@@ -55,7 +55,13 @@ ShownPhoto ShowPhoto(const Picture& photo, int roomWidth, int roomHeight)
 std::optional<PhotoPoint> ShownPhoto::PhotoPixel(int x, int y) const
 {
     if (x < 0 || y < 0 || x >= width || y >= height) return std::nullopt;
-    return PhotoPoint{static_cast<int>((x + 0.5) * photoWidth / width), static_cast<int>((y + 0.5) * photoHeight / height)};
+    // The middle of the share the shown pixel averages, or the one it repeats.
+    const auto middle = [](int i, int shown, int photo) {
+        const int start = static_cast<int>(static_cast<long long>(i) * photo / shown);
+        const int end = std::max(start + 1, static_cast<int>(static_cast<long long>(i + 1) * photo / shown));
+        return (start + end - 1) / 2;
+    };
+    return PhotoPoint{middle(x, width, photoWidth), middle(y, height, photoHeight)};
 }
 
 PhotoPoint ShownPhoto::ShownPixel(PhotoPoint at) const

@@ -217,6 +217,27 @@ TEST_F(PhotoWindowTest, ADroppedPhotoOpensAndABadFileChangesNothing)
     EXPECT_EQ(width, dlg_.Shown().width) << "a folder opens nothing";
 }
 
+// A click reads the photo's pixel that the shown pixel under it shows:
+// scaled up, the one it repeats; scaled down, one of those it averages.
+TEST(ShownPhotoTest, AShownPixelReadsThePhotoPixelItShows)
+{
+    for (const auto& [photoWidth, room] : {std::pair{2, 3}, {2, 7}, {3, 5}, {240, 560}, {300, 100}, {4000, 800}}) {
+        // One row, each pixel its own colour; scaled down, whole shares of one colour each.
+        const int share = std::max(1, photoWidth / room);
+        Picture photo{photoWidth, 1, {}, {}};
+        for (int x = 0; x < photoWidth; ++x)
+            for (int c = 0; c < 3; ++c) photo.rgb.push_back(static_cast<std::uint8_t>(x / share * 7 % 251 + c));
+        const ShownPhoto shown = ShowPhoto(photo, room, 1000);
+        ASSERT_EQ(room, shown.width) << photoWidth << " in " << room;
+        for (int x = 0; x < shown.width; ++x) {
+            const std::optional<PhotoPoint> at = shown.PhotoPixel(x, 0);
+            ASSERT_TRUE(at);
+            EXPECT_EQ(photo.rgb[3 * static_cast<std::size_t>(at->x)], shown.rgb[3 * static_cast<std::size_t>(x)])
+                << "shown pixel " << x << " of " << photoWidth << " in " << room;
+        }
+    }
+}
+
 TEST(PhotoWindowOpening, OpensFromTheMainDialogAndTheMichelLevyWindow)
 {
     ExpectOpensFromMainAndMichelLevy(Title, Qt::Key_R, "Read a photograph...");
