@@ -70,6 +70,7 @@ BOOL CPhotoDlg::OnInitDialog()
     m_spot.reset();
     m_white.reset();
     m_quartz.clear();
+    m_notice.clear();
     m_photoFocused = false;
     SetDlgItemText(IDC_PH_THICKNESS, ShortestText(m_thickness).c_str());
     SetDlgItemText(IDC_PH_RADIUS, std::to_string(m_radius).c_str());
@@ -137,7 +138,9 @@ void CPhotoDlg::OpenPhoto(const std::string& path)
         return;
     }
     m_photo = std::move(photo);
+    // A photo focused already takes the keys at its middle.
     m_spot.reset();
+    if (m_photoFocused) m_spot = PhotoPoint{m_photo.width / 2, m_photo.height / 2};
     m_white.reset();
     m_quartz.clear();
     Rescale();
@@ -155,12 +158,13 @@ void CPhotoDlg::OnFieldDone()
     std::string refusals;
     if (!t) refusals += RefusalText(ThicknessField, thickness, m_thickness);
     if (!r) refusals += (refusals.empty() ? "" : "\n") + RefusalText(SpotRadiusField, radius, m_radius);
+    m_notice = refusals;
     const bool changed = (t && *t != m_thickness) || (r && static_cast<int>(std::lround(*r)) != m_radius);
     if (t) m_thickness = *t;
     if (r) m_radius = static_cast<int>(std::lround(*r));
     SetDlgItemText(IDC_PH_THICKNESS, ShortestText(m_thickness).c_str());
     SetDlgItemText(IDC_PH_RADIUS, std::to_string(m_radius).c_str());
-    if (!refusals.empty()) return ShowReadout(refusals);
+    if (!refusals.empty()) return ShowReadout({});
     if (changed && m_spot && IsDlgButtonChecked(IDC_PH_READ) == BST_CHECKED) {
         DrawPhoto();
         ReadSpot();
@@ -279,9 +283,11 @@ void CPhotoDlg::DrawPhoto()
     if (m_photoFocused) DrawFocusRing(dc, inside);
 }
 
+// A refusal stands above what a click says, until a field is taken.
 void CPhotoDlg::ShowReadout(const std::string& text)
 {
-    SetDlgItemText(IDC_PH_READOUT, text.c_str());
+    const std::string shown = m_notice.empty() ? text : text.empty() ? m_notice : m_notice + "\n" + text;
+    SetDlgItemText(IDC_PH_READOUT, shown.c_str());
 }
 
 void CPhotoDlg::OnLButtonDown(UINT, CPoint point)

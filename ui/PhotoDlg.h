@@ -15,7 +15,7 @@
 // chart of the lamp of the window it was opened from. A click on the photo
 // reads the colour there, sets the white, or takes a quartz grain's
 // highest colour for the section's thickness; with the photo focused, the
-// arrow keys move the spot and the space bar clicks it.
+// arrow keys move the spot and Enter clicks it.
 class CPhotoDlg : public CDialog {
 public:
     CPhotoDlg();
@@ -70,6 +70,7 @@ private:
     std::optional<PhotoPoint> m_spot;   // the spot last clicked or moved to
     std::optional<PhotoPoint> m_white;  // the neutral spot, once set
     std::vector<KnownGrain> m_quartz;   // quartz grains clicked in this photo
+    std::string m_notice;               // a refused field's text, until a field is taken
     double m_thickness = 30;
     int m_radius = 5;
     bool m_photoFocused = false;

@@ -82,12 +82,12 @@ protected:
         return {dlg_.Corner().x + p.x, dlg_.Corner().y + p.y};
     }
     void ClickPhoto(int x, int y) { QTest::mouseClick(Frame(), Qt::LeftButton, {}, Shown(x, y)); }
-    // The first choice's order and retardation, from "First choice 2nd-order blue, 698 nm".
+    // The first choice's order and retardation, from "First choice 2nd-order blue, 698 nm" on a line of its own.
     std::pair<int, double> FirstChoice()
     {
         std::smatch m;
         const std::string text = Readout();
-        if (!std::regex_search(text, m, std::regex("^First choice (\\d)\\w\\w-order [a-z ]+, (\\d+) nm"))) return {0, -1};
+        if (!std::regex_search(text, m, std::regex("(?:^|\\n)First choice (\\d)\\w\\w-order [a-z ]+, (\\d+) nm"))) return {0, -1};
         return {std::stoi(m[1]), std::stod(m[2])};
     }
     // The number that follows what in the read-out.
@@ -181,7 +181,13 @@ TEST_F(PhotoWindowTest, TheKeysMoveTheSpotAndTheFieldsTakeWhatIsTyped)
     Enter(IDC_PH_RADIUS, "101");
     EXPECT_NE(std::string::npos, Readout().find("from 0 to 100: \"101\" is not; 5 px stays")) << Readout();
     EXPECT_EQ("5", Field(IDC_PH_RADIUS)->text());
+    // Typed and left for the photo, a refusal stays above the reading the click gives.
+    Field(IDC_PH_RADIUS)->setText("101");
+    ClickPhoto(GrainMiddle(1), 90);
+    EXPECT_NE(std::string::npos, Readout().find("\"101\" is not")) << Readout();
+    EXPECT_EQ(2, FirstChoice().first) << Readout();
     Enter(IDC_PH_RADIUS, "12");
+    EXPECT_EQ(std::string::npos, Readout().find("is not")) << Readout();
     EXPECT_EQ(28.5, After(" at ")) << "read again at once: " << Readout();
 }
 
