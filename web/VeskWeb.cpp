@@ -345,18 +345,25 @@ std::uint8_t* vesk_photo_room(WebPage* p, int width, int height)
     }
 }
 
-// The photograph whose pixels fill the room: kept as RGB, the room let go.
-void vesk_photo_set(WebPage* p, int width, int height)
+// The photograph whose pixels fill the room: kept as RGB, the room let go;
+// false, with no photo, when there is not memory enough for it.
+int vesk_photo_set(WebPage* p, int width, int height)
 {
     const std::vector<std::uint8_t> rgba = std::move(p->photoRoom);
     p->photoRoom = {};
-    p->photo = {width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * 3), {}};
+    p->photo = {};
     p->quartzGrains.clear();
+    try {
+        p->photo = {width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * 3), {}};
+    } catch (const std::bad_alloc&) {
+        return 0;
+    }
     for (std::size_t i = 0, o = 0; o < p->photo.rgb.size() && i + 2 < rgba.size(); i += 4, o += 3) {
         p->photo.rgb[o] = rgba[i];
         p->photo.rgb[o + 1] = rgba[i + 1];
         p->photo.rgb[o + 2] = rgba[i + 2];
     }
+    return 1;
 }
 
 // The photograph read at (x, y) in its pixels, a disc of radius; a white

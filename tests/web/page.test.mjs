@@ -568,8 +568,8 @@ function srgbToDisplayP3(levels) {
 // A photo of a white band above the chart's colour at nm (as the eye sees
 // it, from vesk-export's table), in sRGB or in Display P3 with its profile,
 // opened in the page's photo panel by its file input, or dropped on the
-// closed panel as from a file manager; answers how to tap its pixel (x, y),
-// as the canvas stands then.
+// page, its panel closed, as from a file manager; answers how to tap its
+// pixel (x, y), as the canvas stands then.
 async function openGrainPhoto(nm, name, { drop = false, p3 = false } = {}) {
     const row = exported(["--table", "--as-seen", "--range", `${nm}:${nm + 1}:1`], `${name}.csv`).toString().split("\n")
         .find((line) => line.startsWith(`${nm},`));
@@ -582,8 +582,8 @@ async function openGrainPhoto(nm, name, { drop = false, p3 = false } = {}) {
             t.items.add(new File([new Uint8Array(data)], file, { type: "image/png" }));
             return t;
         }, [[...readFileSync(photo)], `${name}.png`]);
-        await page.dispatchEvent("#photo-panel", "dragover", { dataTransfer: transfer });
-        await page.dispatchEvent("#photo-panel", "drop", { dataTransfer: transfer });
+        await page.dispatchEvent("body", "dragover", { dataTransfer: transfer });
+        await page.dispatchEvent("body", "drop", { dataTransfer: transfer });
     } else {
         await page.locator("#photo-panel summary").click();
         await page.setInputFiles("#photo-file", photo);
@@ -614,10 +614,11 @@ test("a photograph opened in the page reads a tapped spot as the command line do
     await page.locator("#photo-panel summary").click();
 });
 
-test("a photo dropped on the panel opens, and the spot's radius is taken by the core's rule", async () => {
+test("a photo dropped on the page opens in its panel, and the spot's radius is taken by the core's rule", async () => {
     await choose({ eye: "as seen by the eye" });
     const { tap } = await openGrainPhoto(690, "dropped", { drop: true });
-    assert.equal(await page.evaluate(() => document.getElementById("photo-panel").open), true, "the drop opens the panel");
+    assert.equal(await page.evaluate(() => document.getElementById("photo-panel").open), true,
+                 "a drop on the page opens the panel");
     for (const [typed, kept, says] of [["101", "5", /from 0 to 100: "101" is not; 5 px stays/], ["12,4", "12", null]]) {
         await page.fill("#photo-radius", typed);
         await page.press("#photo-radius", "Enter");
@@ -632,29 +633,58 @@ test("a photo dropped on the panel opens, and the spot's radius is taken by the 
 });
 
 // The page hands the browser's pixels over through a VideoFrame, or a
-// canvas where there is none: both convert a profiled photo to sRGB.
-test("a Display P3 photo reads as its sRGB copy, through either way the page takes its pixels", async () => {
-    await choose({ eye: "as seen by the eye" });
-    const reading = async (options) => {
-        const { tap } = await openGrainPhoto(690, options.name, options);
-        await tap(60, 60);
-        const text = await page.textContent("#photo-reading");
-        await page.locator("#photo-panel summary").click();
-        const m = text.match(/^First choice (2nd-order \w+), (\d+) nm \(ΔE (\d+\.\d)\)/);
-        assert.ok(m, text);
-        return { name: m[1], nm: Number(m[2]), deltaE: Number(m[3]) };
+// canvas where there is none or where its frames keep their own order
+// (blue first) whatever is asked: each way converts a profiled photo to
+// sRGB. Each way runs in a page of its own, its frames set up before the
+// page's scripts.
+test("a Display P3 photo reads as its sRGB copy, through each way the page takes its pixels", async () => {
+    const ways = {
+        frames: () => {
+            const Real = window.VideoFrame;
+            window.veskFramesCopied = 0;
+            window.VideoFrame = class extends Real {
+                copyTo(...args) { ++window.veskFramesCopied; return super.copyTo(...args); }
+            };
+        },
+        "no frames": () => { window.VideoFrame = undefined; },
+        "frames that keep their own order": () => {
+            const Real = window.VideoFrame;
+            window.VideoFrame = class extends Real {
+                async copyTo(destination) {
+                    const rgba = new Uint8Array(destination.byteLength);
+                    await super.copyTo(rgba, { format: "RGBA", colorSpace: "srgb" });
+                    for (let i = 0; i < rgba.length; i += 4) destination.set([rgba[i + 2], rgba[i + 1], rgba[i], 255], i);
+                }
+            };
+        },
     };
-    const srgb = await reading({ name: "srgb" });
-    const p3 = await reading({ name: "p3", p3: true });
-    assert.equal(p3.name, srgb.name);
-    assert.ok(Math.abs(p3.nm - srgb.nm) <= 2 && p3.deltaE <= 1, JSON.stringify({ srgb, p3 }));
-    const saved = await page.evaluate(() => window.VideoFrame);
-    await page.evaluate(() => { window.VideoFrame = undefined; });
+    const main = page;
+    const readings = {};
     try {
-        assert.deepEqual(await reading({ name: "p3-by-canvas", p3: true }), p3, "the canvas's way reads the same");
+        for (const [way, setUp] of Object.entries(ways)) {
+            page = await main.context().newPage();
+            await page.addInitScript(setUp);
+            await page.goto(main.url());
+            await page.waitForSelector("body[data-ready=yes]", { timeout: 20000 });
+            await choose({ eye: "as seen by the eye" });
+            for (const p3 of [false, true]) {
+                const { tap } = await openGrainPhoto(690, `${way}-${p3}`.replaceAll(" ", "-"), { p3 });
+                await tap(60, 60);
+                const text = await page.textContent("#photo-reading");
+                await page.locator("#photo-panel summary").click();
+                const m = text.match(/^First choice (2nd-order \w+), (\d+) nm \(ΔE (\d+\.\d)\)/);
+                assert.ok(m, `${way}: ${text}`);
+                readings[`${way}${p3 ? ", Display P3" : ""}`] = { name: m[1], nm: Number(m[2]), deltaE: Number(m[3]) };
+            }
+            if (way === "frames") assert.ok(await page.evaluate(() => window.veskFramesCopied) > 0, "the frames' way ran");
+            await page.close();
+        }
     } finally {
-        await page.evaluate((frame) => { window.VideoFrame = frame; }, saved);
+        page = main;
     }
+    const srgb = readings.frames;
+    for (const [way, r] of Object.entries(readings))
+        assert.ok(r.name === srgb.name && Math.abs(r.nm - srgb.nm) <= 2 && r.deltaE <= 1, `${way}: ${JSON.stringify(readings)}`);
 });
 
 test("the page widens the field and draws the minerals' lines, as vesk-export does", async () => {
