@@ -11,9 +11,16 @@ std::string Unreachable(DWORD error)
 {
     if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND || error == ERROR_INVALID_NAME)
         return "there is no such file";
-    if (error == ERROR_ACCESS_DENIED || error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION)
-        return "it may not be read";
-    return "it cannot be reached (Windows error " + std::to_string(error) + ")";
+    if (error == ERROR_ACCESS_DENIED) return "it may not be read";
+    if (error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION) return "another program holds it locked";
+    // The system's own words, as the POSIX side gives strerror's.
+    wchar_t* text = nullptr;
+    const DWORD length = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                                        nullptr, error, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+    std::wstring words(text ? text : L"", length);
+    LocalFree(text);
+    while (!words.empty() && (words.back() == L'\n' || words.back() == L'\r' || words.back() == L'.')) words.pop_back();
+    return "it cannot be reached: " + (words.empty() ? "Windows error " + std::to_string(error) : Narrow(words));
 }
 
 }  // namespace
