@@ -72,6 +72,7 @@ ExifFacts ReadExif(std::string_view bytes)
         const auto u32 = [&](std::size_t i) { return little ? u16(i) | u16(i + 2) << 16 : u16(i) << 16 | u16(i + 2); };
         // The offset of tag's 12-byte entry in the directory at ifd, if it has one.
         const auto entry = [&](std::size_t ifd, std::uint32_t tag) -> std::optional<std::size_t> {
+            if (ifd >= tiff.size()) return std::nullopt;  // before the sums below could wrap
             for (std::size_t e = 0, count = u16(ifd); ifd + 2 + 12 * (e + 1) <= tiff.size() && e < count; ++e)
                 if (u16(ifd + 2 + 12 * e) == tag) return ifd + 2 + 12 * e;
             return std::nullopt;
