@@ -13,9 +13,9 @@
 #include "optics/ScreenColours.h"
 #include "optics/Transmission.h"
 #include "platform/window/CDC.h"
-#include "platform/window/CWinApp.h"
 #include "res/resource.h"
 #include "ui/FocusRing.h"
+#include "ui/ProgramIcon.h"
 #include "ui/PictureLayout.h"
 #include "ui/SaveName.h"
 #include "text/NumberText.h"
@@ -88,11 +88,7 @@ BOOL CFigureDlg::OnInitDialog()
     // A window opened again starts afresh: no refusal, no focus yet.
     m_notice.clear();
     m_figureFocused = false;
-    if (CWinApp* app = AfxGetApp()) {
-        const HICON icon = app->LoadIcon(IDR_MAINFRAME);
-        SetIcon(icon, TRUE);
-        SetIcon(icon, FALSE);
-    }
+    ShowProgramIcon(*this);
     // The crystals' names as their data gives them.
     const std::vector<CrystalExample>& crystals = BuiltInCrystals();
     for (int i = 0; i < Crystals && i < static_cast<int>(crystals.size()); ++i)

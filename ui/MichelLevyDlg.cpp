@@ -8,6 +8,7 @@
 #include "ui/FigureDlg.h"
 #include "ui/PhotoDlg.h"
 #include "ui/FocusRing.h"
+#include "ui/ProgramIcon.h"
 #include "ui/PictureLayout.h"
 #include "ui/SaveName.h"
 #include "ui/ScreenCanvas.h"
@@ -17,7 +18,6 @@
 #include "optics/Transmission.h"
 #include "platform/window/CDC.h"
 #include "platform/window/CPen.h"
-#include "platform/window/CWinApp.h"
 #include "res/resource.h"
 #include "text/InputText.h"
 #include "text/NumberText.h"
@@ -101,12 +101,7 @@ const MessageMap* CMichelLevyDlg::GetMessageMap() const
 BOOL CMichelLevyDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    // vesk's icon, in the title bar and the task bar, as the main dialog's.
-    if (CWinApp* app = AfxGetApp()) {
-        const HICON icon = app->LoadIcon(IDR_MAINFRAME);
-        SetIcon(icon, TRUE);
-        SetIcon(icon, FALSE);
-    }
+    ShowProgramIcon(*this);
     m_view = MichelLevyView(m_start);
     m_chartFocused = false;
     const MichelLevyChoice& choice = m_view.Choice();

@@ -9,12 +9,12 @@
 #include "jobs/FieldRule.h"
 #include "platform/window/CDC.h"
 #include "platform/window/CFileDialog.h"
-#include "platform/window/CWinApp.h"
 #include "platform/window/FailureReport.h"
 #include "res/resource.h"
 #include "text/InputText.h"
 #include "text/NumberText.h"
 #include "ui/FocusRing.h"
+#include "ui/ProgramIcon.h"
 
 namespace {
 
@@ -59,11 +59,7 @@ const MessageMap* CPhotoDlg::GetMessageMap() const
 BOOL CPhotoDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    if (CWinApp* app = AfxGetApp()) {
-        const HICON icon = app->LoadIcon(IDR_MAINFRAME);
-        SetIcon(icon, TRUE);
-        SetIcon(icon, FALSE);
-    }
+    ShowProgramIcon(*this);
     // A window opened again starts afresh.
     m_photo = {};
     m_shown = {};
