@@ -172,7 +172,7 @@ ThicknessEstimate ThicknessFromGrains(const Picture& photo, const std::vector<Kn
         const auto first = std::find_if(r.candidates.begin(), r.candidates.end(), [](const PhotoCandidate& c) { return c.order == 1; });
         const double thickness = first->retardation / (1000 * g.birefringence);
         // A black or dark grey spot reads next to 0 nm: no grain's highest colour.
-        if (!NumberWithin(ThicknessField, ShortestText(thickness)))
+        if (thickness < ThicknessField.low || thickness > ThicknessField.high)
             throw PictureError("the grain at " + std::to_string(g.at.x) + "," + std::to_string(g.at.y) + " reads " +
                                FixedText(first->retardation, 0) +
                                " nm, too dark to be its highest colour: take a grain at its brightest");
