@@ -35,10 +35,10 @@ std::string ReadLight(const std::string& illuminant, const EngineOptionValues& o
     if (o.count("--spectrum")) {
         if (!illuminant.empty()) return "give --illuminant or --spectrum, not both";
         const std::string& path = o.at("--spectrum");
-        const DataFileText file = readFile ? readFile(path) : DataFileText{{}, "no files are read here"};
+        const FileBytes file = readFile ? readFile(path) : FileBytes{{}, "no files are read here"};
         if (!file.error.empty()) return "cannot read the spectrum file " + QuotedInput(path) + ": " + file.error;
         try {
-            SetMeasuredLight(c, ParseSpectrumCsv(file.text), "spectrum " + path);
+            SetMeasuredLight(c, ParseSpectrumCsv(file.bytes), "spectrum " + path);
         } catch (const SpectrumError& e) {
             return "the spectrum file " + QuotedInput(path) + ", " + e.what();
         }
@@ -129,14 +129,14 @@ std::string ReadDispersion(const std::string& word, DataFileReader readFile, Eng
             return {};
         }
     }
-    const DataFileText file = readFile ? readFile(word) : DataFileText{{}, "no files are read here"};
+    const FileBytes file = readFile ? readFile(word) : FileBytes{{}, "no files are read here"};
     if (!file.error.empty())
         return "--dispersion " + QuotedInput(word) +
                " is neither three birefringences F,D,C of -" + ShortestText(LargestDispersedBirefringence) + " to " +
                ShortestText(LargestDispersedBirefringence) +
                ", an example:NAME nor a file of nm,dn lines that can be read (" + file.error + ")";
     try {
-        SetDispersion(c, ParseDispersionCsv(file.text), "of " + word);
+        SetDispersion(c, ParseDispersionCsv(file.bytes), "of " + word);
     } catch (const DispersionError& e) {
         return "the dispersion file " + QuotedInput(word) + ", " + e.what();
     }

@@ -21,7 +21,7 @@ struct EngineChoiceOrError {
     std::string error;
 };
 // The text of a data file, or why it cannot be read.
-using DataFileReader = DataFileText (*)(const std::string& path);
+using DataFileReader = FileBytes (*)(const std::string& path);
 EngineChoiceOrError ReadEngineChoice(const EngineOptionValues& options, const std::string& illuminant,
                                      const std::string& colorSpace, DataFileReader readFile = nullptr);
 

@@ -179,10 +179,10 @@ std::string ReadJob(GivenOptions given, Job& job)
         if (minerals.empty()) {
             job.lab.minerals = BuiltInMinerals();
         } else if (minerals != "none") {
-            const DataFileText file = ReadDataFile(minerals);
+            const FileBytes file = ReadDataFile(minerals);
             if (!file.error.empty()) return "cannot read the minerals file " + QuotedInput(minerals) + ": " + file.error;
             try {
-                job.lab.minerals = ParseMinerals(file.text);
+                job.lab.minerals = ParseMinerals(file.bytes);
             } catch (const DataError& e) {
                 return "the minerals file " + QuotedInput(minerals) + ", " + e.what();
             }

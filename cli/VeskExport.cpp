@@ -43,10 +43,10 @@ struct PhotoAnswer {
 };
 PhotoAnswer ReadPhoto(const Job& job)
 {
-    const DataFileText file = ReadPhotoFile(job.photo);
+    const FileBytes file = ReadPhotoFile(job.photo);
     if (!file.error.empty()) throw PictureError("cannot read the photo " + QuotedInput(job.photo) + ": " + file.error);
     try {
-        const Picture photo = ReadPicture(file.text);
+        const Picture photo = ReadPicture(file.bytes);
         const PhotoChart chart = PhotoChartOf(job.choice.settings);
         PhotoSpot spot = job.spot;
         std::string line;

@@ -116,12 +116,12 @@ void CPhotoDlg::OnDropFiles(const std::vector<std::string>& paths)
 
 void CPhotoDlg::OpenPhoto(const std::string& path)
 {
-    const DataFileText file = ReadPhotoFile(path);
+    const FileBytes file = ReadPhotoFile(path);
     std::string error = file.error;
     Picture photo;
     if (error.empty()) {
         try {
-            photo = ReadPicture(file.text);
+            photo = ReadPicture(file.bytes);
         } catch (const PictureError& e) {
             error = e.what();
         } catch (const std::bad_alloc&) {
