@@ -82,7 +82,6 @@ void DialogWidget::ViewResized()
     m_scroll->verticalScrollBar()->setValue(0);
     const QSize view = m_scroll->viewport()->size();
     QWidget* content = m_scroll->widget();
-    content->resize(view.width(), std::max(view.height(), content->height()));
     m_owner.DispatchFromPlatform(WM_SIZE, 0, PointParam(view.width(), view.height()));
     // Down to the lowest control, with the template's margin below it; a
     // scroll bar that comes or goes resizes the view, and this runs again.
