@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_ONLY_JPEG
@@ -18,22 +19,36 @@
 
 namespace {
 
-// The profile's chunks, in their sequence, from the segments before the image data.
-std::string EmbeddedProfile(std::string_view bytes)
+struct Segment {
+    int marker;  // 0xE1 for APP1, ...
+    std::string_view body;
+};
+
+// The segments before the image data, in the file's order; a damaged one
+// ends them.
+std::vector<Segment> Segments(std::string_view bytes)
 {
-    static constexpr std::string_view Marker("ICC_PROFILE\0", 12);
-    std::map<int, std::string_view> chunks;
+    std::vector<Segment> segments;
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
     for (std::size_t at = 2; at + 4 <= bytes.size() && p[at] == 0xFF;) {
         const int marker = p[at + 1];
         if (marker == 0xDA || marker == 0xD9) break;  // the scan begins, or the image ends
         const std::size_t length = Big16(bytes, at + 2);
         if (length < 2 || at + 2 + length > bytes.size()) break;
-        const std::string_view body = bytes.substr(at + 4, length - 2);
-        if (marker == 0xE2 && body.size() > Marker.size() + 2 && body.substr(0, Marker.size()) == Marker)
-            chunks[static_cast<unsigned char>(body[Marker.size()])] = body.substr(Marker.size() + 2);
+        segments.push_back({marker, bytes.substr(at + 4, length - 2)});
         at += 2 + length;
     }
+    return segments;
+}
+
+// The profile's chunks (APP2 ICC_PROFILE), in their sequence.
+std::string EmbeddedProfile(const std::vector<Segment>& segments)
+{
+    static constexpr std::string_view Marker("ICC_PROFILE\0", 12);
+    std::map<int, std::string_view> chunks;
+    for (const auto& [marker, body] : segments)
+        if (marker == 0xE2 && body.size() > Marker.size() + 2 && body.substr(0, Marker.size()) == Marker)
+            chunks[static_cast<unsigned char>(body[Marker.size()])] = body.substr(Marker.size() + 2);
     std::string profile;
     for (const auto& [sequence, chunk] : chunks) profile += chunk;
     return profile;
@@ -49,18 +64,11 @@ struct ExifFacts {
     bool adobeRgb = false;
 };
 
-ExifFacts ReadExif(std::string_view bytes)
+ExifFacts ReadExif(const std::vector<Segment>& segments)
 {
     static constexpr std::string_view Marker("Exif\0\0", 6);
     ExifFacts facts;
-    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
-    for (std::size_t at = 2; at + 4 <= bytes.size() && p[at] == 0xFF;) {
-        const int marker = p[at + 1];
-        if (marker == 0xDA || marker == 0xD9) break;
-        const std::size_t length = Big16(bytes, at + 2);
-        if (length < 2 || at + 2 + length > bytes.size()) break;
-        const std::string_view body = bytes.substr(at + 4, length - 2);
-        at += 2 + length;
+    for (const auto& [marker, body] : segments) {
         if (marker != 0xE1 || body.size() < Marker.size() + 8 || body.substr(0, Marker.size()) != Marker) continue;
         const std::string_view tiff = body.substr(Marker.size());
         const bool little = tiff.substr(0, 2) == "II";
@@ -138,8 +146,9 @@ Picture ReadJpeg(std::string_view bytes)
     picture.height = height;
     picture.rgb.assign(pixels, pixels + static_cast<std::size_t>(width) * height * 3);
     stbi_image_free(pixels);
-    picture.profile = EmbeddedProfile(bytes);
-    const ExifFacts exif = ReadExif(bytes);
+    const std::vector<Segment> segments = Segments(bytes);
+    picture.profile = EmbeddedProfile(segments);
+    const ExifFacts exif = ReadExif(segments);
     if (picture.profile.empty() && exif.adobeRgb) picture.profile = AdobeRgbProfile();
     TurnUpright(picture, exif.orientation);
     return picture;
