@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -70,7 +69,6 @@ const char* Readout(WebPage* p, bool failed = false) { return Answer(p, p->view.
 constexpr const char* Extensions[] = {"pdf", "svg", "tif", "png", "csv"};
 std::string ExtensionOf(int kind) { return Extensions[kind >= 0 && kind < 5 ? kind : 0]; }
 
-// The window's inputs: 0 the section's thickness, 1 a blackbody's temperature.
 // The page's fields: the thickness, a blackbody's temperature, the photo's spot radius.
 const FieldRule& RuleOf(int input) { return input == 0 ? ThicknessField : input == 1 ? KelvinField : SpotRadiusField; }
 

@@ -31,16 +31,6 @@ function CoreCalls(core, state) {
     // A call that answers nothing, with numbers alone; one that answers a number.
     const tell = (name, numbers) => core.ccall(name, null, Array(numbers.length + 1).fill("number"), [state, ...numbers]);
     const count = (name, numbers) => core.ccall(name, "number", Array(numbers.length + 1).fill("number"), [state, ...numbers]);
-    // Bytes handed to the core on its heap for one call: give(address) is made with them.
-    function withBytes(bytes, give) {
-        const at = core._malloc(bytes.length);
-        try {
-            core.HEAPU8.set(bytes, at);
-            return give(at);
-        } finally {
-            core._free(at);
-        }
-    }
     // The core's last RGBA pixels onto a canvas of that size, into the same
     // ImageData each time.
     const images = new WeakMap();
@@ -55,5 +45,5 @@ function CoreCalls(core, state) {
     }
     // size bytes of the core's memory from at, to write into.
     const heap = (at, size) => core.HEAPU8.subarray(at, at + size);
-    return { call, tell, count, withBytes, heap, text, pixels, paintPixels };
+    return { call, tell, count, heap, text, pixels, paintPixels };
 }

@@ -47,10 +47,10 @@ function PhotoPanel({ call, count, heap, text }, $, choose, thickness, shown) {
     // Whether the browser's frames write RGBA when asked to: one from before
     // the ask was known keeps its own order, often blue first, and would
     // swap red and blue unseen. Asked once, of a red pixel.
-    let framesConvert = null;
-    async function FramesConvert() {
-        if (framesConvert === null) {
-            framesConvert = false;
+    let converts = null;
+    async function framesConvert() {
+        if (converts === null) {
+            converts = false;
             try {
                 const red = new OffscreenCanvas(1, 1), context = red.getContext("2d");
                 context.fillStyle = "#f00";
@@ -61,12 +61,12 @@ function PhotoPanel({ call, count, heap, text }, $, choose, thickness, shown) {
                 } finally {
                     frame.close();
                 }
-                framesConvert = pixel[0] === 255 && pixel[2] === 0;
+                converts = pixel[0] === 255 && pixel[2] === 0;
             } catch {
                 // No frames, or none that take the ask.
             }
         }
-        return framesConvert;
+        return converts;
     }
     // The photo's own pixels, into room the core makes for them: written
     // there by a VideoFrame, which converts them to sRGB RGBA in a third of
@@ -78,7 +78,7 @@ function PhotoPanel({ call, count, heap, text }, $, choose, thickness, shown) {
         const at = count("vesk_photo_room", [width, height]);
         if (!at) return null;
         let written = false;
-        if (await FramesConvert()) {
+        if (await framesConvert()) {
             try {
                 const frame = new VideoFrame(bitmap, { timestamp: 0 }), room = heap(at, size);
                 try {
