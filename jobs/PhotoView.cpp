@@ -1,0 +1,186 @@
+#include "jobs/PhotoView.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+
+#include "jobs/EngineChoice.h"
+#include "jobs/FieldRule.h"
+#include "text/InputText.h"
+#include "text/NumberText.h"
+
+namespace {
+
+// A reader's refusal, "the spot ... lies outside ...", as a sentence of its own.
+std::string Sentence(std::string why)
+{
+    if (!why.empty() && why[0] >= 'a' && why[0] <= 'z') why[0] = static_cast<char>(why[0] - 'a' + 'A');
+    return why + ".";
+}
+
+std::string Where(PhotoPoint at) { return std::to_string(at.x) + ", " + std::to_string(at.y); }
+
+}  // namespace
+
+PhotoRedraw PhotoView::Light(const MichelLevyChoice& choice)
+{
+    MichelLevyChoice light = choice;
+    light.plate = 0;
+    const bool changed = !(light == m_light);
+    m_light = light;
+    if (changed && m_read) return Read();
+    return {};
+}
+
+PhotoRedraw PhotoView::Open(Picture photo, const std::string& name)
+{
+    m_photo = std::move(photo);
+    m_spot.reset();
+    if (m_focused) m_spot = PhotoPoint{m_photo.width / 2, m_photo.height / 2};
+    m_white.reset();
+    m_quartz.clear();
+    PhotoRedraw redraw = Say(QuotedInput(name) + ", " + std::to_string(m_photo.width) + " x " +
+                             std::to_string(m_photo.height) + " pixels: " + Tapping() +
+                             " a grain at its highest colour to read it.");
+    redraw.photo = true;
+    return redraw;
+}
+
+PhotoRedraw PhotoView::Choose(PhotoMode mode)
+{
+    m_mode = mode;
+    return {};
+}
+
+const PhotoChart& PhotoView::Chart()
+{
+    if (!m_chart || !(m_chartLight == m_light)) {
+        m_chart = PhotoChartOf(EngineChoiceOf(m_light).settings);
+        m_chartLight = m_light;
+    }
+    return *m_chart;
+}
+
+PhotoSpot PhotoView::SpotAt(PhotoPoint at) const { return {at, m_radius, m_white, m_thickness}; }
+
+PhotoRedraw PhotoView::Say(std::string text, bool reading)
+{
+    m_text = std::move(text);
+    m_read = reading;
+    PhotoRedraw redraw;
+    redraw.readout = true;
+    return redraw;
+}
+
+PhotoRedraw PhotoView::Read()
+{
+    if (!m_spot || m_photo.rgb.empty()) return {};
+    try {
+        return Say(PhotoReadingText(ReadPhotoSpot(m_photo, SpotAt(*m_spot), Chart()), m_thickness), true);
+    } catch (const std::exception& e) {
+        // A spot outside the photo, or a lamp the engine refuses.
+        return Say(Sentence(e.what()));
+    }
+}
+
+PhotoRedraw PhotoView::Tap(PhotoPoint at)
+{
+    if (m_photo.rgb.empty()) return {};
+    m_spot = at;
+    PhotoRedraw redraw;
+    if (m_mode == PhotoMode::White) {
+        m_white = at;
+        m_mode = PhotoMode::Read;
+        redraw = Say("White set at " + Where(at) + ": " + Tapping() + " a spot to read it.");
+        redraw.mode = true;
+    } else if (m_mode == PhotoMode::Quartz) {
+        std::vector<KnownGrain> grains = m_quartz;
+        grains.push_back(QuartzGrainAt(at));
+        try {
+            const ThicknessEstimate t = ThicknessFromGrains(m_photo, grains, SpotAt(at), Chart());
+            m_quartz = grains;
+            m_thickness = std::round(t.mean * 10) / 10;
+            redraw = Say("Set " + t.Text("quartz") + ".");
+            redraw.fields = true;
+        } catch (const std::exception& e) {
+            redraw = Say(Sentence(e.what()));
+        }
+    } else {
+        redraw = Read();
+    }
+    redraw.photo = true;
+    return redraw;
+}
+
+std::optional<PhotoRedraw> PhotoView::Key(PhotoKey key, int step)
+{
+    if (!m_focused || !m_spot || m_photo.rgb.empty()) return std::nullopt;
+    if (key == PhotoKey::Enter) return Tap(*m_spot);
+    PhotoPoint& at = *m_spot;
+    step = std::max(1, step);
+    switch (key) {
+    case PhotoKey::Left: at.x = std::max(0, at.x - step); break;
+    case PhotoKey::Right: at.x = std::min(m_photo.width - 1, at.x + step); break;
+    case PhotoKey::Up: at.y = std::max(0, at.y - step); break;
+    case PhotoKey::Down: at.y = std::min(m_photo.height - 1, at.y + step); break;
+    case PhotoKey::Enter: break;
+    }
+    PhotoRedraw redraw = m_mode == PhotoMode::Read ? Read()
+                         : Say(std::string("Press Enter to ") +
+                               (m_mode == PhotoMode::White ? "set the white" : "take the quartz grain") + " here.");
+    redraw.photo = true;
+    return redraw;
+}
+
+PhotoRedraw PhotoView::Focus(bool focused)
+{
+    m_focused = focused;
+    if (focused && !m_spot && !m_photo.rgb.empty()) m_spot = PhotoPoint{m_photo.width / 2, m_photo.height / 2};
+    PhotoRedraw redraw;
+    redraw.photo = true;
+    return redraw;
+}
+
+PhotoRedraw PhotoView::FieldsDone(const std::string& thickness, const std::string& radius)
+{
+    const std::optional<double> t = NumberWithin(ThicknessField, thickness);
+    const std::optional<double> r = NumberWithin(SpotRadiusField, radius);
+    std::string refusals;
+    if (!t) refusals += RefusalText(ThicknessField, thickness, m_thickness);
+    if (!r) refusals += (refusals.empty() ? "" : "\n") + RefusalText(SpotRadiusField, radius, m_radius);
+    const bool changed = (t && *t != m_thickness) || (r && static_cast<int>(std::lround(*r)) != m_radius);
+    if (t) m_thickness = *t;
+    if (r) m_radius = static_cast<int>(std::lround(*r));
+    PhotoRedraw redraw;
+    redraw.fields = true;
+    redraw.readout = m_notice != refusals;
+    m_notice = refusals;
+    if (!refusals.empty()) {
+        // What the last event said gives way to the refusal.
+        m_text.clear();
+        m_read = false;
+        redraw.readout = true;
+    } else if (changed && m_mode == PhotoMode::Read) {
+        const PhotoRedraw read = Read();
+        redraw.readout = redraw.readout || read.readout;
+        redraw.photo = read.readout;
+    }
+    return redraw;
+}
+
+// A refusal stands above what a tap says, until the fields are taken.
+std::string PhotoView::Readout() const
+{
+    if (m_photo.rgb.empty() && m_text.empty() && m_notice.empty())
+        return "Open a photograph taken through the microscope (JPEG or PNG), or drop one here.";
+    if (m_notice.empty()) return m_text;
+    return m_text.empty() ? m_notice : m_notice + "\n" + m_text;
+}
+
+std::string PhotoView::ThicknessText() const { return ShortestText(m_thickness); }
+std::string PhotoView::RadiusText() const { return std::to_string(m_radius); }
+
+std::string PhotoView::CannotOpen(const std::string& name, const std::string& why)
+{
+    return QuotedInput(name) + " cannot be opened as a photograph: " + why + ".";
+}
