@@ -5,17 +5,15 @@
 #include <vector>
 
 #include "jobs/MichelLevyChoice.h"
-#include "jobs/PhotoReading.h"
+#include "jobs/PhotoView.h"
 #include "platform/window/CDialog.h"
 #include "ui/PictureLayout.h"
 #include "ui/ShownPhoto.h"
 
 // A photograph taken through the microscope, in a window of its own,
-// modeless: opened by "Open..." or dropped on the window, read against the
-// chart of the lamp of the window it was opened from. A click on the photo
-// reads the colour there, sets the white, or takes a quartz grain's
-// highest colour for the section's thickness; with the photo focused, the
-// arrow keys move the spot and Enter clicks it.
+// modeless: opened by "Open..." or dropped on the window, read in the lamp
+// of the window it was opened from. The photo's view does the reading; the
+// window shows the photo scaled, the spot on it and what the view says.
 class CPhotoDlg : public CDialog {
 public:
     CPhotoDlg();
@@ -49,29 +47,16 @@ protected:
     void OnPhotoBlur();
 
 private:
-    std::optional<PictureMargins> m_margins;
     void LayOut(int cx, int cy);
     // Scales the photo to the frame, then shows it.
     void Rescale();
     void DrawPhoto();
-    void ShowReadout(const std::string& text);
-    // What a click at a pixel of the photo does in the mode chosen.
-    void Click(PhotoPoint at);
-    void ReadSpot();
-    const PhotoChart& Chart();
-    PhotoSpot SpotAt(PhotoPoint at) const;
+    // The mode the radios show, which a tap goes by.
+    void TakeMode();
+    void Show(const PhotoRedraw& redraw);
 
-    MichelLevyChoice m_choice;
-    std::optional<PhotoChart> m_chart;
-    MichelLevyChoice m_chartChoice;  // the light m_chart is for
-    Picture m_photo;
+    PhotoView m_view;
+    std::optional<PictureMargins> m_margins;
     ShownPhoto m_shown;
     CPoint m_corner{0, 0};
-    std::optional<PhotoPoint> m_spot;   // the spot last clicked or moved to
-    std::optional<PhotoPoint> m_white;  // the neutral spot, once set
-    std::vector<KnownGrain> m_quartz;   // quartz grains clicked in this photo
-    std::string m_notice;               // a refused field's text, until a field is taken
-    double m_thickness = 30;
-    int m_radius = 5;
-    bool m_photoFocused = false;
 };
