@@ -23,7 +23,7 @@
 #include "jobs/MichelLevyChoice.h"
 #include "jobs/FigureReading.h"
 #include "jobs/MichelLevyView.h"
-#include "jobs/PhotoReading.h"
+#include "jobs/PhotoView.h"
 #include "jobs/SuggestedName.h"
 #include "optics/Engine.h"
 #include "optics/ScreenColours.h"
@@ -42,13 +42,9 @@ struct WebPage {
     std::optional<BirefringencePage> birefringence;
     // The interference figure last drawn, which its downloads write.
     FigureJob figure;
-    // The photograph the page opened, and the chart it is read against, for
-    // the light it was made for.
-    Picture photo;
+    // The photograph the page opened, read in the chart's light at its thickness.
+    PhotoView photo;
     std::vector<std::uint8_t> photoRoom;  // the browser's RGBA pixels of a photo being opened
-    std::vector<KnownGrain> quartzGrains;  // tapped to set the thickness
-    std::optional<PhotoChart> photoChart;
-    MichelLevyChoice photoChartChoice;
     std::string result;  // the last answer, which the page copies out
     bool failed = false;
     std::vector<std::uint8_t> pixels;  // the last page's images, or its strip
@@ -74,14 +70,21 @@ const FieldRule& RuleOf(int input) { return input == 0 ? ThicknessField : input 
 
 constexpr ViewKey Keys[] = {ViewKey::Left, ViewKey::Right, ViewKey::Up, ViewKey::Down, ViewKey::Escape};
 
-// The chart a photo is read against, made again when the page's light changes.
-const PhotoChart& ChartOfPhoto(WebPage* p)
+constexpr PhotoMode PhotoModes[] = {PhotoMode::Read, PhotoMode::White, PhotoMode::Quartz};
+constexpr PhotoKey PhotoKeys[] = {PhotoKey::Left, PhotoKey::Right, PhotoKey::Up, PhotoKey::Down, PhotoKey::Enter};
+
+// The photo is read in the chart's light and at its thickness.
+void PhotoFollowsChart(WebPage* p)
 {
-    if (!p->photoChart || !(p->photoChartChoice == p->view.Choice())) {
-        p->photoChart = PhotoChartOf(p->view.Light());
-        p->photoChartChoice = p->view.Choice();
-    }
-    return *p->photoChart;
+    p->photo.Light(p->view.Choice());
+    p->photo.FieldsDone(p->view.ThicknessText(), p->photo.RadiusText());
+}
+
+// What the photo's view said; quartz grains set the chart's thickness too.
+const char* PhotoAnswer(WebPage* p, const PhotoRedraw& redraw)
+{
+    if (redraw.fields) p->view.FieldsDone(p->photo.ThicknessText(), p->view.KelvinText());
+    return Answer(p, p->photo.Readout(), false);
 }
 
 }  // namespace
@@ -260,7 +263,11 @@ const char* vesk_pin_label(WebPage* p)
 }
 
 // The hint speaks of a finger (touch 1) or of a mouse and keys.
-void vesk_use_touch(WebPage* p, int touch) { p->view.UseTouch(touch != 0); }
+void vesk_use_touch(WebPage* p, int touch)
+{
+    p->view.UseTouch(touch != 0);
+    p->photo.UseTouch(touch != 0);
+}
 
 // The crystals a figure offers, one a line: its name, a tab, and its own
 // 2Vz as its field shows it.
@@ -343,57 +350,67 @@ std::uint8_t* vesk_photo_room(WebPage* p, int width, int height)
     }
 }
 
-// The photograph whose pixels fill the room: kept as RGB, the room let go;
-// false, with no photo, when there is not memory enough for it.
-int vesk_photo_set(WebPage* p, int width, int height)
+// The photograph whose pixels fill the room, from the named file: kept as
+// RGB, the room let go, and what the view says of it; failed, the photo
+// before kept, when there is not memory enough for it.
+const char* vesk_photo_set(WebPage* p, int width, int height, const char* name)
 {
     const std::vector<std::uint8_t> rgba = std::move(p->photoRoom);
     p->photoRoom = {};
-    p->photo = {};
-    p->quartzGrains.clear();
+    Picture photo;
     try {
-        p->photo = {width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * 3), {}};
+        photo = {width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * 3), {}};
     } catch (const std::bad_alloc&) {
-        return 0;
+        return Answer(p, "", true);
     }
-    for (std::size_t i = 0, o = 0; o < p->photo.rgb.size() && i + 2 < rgba.size(); i += 4, o += 3) {
-        p->photo.rgb[o] = rgba[i];
-        p->photo.rgb[o + 1] = rgba[i + 1];
-        p->photo.rgb[o + 2] = rgba[i + 2];
+    for (std::size_t i = 0, o = 0; o < photo.rgb.size() && i + 2 < rgba.size(); i += 4, o += 3) {
+        photo.rgb[o] = rgba[i];
+        photo.rgb[o + 1] = rgba[i + 1];
+        photo.rgb[o + 2] = rgba[i + 2];
     }
-    return 1;
+    p->photo.Open(std::move(photo), name);
+    return Answer(p, p->photo.Readout(), false);
 }
 
-// The photograph read at (x, y) in its pixels, a disc of radius; a white
-// spot at (wx, wy) unless wx < 0; the section thickness in um.
-// A quartz grain tapped at (x, y) at its highest colour: the section's
-// thickness from all tapped so far, set as the page's thickness.
-const char* vesk_photo_quartz(WebPage* p, int x, int y, int radius, int wx, int wy)
+// What a tap does, as the page's radios choose: 0 reads, 1 sets the white, 2 takes quartz.
+void vesk_photo_mode(WebPage* p, int mode) { p->photo.Choose(PhotoModes[mode >= 0 && mode < 3 ? mode : 0]); }
+
+// A tap on the photo's pixel (x, y).
+const char* vesk_photo_tap(WebPage* p, int x, int y)
 {
-    try {
-        PhotoSpot spot{{x, y}, radius, std::nullopt, 30};
-        if (wx >= 0) spot.white = PhotoPoint{wx, wy};
-        std::vector<KnownGrain> grains = p->quartzGrains;
-        grains.push_back(QuartzGrainAt({x, y}));
-        const ThicknessEstimate t = ThicknessFromGrains(p->photo, grains, spot, ChartOfPhoto(p));
-        p->quartzGrains = grains;
-        const std::string thickness = FixedText(t.mean, 1);
-        p->view.FieldsDone(thickness, ShortestText(p->view.Choice().kelvin));
-        return Answer(p, "Set " + t.Text("quartz") + ".", false);
-    } catch (const std::exception& e) {
-        return Answer(p, e.what(), true);
-    }
+    PhotoFollowsChart(p);
+    return PhotoAnswer(p, p->photo.Tap({x, y}));
 }
 
-const char* vesk_photo_read(WebPage* p, int x, int y, int radius, int wx, int wy, double thickness)
+// A key on the focused photo (left, right, up, down, Enter), the arrows
+// moving the spot by step pixels; failed when the photo leaves it to the page.
+const char* vesk_photo_key(WebPage* p, int key, int step)
 {
-    try {
-        PhotoSpot spot{{x, y}, radius, std::nullopt, thickness};
-        if (wx >= 0) spot.white = PhotoPoint{wx, wy};
-        return Answer(p, PhotoReadingText(ReadPhotoSpot(p->photo, spot, ChartOfPhoto(p)), thickness), false);
-    } catch (const std::exception& e) {
-        return Answer(p, e.what(), true);
-    }
+    PhotoFollowsChart(p);
+    const std::optional<PhotoRedraw> redraw = p->photo.Key(PhotoKeys[key >= 0 && key < 5 ? key : 0], step);
+    if (!redraw) return Answer(p, "", true);
+    return PhotoAnswer(p, *redraw);
+}
+
+void vesk_photo_focus(WebPage* p, int focused) { p->photo.Focus(focused != 0); }
+
+// The spot's radius as typed: refused by its rule, the last one kept.
+const char* vesk_photo_radius(WebPage* p, const char* radius)
+{
+    PhotoFollowsChart(p);
+    return PhotoAnswer(p, p->photo.FieldsDone(p->view.ThicknessText(), radius));
+}
+
+const char* vesk_photo_readout(WebPage* p) { return Answer(p, p->photo.Readout(), false); }
+
+// The mode, the spot (x y, or none) and its radius, for the page to show.
+const char* vesk_photo_state(WebPage* p)
+{
+    const std::optional<PhotoPoint> spot = p->photo.Spot();
+    return Answer(p,
+                  std::to_string(static_cast<int>(p->photo.Mode())) + " " + p->photo.RadiusText() +
+                      (spot ? " " + std::to_string(spot->x) + " " + std::to_string(spot->y) : ""),
+                  false);
 }
 
 // The reasoning's figure of the red plate in the page's light: its SVG, a

@@ -67,8 +67,7 @@
         control.addEventListener("change", () => { redraw(); figure.draw(); });
     Downloads(calls, $, choose, say);
     const figure = FigurePanel(calls, $, choose, say);
-    PhotoPanel(calls, $, choose, () => Number(text(call("vesk_view_state", [], [])).split(" ")[0]),
-               () => view.shown(call("vesk_readout", [], [])));
+    PhotoPanel(calls, $, choose, () => view.shown(call("vesk_readout", [], [])));
 
     // The help's own words, made and escaped by the core.
     $("reasoning-text").innerHTML = text(call("vesk_reasoning", [], []));

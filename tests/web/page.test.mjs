@@ -588,7 +588,8 @@ async function openGrainPhoto(nm, name, { drop = false, p3 = false } = {}) {
         await page.locator("#photo-panel summary").click();
         await page.setInputFiles("#photo-file", photo);
     }
-    await page.waitForFunction(() => document.getElementById("photo-reading").textContent.startsWith("Tap a spot"));
+    await page.waitForFunction((file) => document.getElementById("photo-reading").textContent
+        .startsWith(`"${file}", 120 x 80 pixels: click a grain at its highest colour`), `${name}.png`);
     const tap = async (x, y) => {
         const box = await page.locator("#photo").boundingBox();
         await page.locator("#photo").click({ position: { x: (x + 0.5) / 120 * box.width, y: (y + 0.5) / 80 * box.height } });
@@ -601,8 +602,9 @@ test("a photograph opened in the page reads a tapped spot as the command line do
     await page.fill("#thickness", "30");
     await page.press("#thickness", "Enter");
     const { photo, tap } = await openGrainPhoto(690, "grain");
-    await page.getByRole("checkbox", { name: /the next tap sets the white/ }).check();
+    await page.getByRole("radio", { name: /sets the white/ }).check();
     await tap(60, 15);
+    assert.equal(await page.isChecked("#photo-read"), true, "the white is set once");
     // The tap lands on the pixel, or a neighbour where the photo's shown size rounds the click: white all the same.
     assert.match(await page.textContent("#photo-reading"), /^White set at (59|60|61), (14|15|16)/);
     await tap(60, 60);
@@ -629,6 +631,25 @@ test("a photo dropped on the page opens in its panel, and the spot's radius is t
     assert.match(await page.textContent("#photo-reading"), /^First choice 2nd-order blue, 690 nm /);
     await page.fill("#photo-radius", "5");
     await page.press("#photo-radius", "Enter");
+    await page.locator("#photo-panel summary").click();
+});
+
+test("with the photo focused, the arrows move its spot and Enter taps it", async () => {
+    await choose({ eye: "as seen by the eye" });
+    const { tap } = await openGrainPhoto(690, "keys");
+    await tap(60, 60);
+    const spotTop = () => page.evaluate(() => document.getElementById("photo-spot").style.top);
+    const before = await spotTop();
+    await page.getByRole("radio", { name: /sets the white/ }).check();
+    await page.focus("#photo");
+    for (let i = 0; i < 50; ++i) await page.keyboard.press("ArrowUp");
+    assert.equal(await page.textContent("#photo-reading"), "Press Enter to set the white here.");
+    assert.notEqual(await spotTop(), before, "the spot moves with the keys");
+    await page.keyboard.press("Enter");
+    assert.match(await page.textContent("#photo-reading"), /^White set at (59|60|61), (9|10|11): click a spot/);
+    assert.equal(await page.isChecked("#photo-read"), true, "the white is set once");
+    for (let i = 0; i < 50; ++i) await page.keyboard.press("ArrowDown");
+    assert.match(await page.textContent("#photo-reading"), /^First choice 2nd-order blue, 690 nm \(ΔE 0\.0\)/);
     await page.locator("#photo-panel summary").click();
 });
 
@@ -708,9 +729,9 @@ test("quartz grains tapped in a photograph set the section's thickness", async (
     await choose({ eye: "as seen by the eye" });
     // Quartz's highest colour at 27 um: 243 nm.
     const { tap } = await openGrainPhoto(243, "quartz");
-    await page.getByRole("checkbox", { name: /the next tap sets the white/ }).check();
+    await page.getByRole("radio", { name: /sets the white/ }).check();
     await tap(60, 15);
-    await page.getByRole("checkbox", { name: /taps are quartz grains/ }).check();
+    await page.getByRole("radio", { name: /is a quartz grain/ }).check();
     for (const x of [30, 60, 90]) await tap(x, 60);
     // The colour of 243 nm is also that of its neighbours, a byte apart at most.
     const set = (await page.textContent("#photo-reading")).match(
@@ -718,7 +739,7 @@ test("quartz grains tapped in a photograph set the section's thickness", async (
     assert.ok(set, await page.textContent("#photo-reading"));
     assert.ok(Math.abs(Number(set[1]) - 27) <= 0.2, set[1]);
     assert.equal(Number(await page.inputValue("#thickness")), Number(set[1]), "the page's thickness is set");
-    await page.getByRole("checkbox", { name: /taps are quartz grains/ }).uncheck();
+    await page.getByRole("radio", { name: /reads the colour/ }).check();
     await page.locator("#photo-panel summary").click();
     await page.fill("#thickness", "30");
     await page.press("#thickness", "Enter");
