@@ -157,6 +157,12 @@ std::string PhotoReadingText(const PhotoReading& reading, double thickness)
                 " nm (\u0394E " + FixedText(c.deltaE, 1) + "), \u0394n " + FixedText(c.birefringence, 3) + " at " +
                 ShortestText(thickness) + " \u00B5m" + minerals;
     }
+    // The other orders' best, in brief: the list is one an order.
+    for (std::size_t k = 2; k < reading.candidates.size(); ++k) {
+        const PhotoCandidate& c = reading.candidates[k];
+        text += std::string(k == 2 ? "; then " : ", ") + c.colour + ", " + FixedText(c.retardation, 0) + " nm (\u0394E " +
+                FixedText(c.deltaE, 1) + ")";
+    }
     return text + ". " + reading.certainty;
 }
 

@@ -72,6 +72,7 @@ ThicknessEstimate ThicknessFromGrains(const Picture& photo, const std::vector<Kn
                                       const PhotoChart& chart);
 
 // The reading in words: the first two candidates, their colours named,
+// with their birefringence and minerals, the other orders' best in brief,
 // and how sure it is.
 std::string PhotoReadingText(const PhotoReading& reading, double thickness);
 

@@ -133,9 +133,12 @@ TEST(PhotoViewTest, EventsInReadoutOut)
         for (const std::string& s : c.never) EXPECT_EQ(std::string::npos, readout.find(s)) << c.what << ": " << readout;
         EXPECT_EQ(c.mode, view.Mode()) << c.what;
         EXPECT_NEAR(c.thickness, view.Thickness(), 0.15) << c.what;
-        // A reading is always at the thickness the view holds.
-        if (readout.find("First choice") != std::string::npos)
+        // A reading is at the thickness the view holds, and lists the best of each of the first four orders.
+        if (readout.find("First choice") != std::string::npos) {
             EXPECT_NE(std::string::npos, readout.find(" at " + view.ThicknessText() + " \u00B5m")) << c.what << ": " << readout;
+            for (const char* order : {"1st-order ", "2nd-order ", "3rd-order ", "4th-order "})
+                EXPECT_NE(std::string::npos, readout.find(order)) << c.what << ": " << readout;
+        }
         if (c.spot) {
             ASSERT_TRUE(view.Spot()) << c.what;
             EXPECT_EQ(c.spot->x, view.Spot()->x) << c.what;
