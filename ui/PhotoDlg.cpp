@@ -69,6 +69,7 @@ BOOL CPhotoDlg::OnInitDialog()
 
 void CPhotoDlg::OnSize(UINT, int cx, int cy)
 {
+    m_readoutHeight = ReadoutNeeds(cx);
     LayOut(cx, cy);
     Rescale();
 }
@@ -77,7 +78,16 @@ void CPhotoDlg::LayOut(int cx, int cy)
 {
     CWnd* frame = GetDlgItem(IDC_PH_PHOTO);
     CWnd* readout = GetDlgItem(IDC_PH_READOUT);
-    if (m_margins && frame && readout) LayOutPicture(*this, *frame, *readout, *m_margins, SmallestPhoto, cx, cy);
+    if (m_margins && frame && readout)
+        LayOutPicture(*this, *frame, *readout, *m_margins, SmallestPhoto, cx, cy, m_readoutHeight);
+}
+
+int CPhotoDlg::ReadoutNeeds(int cx)
+{
+    CWnd* frame = GetDlgItem(IDC_PH_PHOTO);
+    CWnd* readout = GetDlgItem(IDC_PH_READOUT);
+    if (!m_margins || !frame || !readout) return 0;
+    return readout->WrappedTextHeight(ReadoutWidth(*this, *frame, *m_margins, SmallestPhoto, cx));
 }
 
 void CPhotoDlg::OnCancel() { DestroyWindow(); }
@@ -141,7 +151,16 @@ void CPhotoDlg::TakeMode()
 void CPhotoDlg::Show(const PhotoRedraw& redraw)
 {
     if (redraw.photo) DrawPhoto();
-    if (redraw.readout) SetDlgItemText(IDC_PH_READOUT, m_view.Readout().c_str());
+    if (redraw.readout) {
+        SetDlgItemText(IDC_PH_READOUT, m_view.Readout().c_str());
+        CRect client;
+        GetClientRect(&client);
+        if (const int needs = ReadoutNeeds(client.right); needs > m_readoutHeight) {
+            m_readoutHeight = needs;
+            LayOut(client.right, client.bottom);
+            Rescale();
+        }
+    }
     if (redraw.mode) {
         const int checked = m_view.Mode() == PhotoMode::White    ? IDC_PH_WHITE
                             : m_view.Mode() == PhotoMode::Quartz ? IDC_PH_QUARTZ

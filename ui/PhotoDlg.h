@@ -48,6 +48,8 @@ protected:
 
 private:
     void LayOut(int cx, int cy);
+    // The height the read-out's text needs in a client area cx wide.
+    int ReadoutNeeds(int cx);
     // Scales the photo to the frame, then shows it.
     void Rescale();
     void DrawPhoto();
@@ -59,4 +61,7 @@ private:
     std::optional<PictureMargins> m_margins;
     ShownPhoto m_shown;
     CPoint m_corner{0, 0};
+    // What the read-out's text has needed at this size: it grows, so that
+    // the photo does not move under the pointer from one reading to the next.
+    int m_readoutHeight = 0;
 };

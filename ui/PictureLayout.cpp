@@ -14,12 +14,30 @@ PictureMargins PictureMarginsOf(const CWnd& window, CWnd& frame, CWnd& readout)
     return {corners[0].y, corners[2].y - corners[1].y, corners[3].y - corners[2].y, corners[0].y};
 }
 
-void LayOutPicture(const CWnd& window, CWnd& frame, CWnd& readout, const PictureMargins& m, int smallest, int cx, int cy)
+namespace {
+
+CPoint CornerOf(const CWnd& window, const CWnd& frame)
 {
     CPoint corner{0, 0};
     frame.MapWindowPoints(&window, &corner, 1);
-    const int right = std::max(corner.x + smallest, cx - m.right);
-    const int bottom = std::max(corner.y + smallest, cy - m.bottom - m.readout - m.gap);
+    return corner;
+}
+
+}  // namespace
+
+int ReadoutWidth(const CWnd& window, const CWnd& frame, const PictureMargins& m, int smallest, int cx)
+{
+    const CPoint corner = CornerOf(window, frame);
+    return std::max(corner.x + smallest, cx - m.right) - corner.x;
+}
+
+void LayOutPicture(const CWnd& window, CWnd& frame, CWnd& readout, const PictureMargins& m, int smallest, int cx, int cy,
+                   int readoutHeight)
+{
+    const CPoint corner = CornerOf(window, frame);
+    const int height = std::max(m.readout, readoutHeight);
+    const int right = corner.x + ReadoutWidth(window, frame, m, smallest, cx);
+    const int bottom = std::max(corner.y + smallest, cy - m.bottom - height - m.gap);
     frame.MoveWindow({corner.x, corner.y, right, bottom});
-    readout.MoveWindow({corner.x, bottom + m.gap, right, bottom + m.gap + m.readout});
+    readout.MoveWindow({corner.x, bottom + m.gap, right, bottom + m.gap + height});
 }

@@ -14,6 +14,10 @@ struct PictureMargins {
 PictureMargins PictureMarginsOf(const CWnd& window, CWnd& frame, CWnd& readout);
 
 // Moves frame and readout, children of window, for a client area of
-// cx x cy; the picture keeps smallest pixels each way.
+// cx x cy; the picture keeps smallest pixels each way. The read-out is the
+// template's height, or readoutHeight where its text needs more.
 void LayOutPicture(const CWnd& window, CWnd& frame, CWnd& readout, const PictureMargins& margins, int smallest, int cx,
-                   int cy);
+                   int cy, int readoutHeight = 0);
+
+// The read-out's width as LayOutPicture sets it.
+int ReadoutWidth(const CWnd& window, const CWnd& frame, const PictureMargins& margins, int smallest, int cx);

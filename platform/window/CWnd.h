@@ -45,6 +45,9 @@ public:
     // The text of a control: an edit field's, a static's or a button's.
     void SetDlgItemText(int id, const char* text);
     int GetDlgItemText(int id, std::string& text) const;
+    // The height a static control's text takes, wrapped at width pixels in
+    // its font, as the control draws it.
+    int WrappedTextHeight(int width) const;
     // Gives this window the keyboard focus.
     void SetFocus();
     // Points from this window's client coordinates into to's.

@@ -142,6 +142,14 @@ TEST_F(PhotoWindowTest, AClickReadsTheColourAndTheWhiteAndQuartzGrainsCalibrate)
     EXPECT_NEAR(700, FirstChoice().second, 15) << Readout();
     EXPECT_NE(std::string::npos, Readout().find("at 30 \u00B5m")) << Readout();
     EXPECT_NE(std::string::npos, Readout().find("grey world")) << "balanced without a white spot: " << Readout();
+    // The read-out holds its whole text below the photo, in a smaller window too.
+    auto* label = static_cast<QLabel*>(Item(IDC_PH_READOUT));
+    for (const QSize size : {window_->size(), QSize(560, 420)}) {
+        window_->resize(size);
+        QApplication::processEvents();
+        EXPECT_GE(label->height(), label->heightForWidth(label->width())) << size.width() << ": " << Readout();
+        EXPECT_LT(Frame()->geometry().bottom(), label->geometry().top()) << size.width();
+    }
 
     Click(Button(window_, "sets the white"));
     ClickPhoto(10, 5);

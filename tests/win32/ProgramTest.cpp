@@ -1067,7 +1067,8 @@ TEST(ProgramTest, ThePhotoWindowOpensADroppedPhotoAndAClickReadsIt)
         WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
         CloseHandle(file);
     }
-    int checked = 0, wrong = -1;
+    int checked = 0, wrong = -1, readoutHeight = 0, textHeight = -1;
+    bool belowPhoto = false;
     std::string opened, reading;
     const bool ran = RunProgram({
         [] { return MainWindow() && IsWindowVisible(MainWindow()); },
@@ -1110,6 +1111,22 @@ TEST(ProgramTest, ThePhotoWindowOpensADroppedPhotoAndAClickReadsIt)
         [&] {
             reading = Text(PhotoWindow(), IDC_PH_READOUT);
             if (reading.find("First choice") == std::string::npos) return false;
+            // The height the static's text takes, wrapped in its font, against the height it has.
+            const HWND label = GetDlgItem(PhotoWindow(), IDC_PH_READOUT);
+            RECT box{}, frame{}, text{};
+            GetWindowRect(label, &box);
+            GetWindowRect(GetDlgItem(PhotoWindow(), IDC_PH_PHOTO), &frame);
+            text.right = box.right - box.left;
+            const HDC dc = GetDC(label);
+            const HGDIOBJ was = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(label, WM_GETFONT, 0, 0)));
+            std::wstring wide(static_cast<std::size_t>(GetWindowTextLengthW(label)) + 1, L'\0');
+            wide.resize(static_cast<std::size_t>(GetWindowTextW(label, wide.data(), static_cast<int>(wide.size()))));
+            DrawTextW(dc, wide.c_str(), static_cast<int>(wide.size()), &text, DT_CALCRECT | DT_WORDBREAK | DT_EXPANDTABS);
+            SelectObject(dc, was);
+            ReleaseDC(label, dc);
+            readoutHeight = box.bottom - box.top;
+            textHeight = text.bottom;
+            belowPhoto = frame.bottom <= box.top;
             SendMessageW(MainWindow(), WM_COMMAND, IDCANCEL, 0);
             return true;
         },
@@ -1123,6 +1140,8 @@ TEST(ProgramTest, ThePhotoWindowOpensADroppedPhotoAndAClickReadsIt)
     const std::size_t nm = reading.find(", ");
     ASSERT_NE(std::string::npos, nm) << reading;
     EXPECT_NEAR(700, std::atof(reading.c_str() + nm + 2), 15) << reading;
+    EXPECT_GE(readoutHeight, textHeight) << "the read-out holds its whole text: " << reading;
+    EXPECT_TRUE(belowPhoto);
     EXPECT_EQ(nullptr, PhotoWindow()) << "the window goes with the main dialog";
 }
 

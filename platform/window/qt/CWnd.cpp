@@ -3,6 +3,7 @@
 #include "platform/window/qt/Backing.h"
 
 #include <QAbstractButton>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QWidget>
@@ -76,6 +77,20 @@ void CWnd::SetDlgItemText(int id, const char* text)
         label->setText(string);
     else if (auto* button = qobject_cast<QAbstractButton*>(w))
         button->setText(string);
+}
+
+int CWnd::WrappedTextHeight(int width) const
+{
+    const auto* label = qobject_cast<const QLabel*>(m_widget);
+    if (!label) return 0;
+    // Measured as the label wraps, not by its heightForWidth: a control's
+    // fixed size holds that to its present width.
+    const QMargins margins = label->contentsMargins();
+    const int around = 2 * label->margin();
+    const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextExpandTabs | (label->wordWrap() ? Qt::TextWordWrap : 0);
+    const QRect text = QFontMetrics(label->font())
+                           .boundingRect(0, 0, width - margins.left() - margins.right() - around, 1 << 20, flags, label->text());
+    return text.height() + margins.top() + margins.bottom() + around;
 }
 
 int CWnd::GetDlgItemText(int id, std::string& text) const

@@ -47,6 +47,23 @@ void CWnd::SetDlgItemText(int id, const char* text)
     if (m_widget) SetDlgItemTextW(m_widget, id, Widen(text ? text : "").c_str());
 }
 
+int CWnd::WrappedTextHeight(int width) const
+{
+    if (!m_widget) return 0;
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(m_widget)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(GetWindowTextW(m_widget, text.data(), static_cast<int>(text.size()))));
+    const HDC dc = GetDC(m_widget);
+    if (!dc) return 0;
+    // The control's own font, which a fresh surface does not hold.
+    const auto own = reinterpret_cast<HFONT>(::SendMessageW(m_widget, WM_GETFONT, 0, 0));
+    const HGDIOBJ was = own ? SelectObject(dc, own) : nullptr;
+    RECT r{0, 0, width, 0};
+    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &r, DT_CALCRECT | DT_WORDBREAK | DT_EXPANDTABS);
+    if (was) SelectObject(dc, was);
+    ReleaseDC(m_widget, dc);
+    return r.bottom;
+}
+
 int CWnd::GetDlgItemText(int id, std::string& text) const
 {
     text.clear();
