@@ -46,7 +46,7 @@ double WithinTurn(double degrees)
 
 }  // namespace
 
-CFigureDlg::CFigureDlg() : CDialog(IDD_FIGURE, nullptr) {}
+CFigureDlg::CFigureDlg() : CDialog(IDD_FIGURE, nullptr), m_layout(SmallestFigure) {}
 
 void CFigureDlg::Open(CWnd* parent, const MichelLevyChoice& choice)
 {
@@ -104,23 +104,16 @@ BOOL CFigureDlg::OnInitDialog()
 
     CRect client;
     GetClientRect(&client);
-    m_margins = PictureMarginsOf(*this, *GetDlgItem(IDC_FIG_FIGURE), *GetDlgItem(IDC_FIG_READOUT));
-    LayOut(client.right, client.bottom);
+    m_layout.Start(*this, IDC_FIG_FIGURE, IDC_FIG_READOUT);
+    m_layout.Resized(client.right, client.bottom);
     Recompute();
     return TRUE;
 }
 
 void CFigureDlg::OnSize(UINT, int cx, int cy)
 {
-    LayOut(cx, cy);
+    m_layout.Resized(cx, cy);
     Recompute();
-}
-
-void CFigureDlg::LayOut(int cx, int cy)
-{
-    CWnd* frame = GetDlgItem(IDC_FIG_FIGURE);
-    CWnd* readout = GetDlgItem(IDC_FIG_READOUT);
-    if (m_margins && frame && readout) LayOutPicture(*this, *frame, *readout, *m_margins, SmallestFigure, cx, cy);
 }
 
 void CFigureDlg::OnOK() { OnFieldDone(); }
@@ -259,6 +252,8 @@ void CFigureDlg::DrawFigure()
 void CFigureDlg::ShowReadout(const std::string& text)
 {
     SetDlgItemText(IDC_FIG_READOUT, (m_notice.empty() ? text : m_notice).c_str());
+    // A read-out that needs more room takes it from the figure, drawn again smaller.
+    if (m_layout.ReadoutChanged()) Recompute();
 }
 
 std::optional<std::pair<double, double>> CFigureDlg::FigureAt(CPoint point)

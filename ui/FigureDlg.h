@@ -53,8 +53,7 @@ protected:
 private:
     // The frame and the read-out fill what the controls leave, with the
     // template's margins round them.
-    std::optional<PictureMargins> m_margins;
-    void LayOut(int cx, int cy);
+    PictureLayout m_layout;
 
     // The lamp, eye and polars the figure is seen in: those of the window it
     // was opened from, without its strips' plate.

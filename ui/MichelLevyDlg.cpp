@@ -51,7 +51,7 @@ CRect PageArea(const CWnd& frame)
 
 }  // namespace
 
-CMichelLevyDlg::CMichelLevyDlg(CWnd* parent) : CDialog(IDD_MICHEL_LEVY, parent) {}
+CMichelLevyDlg::CMichelLevyDlg(CWnd* parent) : CDialog(IDD_MICHEL_LEVY, parent), m_layout(SmallestChart) {}
 CMichelLevyDlg::~CMichelLevyDlg() = default;
 
 BOOL CMichelLevyDlg::CreateAlone()
@@ -122,35 +122,26 @@ BOOL CMichelLevyDlg::OnInitDialog()
 // as the screen's free area allows, which the window then keeps to.
 void CMichelLevyDlg::StartSize()
 {
-    CWnd* frame = GetDlgItem(IDC_ML_CHART);
-    CWnd* readout = GetDlgItem(IDC_ML_READOUT);
     CRect client, outer;
     GetClientRect(&client);
     GetWindowRect(&outer);
-    m_margins = PictureMarginsOf(*this, *frame, *readout);
+    m_layout.Start(*this, IDC_ML_CHART, IDC_ML_READOUT);
+    const PictureMargins& m = m_layout.Margins();
     CPoint corner{0, 0};
-    frame->MapWindowPoints(this, &corner, 1);
+    GetDlgItem(IDC_ML_CHART)->MapWindowPoints(this, &corner, 1);
     const PageSize page = SizeOf(Paper::A4);
-    const int width = corner.x + static_cast<int>(page.width) + 2 + m_margins->right;
-    const int height = corner.y + static_cast<int>(page.height) + 2 + m_margins->gap + m_margins->readout +
-                       m_margins->bottom;
+    const int width = corner.x + static_cast<int>(page.width) + 2 + m.right;
+    const int height = corner.y + static_cast<int>(page.height) + 2 + m.gap + m.readout + m.bottom;
     SetWindowPos(nullptr, 0, 0, std::max(width, client.right) + outer.Width() - client.Width(),
                  std::max(height, client.bottom) + outer.Height() - client.Height(), SWP_NOMOVE | SWP_NOZORDER);
     GetClientRect(&client);
-    LayOut(client.right, client.bottom);
+    m_layout.Resized(client.right, client.bottom);
 }
 
 void CMichelLevyDlg::OnSize(UINT, int cx, int cy)
 {
-    LayOut(cx, cy);
+    m_layout.Resized(cx, cy);
     DrawChart();
-}
-
-void CMichelLevyDlg::LayOut(int cx, int cy)
-{
-    CWnd* frame = GetDlgItem(IDC_ML_CHART);
-    CWnd* readout = GetDlgItem(IDC_ML_READOUT);
-    if (m_margins && frame && readout) LayOutPicture(*this, *frame, *readout, *m_margins, SmallestChart, cx, cy);
 }
 
 void CMichelLevyDlg::OnOK() { OnFieldDone(); }
@@ -190,7 +181,10 @@ void CMichelLevyDlg::Show(const Redraw& redraw)
     if (redraw.thicknessField) SetDlgItemText(IDC_ML_THICKNESS, m_view.ThicknessText().c_str());
     if (redraw.kelvinField) SetDlgItemText(IDC_ML_KELVIN, m_view.KelvinText().c_str());
     if (redraw.chart) DrawChart();
-    if (redraw.readout) SetDlgItemText(IDC_ML_READOUT, m_view.Readout().c_str());
+    if (redraw.readout) {
+        SetDlgItemText(IDC_ML_READOUT, m_view.Readout().c_str());
+        if (m_layout.ReadoutChanged()) DrawChart();
+    }
 }
 
 void CMichelLevyDlg::OnChartFocus()

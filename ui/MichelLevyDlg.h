@@ -60,9 +60,8 @@ private:
 
     // The chart frame and the read-out fill what the controls leave, with
     // the template's margins round them.
-    std::optional<PictureMargins> m_margins;
+    PictureLayout m_layout;
     void StartSize();
-    void LayOut(int cx, int cy);
 
     // Shows what an event of the view changed.
     void Show(const Redraw& redraw);

@@ -21,7 +21,7 @@ constexpr int Modes[] = {IDC_PH_READ, IDC_PH_WHITE, IDC_PH_QUARTZ};
 
 }  // namespace
 
-CPhotoDlg::CPhotoDlg() : CDialog(IDD_PHOTO, nullptr) {}
+CPhotoDlg::CPhotoDlg() : CDialog(IDD_PHOTO, nullptr), m_layout(SmallestPhoto) {}
 
 void CPhotoDlg::Open(CWnd* parent, const MichelLevyChoice& choice)
 {
@@ -61,33 +61,16 @@ BOOL CPhotoDlg::OnInitDialog()
 
     CRect client;
     GetClientRect(&client);
-    m_margins = PictureMarginsOf(*this, *GetDlgItem(IDC_PH_PHOTO), *GetDlgItem(IDC_PH_READOUT));
-    LayOut(client.right, client.bottom);
+    m_layout.Start(*this, IDC_PH_PHOTO, IDC_PH_READOUT);
+    m_layout.Resized(client.right, client.bottom);
     Show({false, true, true, true});
     return TRUE;
 }
 
 void CPhotoDlg::OnSize(UINT, int cx, int cy)
 {
-    m_readoutHeight = ReadoutNeeds(cx);
-    LayOut(cx, cy);
+    m_layout.Resized(cx, cy);
     Rescale();
-}
-
-void CPhotoDlg::LayOut(int cx, int cy)
-{
-    CWnd* frame = GetDlgItem(IDC_PH_PHOTO);
-    CWnd* readout = GetDlgItem(IDC_PH_READOUT);
-    if (m_margins && frame && readout)
-        LayOutPicture(*this, *frame, *readout, *m_margins, SmallestPhoto, cx, cy, m_readoutHeight);
-}
-
-int CPhotoDlg::ReadoutNeeds(int cx)
-{
-    CWnd* frame = GetDlgItem(IDC_PH_PHOTO);
-    CWnd* readout = GetDlgItem(IDC_PH_READOUT);
-    if (!m_margins || !frame || !readout) return 0;
-    return readout->WrappedTextHeight(ReadoutWidth(*this, *frame, *m_margins, SmallestPhoto, cx));
 }
 
 void CPhotoDlg::OnCancel() { DestroyWindow(); }
@@ -153,13 +136,7 @@ void CPhotoDlg::Show(const PhotoRedraw& redraw)
     if (redraw.photo) DrawPhoto();
     if (redraw.readout) {
         SetDlgItemText(IDC_PH_READOUT, m_view.Readout().c_str());
-        CRect client;
-        GetClientRect(&client);
-        if (const int needs = ReadoutNeeds(client.right); needs > m_readoutHeight) {
-            m_readoutHeight = needs;
-            LayOut(client.right, client.bottom);
-            Rescale();
-        }
+        if (m_layout.ReadoutChanged()) Rescale();
     }
     if (redraw.mode) {
         const int checked = m_view.Mode() == PhotoMode::White    ? IDC_PH_WHITE

@@ -47,9 +47,6 @@ protected:
     void OnPhotoBlur();
 
 private:
-    void LayOut(int cx, int cy);
-    // The height the read-out's text needs in a client area cx wide.
-    int ReadoutNeeds(int cx);
     // Scales the photo to the frame, then shows it.
     void Rescale();
     void DrawPhoto();
@@ -58,10 +55,7 @@ private:
     void Show(const PhotoRedraw& redraw);
 
     PhotoView m_view;
-    std::optional<PictureMargins> m_margins;
+    PictureLayout m_layout;
     ShownPhoto m_shown;
     CPoint m_corner{0, 0};
-    // What the read-out's text has needed at this size: it grows, so that
-    // the photo does not move under the pointer from one reading to the next.
-    int m_readoutHeight = 0;
 };

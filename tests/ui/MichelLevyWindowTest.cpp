@@ -252,6 +252,15 @@ TEST_F(MichelLevyWindowTest, PointingReadsRetardationThicknessBirefringenceAndMi
     // Off the field the read-out falls back to the hint.
     QTest::mouseMove(Chart(), QPoint(2, 2));
     EXPECT_EQ(0, Readout().indexOf("Point at the chart"));
+
+    // In a small window a long reading takes the lines it needs, below the chart.
+    window_->resize(560, 420);
+    QApplication::processEvents();
+    PointAt(1005, 20);
+    auto* label = static_cast<QLabel*>(Item(IDC_ML_READOUT));
+    EXPECT_GE(label->height(), label->heightForWidth(label->width())) << Readout().toStdString();
+    EXPECT_LT(Chart()->geometry().bottom(), label->geometry().top());
+    EXPECT_LE(label->geometry().right(), label->parentWidget()->width()) << "beside the scroll bar, not under it";
 }
 
 TEST_F(MichelLevyWindowTest, AClickPinsAndTheArrowsMoveThePin)
