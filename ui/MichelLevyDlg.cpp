@@ -253,11 +253,14 @@ void CMichelLevyDlg::DrawChart()
     dc.SetBkColor(RGB(255, 255, 255));
     const std::string label = m_view.PinLabel();
     // Left of the cross in the field's right half, below it near the top,
-    // so that the label stays in the field.
-    const bool left = *pin > m_view.Choice().retardation / 2;
+    // so that the label stays in the field; on the other side where a small
+    // chart leaves it no room, and within the chart however small.
     const int width = dc.GetTextExtent(label).cx;
-    dc.TextOut(left ? at.x - PinLabelGap - width : at.x + PinLabelGap,
-               thickness > PinLabelBelowFrom ? at.y + PinLabelGap + pixels : at.y - PinLabelGap, label);
+    const int leftOf = at.x - PinLabelGap - width, rightOf = at.x + PinLabelGap;
+    const bool fitsLeft = leftOf >= area.left, fitsRight = rightOf + width <= area.right;
+    const bool left = *pin > m_view.Choice().retardation / 2 ? fitsLeft || !fitsRight : !fitsRight && fitsLeft;
+    const int x = std::clamp(left ? leftOf : rightOf, area.left, std::max(area.left, area.right - width));
+    dc.TextOut(x, thickness > PinLabelBelowFrom ? at.y + PinLabelGap + pixels : at.y - PinLabelGap, label);
     dc.SelectObject(previousFont);
 }
 
