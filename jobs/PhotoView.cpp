@@ -147,7 +147,10 @@ PhotoRedraw PhotoView::FieldsDone(const std::string& thickness, const std::strin
     const std::optional<double> r = NumberWithin(SpotRadiusField, radius);
     std::string refusals;
     if (!t) refusals += RefusalText(ThicknessField, thickness, m_thickness);
-    if (!r) refusals += (refusals.empty() ? "" : "\n") + RefusalText(SpotRadiusField, radius, m_radius);
+    if (!r) {
+        if (!refusals.empty()) refusals += '\n';
+        refusals += RefusalText(SpotRadiusField, radius, m_radius);
+    }
     const bool changed = (t && *t != m_thickness) || (r && static_cast<int>(std::lround(*r)) != m_radius);
     if (t) m_thickness = *t;
     if (r) m_radius = static_cast<int>(std::lround(*r));
