@@ -33,6 +33,10 @@ constexpr double NumbersGap = 10, AxisTitleGap = 30;
 constexpr double HeaderWithLegend = 40, HeaderAlone = 28, HeaderGap = 4;
 // The field's left edge and the retardation axis's height on the page.
 constexpr double FieldLeft = 70, AxisHeight = 88;
+// A screen's page: a narrow margin, the title's depth below it, and the
+// axes' room without the sheet's margin and footer.
+constexpr double ScreenMargin = 4, ScreenTitle = 13, ScreenTitleSize = 13;
+constexpr double ScreenFieldLeft = FieldLeft - PageMargin + ScreenMargin, ScreenAxisHeight = 50 + ScreenMargin;
 
 Samples Bands(const ColorTable& table)
 {
@@ -85,6 +89,29 @@ double HeaderDepth(const MichelLevyPage& page)
     return !page.minerals.empty() || page.strips || page.parallel || page.dispersed ? HeaderWithLegend : HeaderAlone;
 }
 
+// The page's margin, the text above the field, and the field's left edge
+// and bottom axis: a sheet's, or a screen's.
+struct PageFrame {
+    double margin, header, fieldLeft, axisHeight;
+};
+std::string TitleOf(const MichelLevyPage& page) { return "Michel-L\u00E9vy interference colour chart \u2014 " + page.title; }
+
+// A screen's title, set smaller where it would run off the screen: none
+// (0) where it would be too small to read.
+double ScreenTitlePoints(const MichelLevyPage& page, const TextMeasure& measure)
+{
+    const double room = page.screen->size.width - 2 * ScreenMargin;
+    const double points = std::min(ScreenTitleSize, ScreenTitleSize * room / std::max(measure(TitleOf(page), ScreenTitleSize), 1.0));
+    return points >= page.screen->smallestText ? points : 0;
+}
+
+PageFrame FrameOf(const MichelLevyPage& page, const TextMeasure& measure)
+{
+    if (page.screen)
+        return {ScreenMargin, ScreenTitlePoints(page, measure) > 0 ? ScreenTitle : 0, ScreenFieldLeft, ScreenAxisHeight};
+    return {PageMargin, HeaderDepth(page), FieldLeft, AxisHeight};
+}
+
 // The strips below the field, from the top: the parallel polars', the
 // plate added and subtracted, then a mineral whose birefringence disperses.
 struct StripRow {
@@ -118,20 +145,21 @@ struct Layout {
 // until the lanes stay as they are.
 Layout LayoutOf(const MichelLevyPage& page, const TextMeasure& measure)
 {
-    const PageSize size = SizeOf(page.paper);
+    const PageSize size = SizeOf(page);
+    const PageFrame frame = FrameOf(page, measure);
     const bool named = !page.minerals.empty();
     const double strips = StripRows(page).size() * (StripGap + StripHeight);
     const double topLabels = LabelGap + LongestLabel(true, page.retardation, measure),
                  rightLabels = LabelGap + LongestLabel(false, page.retardation, measure);
     // Below the field: the retardation axis, its numbers, the orders and the
     // axis's title, clear of the footer.
-    Layout l{{FieldLeft, AxisHeight + strips, 0, 0, AxisHeight, page.retardation}, {}, {}, 0, 0};
+    Layout l{{frame.fieldLeft, frame.axisHeight + strips, 0, 0, frame.axisHeight, page.retardation}, {}, {}, 0, 0};
     // The lanes taken so far only grow, up to one a mineral, so this ends.
     int topLanes = 0, rightLanes = 0;
     while (true) {
         Field& f = l.field;
-        f.right = size.width - PageMargin - GlyphOverhang - rightLabels - (named ? ScaleGap + ScaleDepth(rightLanes) : 0);
-        f.top = size.height - PageMargin - HeaderDepth(page) - HeaderGap - topLabels - (named ? ScaleGap + ScaleDepth(topLanes) : 0);
+        f.right = size.width - frame.margin - GlyphOverhang - rightLabels - (named ? ScaleGap + ScaleDepth(rightLanes) : 0);
+        f.top = size.height - frame.margin - frame.header - HeaderGap - topLabels - (named ? ScaleGap + ScaleDepth(topLanes) : 0);
         l.topStart = f.top + topLabels + ScaleGap;
         l.rightStart = f.right + rightLabels + ScaleGap;
         if (!named) break;
@@ -257,6 +285,26 @@ std::optional<double> MichelLevyField::ColumnAt(double x, double y) const
 
 PageSize SizeOf(Paper paper) { return paper == Paper::Letter ? PageSize{792, 612} : PageSize{842, 595}; }
 
+PageSize SizeOf(const MichelLevyPage& page) { return page.screen ? page.screen->size : SizeOf(page.paper); }
+
+MichelLevyPage ScreenPageOf(const MichelLevyPage& sheet, double width, double height, double smallestPixels,
+                            const TextMeasure& measure)
+{
+    const PageSize paper = SizeOf(sheet.paper);
+    if (std::min(width / paper.width, height / paper.height) * SheetSmallestText >= smallestPixels) return sheet;
+    const double scale = smallestPixels / SheetSmallestText;  // pixels a point
+    MichelLevyPage page = sheet;
+    page.screen = ScreenPage{{width / scale, height / scale}, SheetSmallestText};
+    if (page.minerals.empty()) return page;
+    const Field f = FieldOf(page, measure);
+    if (f.right - f.left < FieldShareLeast * page.screen->size.width ||
+        f.top - f.stripsBottom < FieldShareLeast * page.screen->size.height) {
+        page.minerals.clear();
+        page.mineralLines = false;
+    }
+    return page;
+}
+
 MichelLevyField FieldOf(const MichelLevyPage& page, const TextMeasure& measure) { return LayoutOf(page, measure).field; }
 
 ChartPart PartAt(const MichelLevyPage& page, const MichelLevyField& f, double y)
@@ -270,7 +318,7 @@ ChartPart PartAt(const MichelLevyPage& page, const MichelLevyField& f, double y)
 
 MichelLevyField DrawMichelLevy(Canvas& c, const MichelLevyPage& page)
 {
-    const PageSize size = SizeOf(page.paper);
+    const PageSize size = SizeOf(page);
     const Layout l = LayoutOf(page, c.Measure());
     const bool named = !page.minerals.empty();
     const Field& f = l.field;
@@ -288,6 +336,12 @@ MichelLevyField DrawMichelLevy(Canvas& c, const MichelLevyPage& page)
         DrawScale(c, l.top, ScaleSide::Top, f.top, l.topStart, [&f](double nm) { return f.X(nm); });
         DrawScale(c, l.right, ScaleSide::Right, f.right, l.rightStart, [&f](double um) { return f.Y(um); });
     }
+    const std::string title = TitleOf(page);
+    if (page.screen) {
+        if (const double points = ScreenTitlePoints(page, c.Measure()); points > 0)
+            c.Text(title, points, ScreenMargin, size.height - ScreenMargin - 0.75 * points);
+        return f;
+    }
     std::string legend;
     if (named)
         legend = std::string(page.mineralLines ? "Dotted: each mineral's own line. " : "") +
@@ -304,7 +358,7 @@ MichelLevyField DrawMichelLevy(Canvas& c, const MichelLevyPage& page)
                   ", its birefringence changing with the wavelength, in sections from 0 (left) to " +
                   ShortestText(page.dispersed->thickness) + " \u00B5m (right).";
     DrawPageEnd(c, size, edges,
-                {"Michel-L\u00E9vy interference colour chart \u2014 " + page.title,
+                {title,
                  "Lines from the origin: birefringence \u0394n, where retardation (nm) = thickness (\u00B5m) \u00D7 "
                  "\u0394n \u00D7 1000. Dashed: the standard 30 \u00B5m section. Made by vesk.",
                  page.settings, legend});

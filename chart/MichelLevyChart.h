@@ -44,6 +44,15 @@ struct DispersedStrip {
     double thickness;  // um
 };
 
+// A page laid out for a screen instead of a sheet: its size in points,
+// which the screen shows at a scale that sets smallestText (points) large
+// enough to read. It keeps a narrow margin and its title alone; the sheet's
+// explanation, legend and footer are left out.
+struct ScreenPage {
+    PageSize size;
+    double smallestText;
+};
+
 struct MichelLevyPage {
     ColorTable table;
     std::string title;     // what the chart shows, after "Michel-Lévy interference colour chart — "
@@ -60,7 +69,16 @@ struct MichelLevyPage {
     bool mineralLines = false;
     // The retardation across the field, in nm; the table's 1000 rows span it.
     double retardation = ChartRetardation;
+    // Laid out for a screen, or for the paper.
+    std::optional<ScreenPage> screen = std::nullopt;
 };
+// The page's size: its screen's, or its paper's.
+PageSize SizeOf(const MichelLevyPage& page);
+
+// The smallest text a sheet's chart sets: the minerals' names, the strips'
+// labels and the footer, in points. A screen that shows it legibly shows
+// the sheet as it is.
+inline constexpr double SheetSmallestText = 6.5;
 
 // The least share of the page's width and of its height a chart's field
 // keeps: a list of minerals whose names and bars would need more room is
@@ -86,6 +104,14 @@ MichelLevyField FieldOf(const MichelLevyPage& page, const TextMeasure& measure);
 
 // Returns the field as it laid it out, in the canvas's font.
 MichelLevyField DrawMichelLevy(Canvas& canvas, const MichelLevyPage& page);
+
+// The page to show in a frame of width x height pixels whose every text is
+// to be at least smallestPixels high: the sheet itself where the frame shows
+// it so, or else a screen's page of the frame's shape at the scale that
+// does, without the minerals' names where they would leave the field less
+// than its share.
+MichelLevyPage ScreenPageOf(const MichelLevyPage& sheet, double width, double height, double smallestPixels,
+                            const TextMeasure& measure);
 
 // What lies at a height on the page, between the sides of its field f.
 enum class ChartPart { Field, ParallelStrip, AddedStrip, SubtractedStrip, DispersedStrip, Elsewhere };

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "chart/MichelLevyReading.h"
+#include "export/PdfText.h"
 #include "jobs/FieldRule.h"
 #include "text/NumberText.h"
 
@@ -25,7 +26,8 @@ Redraw MichelLevyView::Recompute()
 {
     try {
         const EngineChoice choice = EngineChoiceOf(m_choice);
-        m_page = LabPage(choice, LabChartOf(m_choice));
+        m_sheet = LabPage(choice, LabChartOf(m_choice));
+        Fit();
         m_light = choice.settings;
         m_problem.clear();
     } catch (const std::exception& e) {
@@ -33,6 +35,19 @@ Redraw MichelLevyView::Recompute()
         m_problem = e.what();
     }
     m_pointed.reset();
+    return Everything;
+}
+
+void MichelLevyView::Fit()
+{
+    m_page = m_frame ? ScreenPageOf(m_sheet, m_frame->width, m_frame->height, m_frame->smallest, TextWidth) : m_sheet;
+}
+
+Redraw MichelLevyView::ShowIn(double width, double height, double smallestPixels)
+{
+    if (m_frame && m_frame->width == width && m_frame->height == height && m_frame->smallest == smallestPixels) return {};
+    m_frame = Frame{width, height, smallestPixels};
+    Fit();
     return Everything;
 }
 

@@ -42,6 +42,10 @@ public:
     // rule is refused, its field shows the last good one again and the
     // read-out says why. A decimal comma is as good as a point.
     Redraw FieldsDone(const std::string& thickness, const std::string& kelvin);
+    // The frame the shell shows the chart in, in pixels, and the smallest
+    // text it may show there: a frame too small for the sheet's text gets a
+    // page laid out for it (see ScreenPageOf).
+    Redraw ShowIn(double width, double height, double smallestPixels);
     // The field as the shell laid the page out, in its own font.
     void Laid(const MichelLevyField& field) { m_field = field; }
     // The hint speaks of a finger and the shell's buttons, or of a mouse and keys.
@@ -50,6 +54,7 @@ public:
     const MichelLevyChoice& Choice() const { return m_choice; }
     double Thickness() const { return m_thickness; }
     std::optional<double> Pin() const { return m_pin; }
+    // The page shown: the sheet, or a screen's page for the frame.
     const MichelLevyPage& Page() const { return m_page; }
     // Why the choice shows no chart, or empty.
     const std::string& Problem() const { return m_problem; }
@@ -64,12 +69,19 @@ public:
 
 private:
     Redraw Recompute();
+    // The page for the frame, from the sheet.
+    void Fit();
     Redraw MovePin(double retardation);
     void SetThickness(double thickness);
 
     MichelLevyChoice m_choice;
     double m_thickness = 30;
+    MichelLevyPage m_sheet;  // as the files have it
     MichelLevyPage m_page;
+    struct Frame {
+        double width, height, smallest;
+    };
+    std::optional<Frame> m_frame;
     EngineSettings m_light;  // the page's, which names the colours read
     MichelLevyField m_field{};
     std::optional<double> m_pin;

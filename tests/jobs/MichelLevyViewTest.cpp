@@ -133,4 +133,60 @@ TEST(MichelLevyViewTest, EventsSayWhatToDrawAgain)
     EXPECT_FALSE(l.view.Key(ViewKey::Escape)) << "without a pin, Escape is the window's";
 }
 
+// The sizes of the texts a page sets, and the field's frame.
+struct TextSizes : Canvas {
+    std::vector<double> sizes;
+    bool frame = false;
+    void Line(double, double, double, double) override {}
+    void Rectangle(double, double, double, double) override { frame = true; }
+    void Text(std::string_view, double size, double, double, bool) override { sizes.push_back(size); }
+    void Image(const Samples&, double, double, double, double) override {}
+};
+
+// A frame too small for the sheet's text gets a page of its own shape, at
+// the scale that sets every text at the smallest size asked or more; the
+// minerals' names go where they would crowd the field; a frame large
+// enough shows the sheet itself, as the files have it.
+TEST(MichelLevyViewTest, AFrameGetsAPageWhoseTextsItShowsLegibly)
+{
+    const struct {
+        double width, height, smallest;
+        bool sheet, minerals;
+    } frames[] = {
+        {1200, 850, 9, true, true},    // a large window at 96 dpi: the sheet at 1.4 pixels a point
+        {960, 700, 9, false, true},    // the window as it opens
+        {450, 420, 9, false, false},   // the window at 800 x 550
+        {980, 497, 11, false, false},  // a laptop's page
+        {358, 506, 11, false, false},  // a phone's
+        {358, 506, 0, true, true},     // printed
+    };
+    for (const auto& f : frames) {
+        SCOPED_TRACE(std::to_string(f.width) + " x " + std::to_string(f.height));
+        MichelLevyView view(ChoiceOf(ClassicChart{}));
+        const MichelLevyPage sheet = view.Page();
+        view.ShowIn(f.width, f.height, f.smallest);
+        const MichelLevyPage& page = view.Page();
+        EXPECT_EQ(f.sheet, !page.screen.has_value());
+        EXPECT_EQ(f.minerals, !page.minerals.empty());
+        const PageSize size = SizeOf(page);
+        const double scale = std::min(f.width / size.width, f.height / size.height);
+        if (!f.sheet) {
+            EXPECT_NEAR(f.width / f.height, size.width / size.height, 1e-9) << "the frame's shape";
+        }
+        TextSizes texts;
+        view.Laid(DrawMichelLevy(texts, page));
+        ASSERT_FALSE(texts.sizes.empty());
+        if (f.smallest > 0) {
+            EXPECT_GE(*std::min_element(texts.sizes.begin(), texts.sizes.end()) * scale, f.smallest - 1e-9);
+        }
+        // The field keeps its share of the page, and reads as the sheet's does.
+        const MichelLevyField& field = view.Field();
+        EXPECT_GE(field.right - field.left, FieldShareLeast * size.width);
+        view.Tap({field.X(690), field.Y(20)});
+        ASSERT_TRUE(view.Pin());
+        EXPECT_NEAR(690, *view.Pin(), RetardationStep);
+        EXPECT_EQ(sheet.table.size(), page.table.size());
+    }
+}
+
 }  // namespace
