@@ -38,6 +38,8 @@ constexpr int PinRimReach = 9, PinRimHalfWidth = 2;
 // pixels, this far from the cross; below it above this thickness.
 constexpr double PinLabelPoints = 8;
 constexpr int SmallestPinLabel = 9;
+// The chart's smallest text at 96 dpi, in pixels.
+constexpr double SmallestText = 9;
 constexpr int PinLabelGap = 10;
 constexpr double PinLabelBelowFrom = 40;  // um
 
@@ -212,8 +214,10 @@ void CMichelLevyDlg::DrawChart()
     const CRect area = PageArea(*frame);
     CClientDC dc(frame);
     dc.FillSolidRect(area, RGB(255, 255, 255));
+    // No text smaller than 9 pixels at 96 dpi, and in proportion above it.
+    m_view.ShowIn(area.Width(), area.Height(), SmallestText * std::max(96, dc.GetDeviceCaps(LOGPIXELSY)) / 96.0);
     const MichelLevyPage& page = m_view.Page();
-    const PageSize size = SizeOf(page.paper);
+    const PageSize size = SizeOf(page);
     const PageView view = FitPage(size.width, size.height, area);
     {
         const ScreenColours colours(m_view.Light());
@@ -269,7 +273,7 @@ std::optional<PagePoint> CMichelLevyDlg::PageAt(CPoint point)
     CWnd* frame = GetDlgItem(IDC_ML_CHART);
     if (!frame || !frame->GetWidget()) return std::nullopt;
     MapWindowPoints(frame, &point, 1);
-    const PageSize size = SizeOf(m_view.Page().paper);
+    const PageSize size = SizeOf(m_view.Page());
     const auto [x, y] = FitPage(size.width, size.height, PageArea(*frame)).ToPage(point);
     return PagePoint{x, y};
 }

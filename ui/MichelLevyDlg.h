@@ -34,6 +34,8 @@ public:
     std::optional<double> Pin() const { return m_view.Pin(); }
     // The chart's field as the window last laid it out, in the screen's font.
     const MichelLevyField& Field() const { return m_view.Field(); }
+    // The page shown, laid out for the frame.
+    const MichelLevyPage& Page() const { return m_view.Page(); }
 
 protected:
     BOOL OnInitDialog() override;

@@ -132,6 +132,8 @@ inline constexpr BYTE FF_SWISS = 0x20;
 inline constexpr UINT TA_TOP = 0;
 inline constexpr UINT TA_BASELINE = 24;
 inline constexpr int TRANSPARENT = 1;
+// GetDeviceCaps
+inline constexpr int LOGPIXELSY = 90;
 inline constexpr int OPAQUE = 2;
 
 // ShowWindow

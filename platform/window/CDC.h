@@ -44,6 +44,9 @@ public:
     // The UTF-8 text's advance along its line and the height of the line,
     // in the current font, as TextOut would set it.
     CSize GetTextExtent(std::string_view text);
+    // What the surface's device has: LOGPIXELSY, the screen's pixels an
+    // inch, 96 at 100 %.
+    int GetDeviceCaps(int index);
     UINT SetTextAlign(UINT align);
     int SetBkMode(int mode);
     COLORREF SetBkColor(COLORREF color);

@@ -130,7 +130,7 @@ TEST_F(FitTest, TheMichelLevyWindowShowsChartAndReadOutTogetherAndGrowsWithTheWi
         const QImage shown = chart->grab().toImage();
         const double dpr = shown.devicePixelRatio();
         const MichelLevyField f = dlg.Field();
-        const CPoint corner = MichelLevyPageView(chart->width(), chart->height()).ToScreen(f.left, f.Y(ChartThickness));
+        const CPoint corner = MichelLevyPageView(SizeOf(dlg.Page()), chart->width(), chart->height()).ToScreen(f.left, f.Y(ChartThickness));
         int top = 1 << 20, bottom = -1;
         for (int y = std::max(0, static_cast<int>((corner.y - 20) * dpr)); y < std::min(shown.height(), static_cast<int>((corner.y + 20) * dpr)); ++y)
             for (int x = std::max(0, static_cast<int>((corner.x - 40) * dpr)); x < static_cast<int>((corner.x - 8) * dpr); ++x)
@@ -147,18 +147,22 @@ TEST_F(FitTest, TheMichelLevyWindowShowsChartAndReadOutTogetherAndGrowsWithTheWi
     d->resize(d->size() * 0.65);
     QApplication::processEvents();
     const QSize before = chart->size();
-    const double scaleBefore = MichelLevyPageView(before.width(), before.height()).scale;
+    // The field's width on screen, in pixels.
+    const auto fieldWidth = [&dlg](QSize frame) {
+        const MichelLevyField f = dlg.Field();
+        return (f.right - f.left) * MichelLevyPageView(SizeOf(dlg.Page()), frame.width(), frame.height()).scale;
+    };
+    const double fieldBefore = fieldWidth(before);
     d->resize(d->size() * std::sqrt(2.0));
     QApplication::processEvents();
     const QSize after = chart->size();
     EXPECT_GT(after.width(), before.width() * 1.3);
     EXPECT_GT(after.height(), before.height() * 1.3);
     EXPECT_TRUE(InView(d, chart) && InView(d, readout));
-    // The field is drawn at the new scale: a point of it moves out with it.
+    // The field grows with the frame, and is drawn to its new far corner.
     const MichelLevyField f = dlg.Field();
-    const double scaleAfter = MichelLevyPageView(after.width(), after.height()).scale;
-    EXPECT_GT(scaleAfter, scaleBefore * 1.3);
-    const CPoint far = MichelLevyPixel(f, after.width(), after.height(), 2400, 45);
+    EXPECT_GT(fieldWidth(after), fieldBefore * 1.3);
+    const CPoint far = MichelLevyPixel({SizeOf(dlg.Page()), f}, after.width(), after.height(), 2400, 45);
     const QImage shown = chart->grab().toImage().scaled(after);
     const Rgb pixel = PixelOf(shown, far.x, far.y);
     EXPECT_NE(pixel, White) << "the field reaches its new far corner";

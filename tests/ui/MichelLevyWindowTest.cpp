@@ -71,11 +71,11 @@ protected:
     QLineEdit* Field(int id) { return static_cast<QLineEdit*>(Item(id)); }
 
     // Where the page lies in the chart frame, and its field, for the window's choice now.
-    PageView View() { return MichelLevyPageView(Chart()->width(), Chart()->height()); }
+    PageView View() { return MichelLevyPageView(SizeOf(dlg_.Page()), Chart()->width(), Chart()->height()); }
     MichelLevyField Field() { return dlg_.Field(); }
     QPoint At(double nm, double um)
     {
-        const CPoint p = MichelLevyPixel(dlg_.Field(), Chart()->width(), Chart()->height(), nm, um);
+        const CPoint p = MichelLevyPixel({SizeOf(dlg_.Page()), dlg_.Field()}, Chart()->width(), Chart()->height(), nm, um);
         return {p.x, p.y};
     }
 
@@ -261,6 +261,9 @@ TEST_F(MichelLevyWindowTest, PointingReadsRetardationThicknessBirefringenceAndMi
     EXPECT_GE(label->height(), label->heightForWidth(label->width())) << Readout().toStdString();
     EXPECT_LT(Chart()->geometry().bottom(), label->geometry().top());
     EXPECT_LE(label->geometry().right(), label->parentWidget()->width()) << "beside the scroll bar, not under it";
+    // The chart's page is laid out for the frame: its smallest text still 9 pixels.
+    EXPECT_GE(View().scale * SheetSmallestText, 9 - 1e-9);
+    EXPECT_TRUE(dlg_.Page().screen.has_value());
 }
 
 TEST_F(MichelLevyWindowTest, AClickPinsAndTheArrowsMoveThePin)
@@ -362,7 +365,7 @@ TEST(MichelLevyWindowColours, ACieRgbChartShowsAsAColourManagedViewerShowsIt)
     const ColorTable& table = ColorTables.cieRgb[CieA - 1];
     int far = 0;
     for (double nm : {300.0, 690.0, 1000.0, 1400.0, 2300.0}) {
-        const CPoint p = MichelLevyPixel(dlg.Field(), chart->width(), chart->height(), nm, 1);
+        const CPoint p = MichelLevyPixel({SizeOf(dlg.Page()), dlg.Field()}, chart->width(), chart->height(), nm, 1);
         const Rgb pixel = PixelOf(shown, p.x, p.y);
         int best = 256;
         for (int r = static_cast<int>(nm / 2.5) - 1; r <= static_cast<int>(nm / 2.5) + 1; ++r) {

@@ -843,8 +843,8 @@ POINT MichelLevyPoint(HWND window, double nm, double um)
     GetClientRect(chart, &client);
     HeldWindow held(chart);
     CClientDC dc(&held);
-    const MichelLevyField field = MichelLevyFieldOn(dc, {}, client.right, client.bottom);
-    const CPoint p = MichelLevyPixel(field, client.right, client.bottom, nm, um);
+    const MichelLevyShown shown = MichelLevyOn(dc, {}, client.right, client.bottom);
+    const CPoint p = MichelLevyPixel(shown, client.right, client.bottom, nm, um);
     POINT at{p.x, p.y};
     MapWindowPoints(chart, window, &at, 1);
     return at;

@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
+#include <QWidget>
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -164,6 +165,12 @@ BOOL CDC::TextOut(int x, int y, std::string_view text)
     p.setPen(Qt::black);
     p.drawText(0, top + metrics.ascent(), string);
     return TRUE;
+}
+
+int CDC::GetDeviceCaps(int index)
+{
+    const QWidget* widget = m_surface->wnd ? m_surface->wnd->GetWidget() : nullptr;
+    return index == LOGPIXELSY && widget ? widget->logicalDpiY() : 0;
 }
 
 CSize CDC::GetTextExtent(std::string_view text)

@@ -100,6 +100,8 @@ BOOL CDC::TextOut(int x, int y, std::string_view text)
     return ::TextOutW(m_surface->hdc, x, y, wide.c_str(), static_cast<int>(wide.size()));
 }
 
+int CDC::GetDeviceCaps(int index) { return m_surface->hdc ? ::GetDeviceCaps(m_surface->hdc, index) : 0; }
+
 CSize CDC::GetTextExtent(std::string_view text)
 {
     const std::wstring wide = Widen(std::string(text));
