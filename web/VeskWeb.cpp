@@ -193,7 +193,7 @@ const char* vesk_strip(WebPage* p)
 const char* vesk_field(WebPage* p)
 {
     const MichelLevyField& f = p->view.Field();
-    const PageSize size = SizeOf(p->view.Page().paper);
+    const PageSize size = p->birefringence ? SizeOf(p->birefringence->paper) : SizeOf(p->view.Page());
     std::string text;
     for (double v : {f.left, f.bottom, f.right, f.top, size.width, size.height, f.retardation})
         text.append(ShortestText(v)).append(" ");
@@ -260,6 +260,13 @@ const char* vesk_pin_label(WebPage* p)
 {
     const std::optional<double> pin = p->view.Pin();
     return Answer(p, pin ? PinLabelText(*pin, p->view.Thickness()) : "", false);
+}
+
+// The chart's frame on the page, in CSS pixels, and the smallest text it
+// shows there: the page is laid out for it (0 x 0 for the sheet, as printed).
+void vesk_view_frame(WebPage* p, double width, double height, double smallest)
+{
+    p->view.ShowIn(width, height, smallest);
 }
 
 // The hint speaks of a finger (touch 1) or of a mouse and keys.

@@ -29,7 +29,31 @@
               $("paper").value === "letter" ? 1 : 0, $("mineral-lines").checked ? 1 : 0, Number($("field-retardation").value),
               $("chart-kind").value === "birefringence" ? 1 : 0]);
     }
-    const drawPage = () => { choose(); return canvas.drawPage(); };
+    // The chart's frame, which the core lays its page out for, with no text
+    // under 11 CSS px: the view's width, and a height that keeps the
+    // read-out below in view on a laptop and gives a phone's narrow chart
+    // room. A phone held sideways scrolls, its chart the width's shape.
+    // Printed, the sheet itself.
+    let printing = false;
+    function frame() {
+        if (printing) return [0, 0, 0];
+        const width = $("view").clientWidth, rem = parseFloat(getComputedStyle(document.documentElement).fontSize);
+        const room = matchMedia("(orientation: landscape) and (max-height: 500px)").matches ? Infinity : innerHeight - 10 * rem;
+        return [width, Math.max(Math.min(width * 595 / 842, room), Math.min(0.6 * innerHeight, room)), 11];
+    }
+    // The page fills its frame's width; a sheet, shaped as paper, only as far as the frame's height lets it.
+    function fitChart() {
+        const [, height] = frame(), f = canvas.field();
+        $("chart").style.maxWidth = height > 0 ? `${height * f.width / f.height}px` : "";
+    }
+    let laidFor = "";
+    const drawPage = () => {
+        choose();
+        const shape = frame();
+        laidFor = shape.join(" ");
+        tell("vesk_view_frame", shape);
+        return canvas.drawPage();
+    };
 
     // The chart first, in the frame the choice was made in; the strip after.
     let choices = 0;
@@ -37,6 +61,7 @@
         const failed = drawPage();
         if (failed) return say(`This choice shows no chart: ${failed}.`);
         canvas.readField();
+        fitChart();
         canvas.paint();
         view.shown(call("vesk_readout", [], []));
         $("space").textContent = (checked("space") === "sRGB" ? "Colours in sRGB, the saved files' own space; " :
@@ -46,8 +71,29 @@
         const choice = ++choices;
         requestAnimationFrame(() => setTimeout(() => { if (choice === choices) canvas.showStrip(); }));
     }
-    // Painted again at a new size, or on a screen of another pixel ratio.
-    new ResizeObserver(() => { if (canvas.drawn()) canvas.paint(); }).observe($("chart"));
+    // Laid out again for a new frame, painted again at a new size or on a
+    // screen of another pixel ratio.
+    function relayout() {
+        if (!canvas.drawn()) return;
+        if (frame().join(" ") !== laidFor && drawPage() === null) {
+            canvas.readField();
+            fitChart();
+            canvas.paint();
+            view.shown(call("vesk_readout", [], []));
+        } else canvas.paint();
+    }
+    new ResizeObserver(relayout).observe($("view"));
+    addEventListener("resize", relayout);
+    // Printed, or shown as print: the browser tells one or the other.
+    const printMedia = matchMedia("print");
+    function toPrint(now) {
+        if (printing === now) return;
+        printing = now;
+        relayout();
+    }
+    printMedia.addEventListener("change", () => toPrint(printMedia.matches));
+    addEventListener("beforeprint", () => toPrint(true));
+    addEventListener("afterprint", () => toPrint(printMedia.matches));
     (function watchRatio() {
         matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`).addEventListener("change", () => {
             if (canvas.drawn()) canvas.paint();

@@ -358,6 +358,42 @@ test("on a laptop the chart and its read-out are in view together, and the strip
     await laptop.close();
 });
 
+// The texts the page's chart sets, by their size in CSS pixels, as the
+// canvas is asked to draw them.
+function recordChartTexts() {
+    window.veskTexts = [];
+    const fillText = CanvasRenderingContext2D.prototype.fillText;
+    CanvasRenderingContext2D.prototype.fillText = function (words, ...rest) {
+        if (this.canvas.id === "page")
+            window.veskTexts.push({ words, px: parseFloat(this.font) / (window.devicePixelRatio || 1) });
+        return fillText.call(this, words, ...rest);
+    };
+}
+
+test("the chart's texts are 11 CSS px or more, its axes' numbers 12, on a phone, a tablet and a laptop", async () => {
+    for (const [width, height, touch] of [[390, 844, true], [820, 1180, true], [1366, 657, false], [360, 640, true]]) {
+        const context = await browser.newContext({ viewport: { width, height }, hasTouch: touch, isMobile: touch });
+        await context.setOffline(true);
+        const p = await context.newPage();
+        await p.addInitScript(recordChartTexts);
+        await p.goto(pathToFileURL(join(folder, "vesk.html")).href);
+        await p.waitForSelector("body[data-ready=yes]", { timeout: 20000 });
+        const texts = await p.evaluate(() => {
+            window.veskTexts = [];
+            window.dispatchEvent(new Event("resize"));
+            document.getElementById("minerals").click();
+            document.getElementById("minerals").click();
+            return window.veskTexts;
+        });
+        await context.close();
+        assert.ok(texts.length > 20, `${width} px: ${texts.length} texts`);
+        for (const { words, px } of texts) {
+            assert.ok(px >= 11 - 1e-6, `${width} px: "${words}" at ${px} px`);
+            if (/^\d+$/.test(words)) assert.ok(px >= 12 - 1e-6, `${width} px: the axis's "${words}" at ${px} px`);
+        }
+    }
+});
+
 test("on a phone, a finger reads the chart, a tap pins, buttons move the pin, and every control is 44 px tall", async () => {
     const phone = await browser.newContext({ viewport: { width: 390, height: 844 }, hasTouch: true, isMobile: true });
     await phone.setOffline(true);

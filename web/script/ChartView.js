@@ -52,11 +52,16 @@ function ChartView({ call, tell, text }, $, canvas, say) {
         const y = field.bottom + (field.top - field.bottom) * Math.min(thickness, chartThickness) / chartThickness;
         mark.style.left = `${x / field.width * 100}%`;
         mark.style.top = `${(field.height - y) / field.height * 100}%`;
-        // Its values beside it, on the side of the field with room, as in the window.
+        // Its values beside it, on the side of the field with room, as in
+        // the window: the other side where a narrow chart leaves none, and
+        // within the chart however narrow.
         label.textContent = text(call("vesk_pin_label", [], []));
-        const left = pin > field.retardation / 2;
-        label.style.left = left ? "" : `calc(${x / field.width * 100}% + 12px)`;
-        label.style.right = left ? `calc(${100 - x / field.width * 100}% + 12px)` : "";
+        const chart = $("chart").clientWidth, at = x / field.width * chart, wide = label.offsetWidth;
+        const fitsLeft = at - 12 - wide >= 0, fitsRight = at + 12 + wide <= chart;
+        const left = pin > field.retardation / 2 ? fitsLeft || !fitsRight : !fitsRight && fitsLeft;
+        const from = Math.min(Math.max(left ? at - 12 - wide : at + 12, 0), Math.max(0, chart - wide));
+        label.style.left = `${from / chart * 100}%`;
+        label.style.right = "";
         label.style.top = `calc(${(field.height - y) / field.height * 100}% - ${thickness > 40 ? -8 : 24}px)`;
     }
 
