@@ -101,7 +101,7 @@ for (let run = 0; run < 5; ++run) {
         const started = performance.now();
         input.files = files.files;
         input.dispatchEvent(new Event("change"));
-        while (!reading.textContent.startsWith("Tap a spot")) await new Promise((resolve) => setTimeout(resolve, 1));
+        while (!reading.textContent.includes(" pixels: ")) await new Promise((resolve) => setTimeout(resolve, 1));
         return performance.now() - started;
     }));
     await page.waitForTimeout(100);
