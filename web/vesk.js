@@ -33,18 +33,22 @@
     // under 11 CSS px: the view's width, and a height that keeps the
     // read-out below in view on a laptop and gives a phone's narrow chart
     // room. A phone held sideways scrolls, its chart the width's shape.
-    // Printed, the sheet itself.
+    // The height is the layout's, which a phone's address bar leaves as it
+    // is while it comes and goes. Printed, or not laid out yet, the sheet.
     let printing = false;
     function frame() {
-        if (printing) return [0, 0, 0];
-        const width = $("view").clientWidth, rem = parseFloat(getComputedStyle(document.documentElement).fontSize);
-        const room = matchMedia("(orientation: landscape) and (max-height: 500px)").matches ? Infinity : innerHeight - 10 * rem;
-        return [width, Math.max(Math.min(width * 595 / 842, room), Math.min(0.6 * innerHeight, room)), 11];
+        const width = $("view").clientWidth, high = document.documentElement.clientHeight;
+        if (printing || width === 0) return [0, 0, 0];
+        const rem = parseFloat(getComputedStyle(document.documentElement).fontSize);
+        const room = matchMedia("(orientation: landscape) and (max-height: 500px)").matches ? Infinity : high - 10 * rem;
+        return [width, Math.max(Math.min(width * 595 / 842, room), Math.min(0.6 * high, room)), 11];
     }
     // The page fills its frame's width; a sheet, shaped as paper, only as far as the frame's height lets it.
     function fitChart() {
         const [, height] = frame(), f = canvas.field();
         $("chart").style.maxWidth = height > 0 ? `${height * f.width / f.height}px` : "";
+        // Printed, the sheet's own shape: A4's or Letter's.
+        $("chart").style.setProperty("--sheet-shape", String(f.width / f.height));
     }
     let laidFor = "";
     const drawPage = () => {

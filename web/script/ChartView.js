@@ -56,7 +56,7 @@ function ChartView({ call, tell, text }, $, canvas, say) {
         // the window: the other side where a narrow chart leaves none, and
         // within the chart however narrow.
         label.textContent = text(call("vesk_pin_label", [], []));
-        const chart = $("chart").clientWidth, at = x / field.width * chart, wide = label.offsetWidth;
+        const chart = Math.max(1, $("chart").clientWidth), at = x / field.width * chart, wide = label.offsetWidth;
         const fitsLeft = at - 12 - wide >= 0, fitsRight = at + 12 + wide <= chart;
         const left = pin > field.retardation / 2 ? fitsLeft || !fitsRight : !fitsRight && fitsLeft;
         const from = Math.min(Math.max(left ? at - 12 - wide : at + 12, 0), Math.max(0, chart - wide));
