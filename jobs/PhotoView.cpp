@@ -152,22 +152,15 @@ PhotoRedraw PhotoView::FieldsDone(const std::string& thickness, const std::strin
         refusals += RefusalText(SpotRadiusField, radius, m_radius);
     }
     const bool changed = (t && *t != m_thickness) || (r && static_cast<int>(std::lround(*r)) != m_radius);
-    if (t) m_thickness = *t;
-    if (r) m_radius = static_cast<int>(std::lround(*r));
     PhotoRedraw redraw;
     redraw.fields = true;
     redraw.readout = m_notice != refusals;
+    // A new radius draws the spot's ring again.
+    redraw.photo = r && static_cast<int>(std::lround(*r)) != m_radius;
+    if (t) m_thickness = *t;
+    if (r) m_radius = static_cast<int>(std::lround(*r));
     m_notice = refusals;
-    if (!refusals.empty()) {
-        // What the last event said gives way to the refusal.
-        m_text.clear();
-        m_read = false;
-        redraw.readout = true;
-    } else if (changed && m_mode == PhotoMode::Read) {
-        const PhotoRedraw read = Read();
-        redraw.readout = redraw.readout || read.readout;
-        redraw.photo = read.readout;
-    }
+    if (changed && m_mode == PhotoMode::Read) redraw.readout = Read().readout || redraw.readout;
     return redraw;
 }
 

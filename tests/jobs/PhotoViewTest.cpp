@@ -109,10 +109,14 @@ TEST(PhotoViewTest, EventsInReadoutOut)
          {"White set at 120, 10"},
          {}},
         {"a comma is a point", {Open(), Fields("28,5", "5")}, {}, {}, PhotoMode::Read, 28.5},
-        {"a refused radius keeps the last",
+        {"a refused radius keeps the last, the reading below",
          {Open(), TapGrain(1), Fields("30", "101")},
-         {"from 0 to 100: \"101\" is not; 5 px stays"},
-         {"First choice"}},
+         {"from 0 to 100: \"101\" is not; 5 px stays.\nFirst choice 2nd-order"},
+         {}},
+        {"the same values taken again after a refusal keep the reading",
+         {Open(), TapGrain(1), Fields("0", "5"), Fields("30", "5")},
+         {"First choice 2nd-order"},
+         {"is not"}},
         {"the refusal stays above a reading",
          {Open(), Fields("30", "101"), TapGrain(1)},
          {"\"101\" is not; 5 px stays.\nFirst choice 2nd-order"},
@@ -160,6 +164,8 @@ TEST(PhotoViewTest, EventsSayWhatToDrawAgain)
     view.Choose(PhotoMode::Quartz);
     const PhotoRedraw quartz = view.Tap({GrainMiddle(0), 90});
     EXPECT_TRUE(quartz.fields && quartz.readout && !quartz.mode);
+    EXPECT_TRUE(view.FieldsDone("30", "9").photo) << "a new radius, its ring drawn again, in any mode";
+    EXPECT_FALSE(view.FieldsDone("30", "9").photo);
     view.Choose(PhotoMode::Read);
     view.Tap({GrainMiddle(1), 90});
     const std::string daylight = view.Readout();
