@@ -295,14 +295,17 @@ MichelLevyPage ScreenPageOf(const MichelLevyPage& sheet, double width, double he
     const double scale = smallestPixels / SheetSmallestText;  // pixels a point
     MichelLevyPage page = sheet;
     page.screen = ScreenPage{{width / scale, height / scale}, SheetSmallestText};
-    if (page.minerals.empty()) return page;
-    const Field f = FieldOf(page, measure);
-    if (f.right - f.left < FieldShareLeast * page.screen->size.width ||
-        f.top - f.stripsBottom < FieldShareLeast * page.screen->size.height) {
+    const auto roomy = [&page, &measure] {
+        const Field f = FieldOf(page, measure);
+        return f.right - f.left >= FieldShareLeast * page.screen->size.width &&
+               f.top - f.stripsBottom >= FieldShareLeast * page.screen->size.height;
+    };
+    if (!roomy()) {
         page.minerals.clear();
         page.mineralLines = false;
     }
-    return page;
+    // A frame too small for the axes' text at that size shows the sheet, small.
+    return roomy() ? page : sheet;
 }
 
 MichelLevyField FieldOf(const MichelLevyPage& page, const TextMeasure& measure) { return LayoutOf(page, measure).field; }

@@ -109,7 +109,7 @@ MichelLevyField DrawMichelLevy(Canvas& canvas, const MichelLevyPage& page);
 // to be at least smallestPixels high: the sheet itself where the frame shows
 // it so, or else a screen's page of the frame's shape at the scale that
 // does, without the minerals' names where they would leave the field less
-// than its share.
+// than its share; a frame too small even for that shows the sheet, small.
 MichelLevyPage ScreenPageOf(const MichelLevyPage& sheet, double width, double height, double smallestPixels,
                             const TextMeasure& measure);
 

@@ -159,6 +159,8 @@ TEST(MichelLevyViewTest, AFrameGetsAPageWhoseTextsItShowsLegibly)
         {980, 497, 11, false, false},  // a laptop's page
         {358, 506, 11, false, false},  // a phone's
         {358, 506, 0, true, true},     // printed
+        {50, 50, 9, true, true},       // the window's smallest chart: too small for a page of its own
+        {0, 300, 11, true, true},      // a page not laid out yet
     };
     for (const auto& f : frames) {
         SCOPED_TRACE(std::to_string(f.width) + " x " + std::to_string(f.height));
@@ -170,13 +172,17 @@ TEST(MichelLevyViewTest, AFrameGetsAPageWhoseTextsItShowsLegibly)
         EXPECT_EQ(f.minerals, !page.minerals.empty());
         const PageSize size = SizeOf(page);
         const double scale = std::min(f.width / size.width, f.height / size.height);
+        if (f.sheet && f.width * f.height > 0 && f.width < 300) {
+            EXPECT_LT(scale * SheetSmallestText, f.smallest) << "small, where nothing else fits";
+            continue;
+        }
         if (!f.sheet) {
             EXPECT_NEAR(f.width / f.height, size.width / size.height, 1e-9) << "the frame's shape";
         }
         TextSizes texts;
         view.Laid(DrawMichelLevy(texts, page));
         ASSERT_FALSE(texts.sizes.empty());
-        if (f.smallest > 0) {
+        if (f.smallest > 0 && scale > 0) {
             EXPECT_GE(*std::min_element(texts.sizes.begin(), texts.sizes.end()) * scale, f.smallest - 1e-9);
         }
         // The field keeps its share of the page, and reads as the sheet's does.
