@@ -83,7 +83,8 @@ void PhotoFollowsChart(WebPage* p)
 // What the photo's view said; quartz grains set the chart's thickness too.
 const char* PhotoAnswer(WebPage* p, const PhotoRedraw& redraw)
 {
-    if (redraw.fields) p->view.FieldsDone(p->photo.ThicknessText(), p->view.KelvinText());
+    if (redraw.fields && p->photo.ThicknessText() != p->view.ThicknessText())
+        p->view.FieldsDone(p->photo.ThicknessText(), p->view.KelvinText());
     return Answer(p, p->photo.Readout(), false);
 }
 
@@ -409,6 +410,15 @@ const char* vesk_photo_radius(WebPage* p, const char* radius)
 }
 
 const char* vesk_photo_readout(WebPage* p) { return Answer(p, p->photo.Readout(), false); }
+
+// The photo's reading after the chart's light or thickness changed: read
+// again there, or failed when it says nothing new.
+const char* vesk_photo_follow(WebPage* p)
+{
+    const std::string before = p->photo.Readout();
+    PhotoFollowsChart(p);
+    return Answer(p, p->photo.Readout(), p->photo.Readout() == before);
+}
 
 // The mode, the spot (x y, or none) and its radius, for the page to show.
 const char* vesk_photo_state(WebPage* p)

@@ -60,7 +60,7 @@
     };
 
     // The chart first, in the frame the choice was made in; the strip after.
-    let choices = 0;
+    let choices = 0, photo = null;
     function redraw() {
         const failed = drawPage();
         if (failed) return say(`This choice shows no chart: ${failed}.`);
@@ -68,6 +68,7 @@
         fitChart();
         canvas.paint();
         view.shown(call("vesk_readout", [], []));
+        photo?.follow();
         $("space").textContent = (checked("space") === "sRGB" ? "Colours in sRGB, the saved files' own space; " :
             "Colours in sRGB, converted from the saved files' CIE RGB by vesk's engine as a colour-managed viewer " +
             "converts them; ") + "the strip below likewise.";
@@ -117,7 +118,9 @@
         control.addEventListener("change", () => { redraw(); figure.draw(); });
     Downloads(calls, $, choose, say);
     const figure = FigurePanel(calls, $, choose, say);
-    PhotoPanel(calls, $, choose, () => view.shown(call("vesk_readout", [], [])));
+    photo = PhotoPanel(calls, $, choose, () => view.shown(call("vesk_readout", [], [])));
+    // A photo read is read again at the chart's new thickness, as in its new light.
+    $("thickness").addEventListener("change", () => photo.follow());
 
     // The help's own words, made and escaped by the core.
     $("reasoning-text").innerHTML = text(call("vesk_reasoning", [], []));

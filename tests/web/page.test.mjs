@@ -649,6 +649,12 @@ test("a photograph opened in the page reads a tapped spot as the command line do
     assert.match(reading, /One clear candidate: the 2nd order, 690 nm\.$/);
     const cli = execFileSync(vesk.exporter, ["--read-photo", photo, "--at", "60,60", "--white", "60,15"]).toString();
     assert.match(cli, /\n1,2,690,0\.0,0\.0230,/);
+    // The chart's new thickness reads the spot again there.
+    await page.fill("#thickness", "25");
+    await page.press("#thickness", "Enter");
+    assert.match(await page.textContent("#photo-reading"), /^First choice 2nd-order blue, 690 nm \(ΔE 0\.0\), Δn 0\.028 at 25 µm: /);
+    await page.fill("#thickness", "30");
+    await page.press("#thickness", "Enter");
     await page.locator("#photo-panel summary").click();
 });
 

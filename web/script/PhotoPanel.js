@@ -158,7 +158,15 @@ function PhotoPanel({ call, count, tell, heap, text }, $, choose, shown) {
     });
     $("photo").addEventListener("focus", () => { tell("vesk_photo_focus", [1]); showState(); });
     $("photo").addEventListener("blur", () => tell("vesk_photo_focus", [0]));
+    // Read again after the chart's light or thickness changed, where that changes the reading.
+    function follow() {
+        const answer = call("vesk_photo_follow", [], []);
+        if (answer.failed) return;
+        say(answer);
+        showState();
+    }
     // A mode the browser kept from before a reload is the view's too.
     tell("vesk_photo_mode", [Number(document.querySelector("input[name=photo-mode]:checked").value)]);
     say(call("vesk_photo_readout", [], []));
+    return { follow };
 }
