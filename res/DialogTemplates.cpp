@@ -144,7 +144,7 @@ const DialogItem PhotoItems[] = {
     {IDC_PH_WHITE,            Button, Radio,                             "sets the white",            11,  79, 105,  10},
     {IDC_PH_QUARTZ,           Button, Radio,                             "is a quartz grain",         11,  90, 105,  10},
     {IDC_PH_PHOTO,            Static, Child | SS_BLACKFRAME | WS_TABSTOP | WS_GROUP, nullptr,        130,   4, 300, 225},
-    {IDC_PH_READOUT,          Static, Label,                             nullptr,                    130, 232, 300,  48},
+    {IDC_PH_READOUT,          Static, Label | SS_NOPREFIX,               nullptr,                    130, 232, 300,  48},
 };
 
 const DialogTemplate Templates[] = {

@@ -58,7 +58,9 @@ int CWnd::WrappedTextHeight(int width) const
     const auto own = reinterpret_cast<HFONT>(::SendMessageW(m_widget, WM_GETFONT, 0, 0));
     const HGDIOBJ was = own ? SelectObject(dc, own) : nullptr;
     RECT r{0, 0, width, 0};
-    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &r, DT_CALCRECT | DT_WORDBREAK | DT_EXPANDTABS);
+    // An ampersand marks a mnemonic, as the control draws it, unless it has SS_NOPREFIX.
+    const UINT prefix = (GetWindowLongW(m_widget, GWL_STYLE) & SS_NOPREFIX) ? DT_NOPREFIX : 0;
+    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &r, DT_CALCRECT | DT_WORDBREAK | DT_EXPANDTABS | prefix);
     if (was) SelectObject(dc, was);
     ReleaseDC(m_widget, dc);
     return r.bottom;
