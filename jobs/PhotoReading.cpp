@@ -68,7 +68,17 @@ std::array<double, 3> BrightMean(const Picture& p)
 
 std::string OrderName(int order) { return Ordinal(order) + " order"; }
 
+std::string Where(PhotoPoint at) { return std::to_string(at.x) + "," + std::to_string(at.y); }
+
 }  // namespace
+
+void CheckWhiteSpot(const Picture& photo, PhotoPoint at, int radius)
+{
+    const std::array<double, 3> white = DiscMean(photo, at, radius);
+    if (*std::max_element(white.begin(), white.end()) < DarkestWhite)
+        throw PictureError("the spot " + Where(at) + " is too dark to set the white: take a bright neutral spot, such "
+                           "as the background between parallel polars");
+}
 
 PhotoChart PhotoChartOf(const EngineSettings& lamp)
 {
@@ -91,6 +101,7 @@ PhotoReading ReadPhotoSpot(const Picture& photo, const PhotoSpot& spot, const Ph
     PhotoReading reading;
     const std::array<double, 3> colour = DiscMean(photo, spot.at, spot.radius);
     reading.greyWorld = !spot.white;
+    if (spot.white) CheckWhiteSpot(photo, *spot.white, spot.radius);
     const std::array<double, 3> white = spot.white ? DiscMean(photo, *spot.white, spot.radius) : BrightMean(photo);
     // Gains that make the white neutral; with a white spot, also its level full.
     const double grey = (white[0] + white[1] + white[2]) / 3;
@@ -176,10 +187,14 @@ ThicknessEstimate ThicknessFromGrains(const Picture& photo, const std::vector<Kn
         // A known grain's colour is taken in the first order, where a thin section's quartz or feldspar stands.
         const PhotoReading r = ReadPhotoSpot(photo, at, chart);
         const auto first = std::find_if(r.candidates.begin(), r.candidates.end(), [](const PhotoCandidate& c) { return c.order == 1; });
+        // Quartz shows first-order colours at a thin section's thickness: a grain clearly of a higher order is another mineral.
+        if (first->deltaE > r.candidates.front().deltaE + Tie)
+            throw PictureError("the grain at " + Where(g.at) + " reads as " + r.candidates.front().colour +
+                               ", not a first-order colour of quartz or feldspar: take a grain of first-order grey to white");
         const double thickness = first->retardation / (1000 * g.birefringence);
         // A black or dark grey spot reads next to 0 nm: no grain's highest colour.
         if (thickness < ThicknessField.low || thickness > ThicknessField.high)
-            throw PictureError("the grain at " + std::to_string(g.at.x) + "," + std::to_string(g.at.y) + " reads " +
+            throw PictureError("the grain at " + Where(g.at) + " reads " +
                                FixedText(first->retardation, 0) +
                                " nm, too dark to be its highest colour: take a grain at its brightest");
         t.each.push_back(thickness);

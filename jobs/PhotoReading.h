@@ -49,8 +49,15 @@ struct PhotoChart {
 };
 PhotoChart PhotoChartOf(const EngineSettings& lamp);
 
-// Throws PictureError for a spot outside the photo.
+// Throws PictureError for a spot outside the photo, or a white spot too dark to set the white.
 PhotoReading ReadPhotoSpot(const Picture& photo, const PhotoSpot& spot, const PhotoChart& chart);
+
+// A white spot sets gains for every colour read: one whose brightest
+// channel is darker than this (linear light, about level 63) would blow
+// noise up twenty times. A coloured one is taken: it undoes a lamp's cast.
+inline constexpr double DarkestWhite = 0.05;
+// Throws PictureError for a spot outside the photo or too dark to be the white.
+void CheckWhiteSpot(const Picture& photo, PhotoPoint at, int radius);
 
 // Grains of a known mineral tapped at their highest colour: the section's
 // thickness from each one's first-order retardation over the mineral's
@@ -67,7 +74,8 @@ struct ThicknessEstimate {
     double mean = 0, spread = 0;  // the spread: the standard deviation, 0 for one grain
     std::string Text(const std::string& mineral) const;
 };
-// Throws PictureError for a grain too dark to give a thickness the fields take.
+// Throws PictureError for a grain too dark to give a thickness the fields
+// take, or one whose colour is clearly not of the first order.
 ThicknessEstimate ThicknessFromGrains(const Picture& photo, const std::vector<KnownGrain>& grains, const PhotoSpot& spot,
                                       const PhotoChart& chart);
 

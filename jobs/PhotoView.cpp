@@ -89,10 +89,16 @@ PhotoRedraw PhotoView::Tap(PhotoPoint at)
     m_spot = at;
     PhotoRedraw redraw;
     if (m_mode == PhotoMode::White) {
-        m_white = at;
-        m_mode = PhotoMode::Read;
-        redraw = Say("White set at " + Where(at) + ": " + Tapping() + " a spot to read it.");
-        redraw.mode = true;
+        try {
+            CheckWhiteSpot(m_photo, at, m_radius);
+            m_white = at;
+            m_mode = PhotoMode::Read;
+            redraw = Say("White set at " + Where(at) + ": " + Tapping() + " a spot to read it.");
+            redraw.mode = true;
+        } catch (const std::exception& e) {
+            // The white stays as it was, and the next tap tries again.
+            redraw = Say(Sentence(e.what()));
+        }
     } else if (m_mode == PhotoMode::Quartz) {
         std::vector<KnownGrain> grains = m_quartz;
         grains.push_back(QuartzGrainAt(at));

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
@@ -23,9 +24,19 @@ const Picture& Grains3()
     return photo;
 }
 
+// The same with a dark corner in its white band, 20 pixels square.
+Picture DarkCorner()
+{
+    Picture photo = Grains3();
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 20; ++x) std::fill_n(photo.rgb.begin() + 3 * (y * photo.width + x), 3, 12);
+    return photo;
+}
+
 using Step = std::function<void(PhotoView&)>;
 
 Step Open() { return [](PhotoView& v) { v.Open(Grains3(), "Dünnschliff.png"); }; }
+Step OpenDark() { return [](PhotoView& v) { v.Open(DarkCorner(), "dark.png"); }; }
 Step Tap(int x, int y) { return [=](PhotoView& v) { v.Tap({x, y}); }; }
 Step TapGrain(int g) { return Tap(GrainMiddle(g), 90); }
 Step Choose(PhotoMode mode) { return [=](PhotoView& v) { v.Choose(mode); }; }
@@ -83,6 +94,16 @@ TEST(PhotoViewTest, EventsInReadoutOut)
          PhotoMode::Read,
          28.9},
         {"a spot outside the photo", {Open(), Tap(240, 10)}, {"The spot 240,10 lies outside the photo"}, {}},
+        {"a dark spot is no white: the next tap tries again",
+         {OpenDark(), Choose(PhotoMode::White), Tap(8, 8)},
+         {"The spot 8,8 is too dark to set the white"},
+         {},
+         PhotoMode::White},
+        {"a second-order grain is no quartz: the thickness stays",
+         {Open(), Choose(PhotoMode::White), Tap(100, 5), Choose(PhotoMode::Quartz), TapGrain(1)},
+         {"The grain at 120,90 reads as 2nd-order blue, not a first-order colour of quartz"},
+         {},
+         PhotoMode::Quartz},
         {"keys wait for the focus", {Open(), Key(PhotoKey::Right)}, {"pixels: click"}, {}},
         {"focus puts the spot in the middle", {Open(), Focus(true)}, {}, {}, PhotoMode::Read, 30, PhotoPoint{120, 60}},
         {"the arrows move it and read",
