@@ -17,8 +17,10 @@ const FieldRule TwoVzField{0, LargestTwoVz, "2Vz", "degrees", "degrees"};
 
 std::optional<double> NumberWithin(const FieldRule& rule, const std::string& text)
 {
+    // Spaces around the number, as a phone's keyboard adds them, are no part of it.
+    const std::size_t first = text.find_first_not_of(" \t"), last = text.find_last_not_of(" \t");
+    std::string number = first == std::string::npos ? std::string() : text.substr(first, last - first + 1);
     // A decimal comma, as a German or French keypad types it, is a point.
-    std::string number = text;
     if (std::count(number.begin(), number.end(), ',') == 1 && number.find('.') == std::string::npos)
         number[number.find(',')] = '.';
     const std::optional<double> value = ParseNumber(number);

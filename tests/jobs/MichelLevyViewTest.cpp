@@ -82,6 +82,7 @@ TEST(MichelLevyViewTest, EventsGiveTheReadOutThePinAndTheThickness)
         {"the pin stays on the chart", {Tap(2499, 20), Key(ViewKey::Right)}, reading(2497.5, 30), 2497.5, 30},
         {"Escape drops the pin", {Tap(1001.25, 20), Key(ViewKey::Escape)}, [] { return Hint; }, std::nullopt, 30},
         {"a decimal comma", {Tap(1001.25, 20), Fields("28,5")}, reading(1000, 28.5), 1000, 28.5},
+        {"spaces round it, as a phone's keyboard adds", {Tap(1001.25, 20), Fields(" 28,5 ")}, reading(1000, 28.5), 1000, 28.5},
         {"a decimal point", {Fields("27.5")}, [] { return Hint; }, std::nullopt, 27.5},
         {"a refused thickness", {Fields("28,5"), Fields("3O")}, refusal(ThicknessField, "3O", 28.5), std::nullopt, 28.5},
         {"a refused temperature", {Fields("30", "500")}, refusal(KelvinField, "500", 3200), std::nullopt, 30},
