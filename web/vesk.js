@@ -14,8 +14,10 @@
     const checked = (name) => document.querySelector(`input[name=${name}]:checked`).value;
     function say(message) { $("readout").textContent = message; }
     const canvas = PageCanvas(calls, $);
-    // On a phone's width the chart comes first: the choices wait, closed, above it.
-    if (matchMedia("(max-width: 700px)").matches) $("choices-panel").open = false;
+    // Where the choices stand above the chart, as on a phone or a tablet, or
+    // a phone held sideways, the chart comes first: they wait, closed.
+    if ($("view").getBoundingClientRect().top >= $("choices").getBoundingClientRect().bottom - 1)
+        $("choices-panel").open = false;
     const view = ChartView(calls, $, canvas, say);
 
     // The form's choice, handed to the core in numbers before it draws or writes.

@@ -370,14 +370,18 @@ function recordChartTexts() {
     };
 }
 
-test("the chart's texts are 11 CSS px or more, its axes' numbers 12, on a phone, a tablet and a laptop", async () => {
-    for (const [width, height, touch] of [[390, 844, true], [820, 1180, true], [1366, 657, false], [360, 640, true]]) {
+test("the chart is on the first screen, its texts 11 CSS px or more, its axes' numbers 12, on every device", async () => {
+    for (const [width, height, touch] of [[390, 844, true], [820, 1180, true], [1366, 657, false], [360, 640, true],
+                                          [844, 390, true]]) {
         const context = await browser.newContext({ viewport: { width, height }, hasTouch: touch, isMobile: touch });
         await context.setOffline(true);
         const p = await context.newPage();
         await p.addInitScript(recordChartTexts);
         await p.goto(pathToFileURL(join(folder, "vesk.html")).href);
         await p.waitForSelector("body[data-ready=yes]", { timeout: 20000 });
+        // The chart on the first screen, wherever the choices stand.
+        const chartTop = (await p.locator("#chart").boundingBox()).y;
+        assert.ok(chartTop < height / 2, `${width} x ${height}: the chart ${chartTop} px down`);
         const texts = await p.evaluate(() => {
             window.veskTexts = [];
             window.dispatchEvent(new Event("resize"));
