@@ -317,7 +317,7 @@ test("the reasoning opens from the keyboard, a real section with a heading, in t
 test("printed, the chart alone fills one landscape page, with no controls and no black strip", async () => {
     const pdf = join(work, "printed.pdf");
     await page.emulateMedia({ media: "print" });
-    for (const hidden of ["#choices", "header", "#readout", "#strip", "#reasoning"])
+    for (const hidden of ["#choices", "header", "#readout", "#strip-figure", "#reasoning", "#figure-panel", "#photo-panel", "#nudge"])
         assert.equal(await page.isVisible(hidden), false, hidden);
     assert.equal(await page.isVisible("#chart"), true);
     await page.pdf({ path: pdf, preferCSSPageSize: true, printBackground: true });
