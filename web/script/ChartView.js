@@ -66,6 +66,8 @@ function ChartView({ call, tell, text }, $, canvas, say) {
     }
 
     $("chart").addEventListener("pointerdown", (event) => { touching = event.pointerType === "touch"; });
+    // The ring above a finger goes with the finger.
+    $("chart").addEventListener("pointerup", (event) => { if (event.pointerType === "touch") $("finger").hidden = true; });
     $("chart").addEventListener("pointermove", (event) => {
         touching = event.pointerType === "touch";
         if (birefringence()) return say(text(call("vesk_birefringence_point", ["number", "number"], pagePoint(event))));
