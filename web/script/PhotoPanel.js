@@ -136,6 +136,8 @@ function PhotoPanel({ call, count, tell, heap, text }, $, choose, shown) {
         say(answer);
         showState();
         shown();
+        // The reading below the photo, in view: a tall photo leaves it under the screen's edge.
+        $("photo-reading").scrollIntoView({ block: "nearest" });
     }
     $("photo").addEventListener("click", (event) => {
         if (!size) return;
