@@ -42,7 +42,8 @@
         const width = $("view").clientWidth, high = document.documentElement.clientHeight;
         if (printing || width === 0) return [0, 0, 0];
         const rem = parseFloat(getComputedStyle(document.documentElement).fontSize);
-        const room = matchMedia("(orientation: landscape) and (max-height: 500px)").matches ? Infinity : high - 10 * rem;
+        // Below the chart: the buttons that move the pin and a pinned point's read-out, four lines long.
+        const room = matchMedia("(orientation: landscape) and (max-height: 500px)").matches ? Infinity : high - 12 * rem;
         return [width, Math.max(Math.min(width * 595 / 842, room), Math.min(0.6 * high, room)), 11];
     }
     // The page fills its frame's width; a sheet, shaped as paper, only as far as the frame's height lets it.
