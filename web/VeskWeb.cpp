@@ -196,7 +196,8 @@ const char* vesk_field(WebPage* p)
     const MichelLevyField& f = p->view.Field();
     const PageSize size = p->birefringence ? SizeOf(p->birefringence->paper) : SizeOf(p->view.Page());
     std::string text;
-    for (double v : {f.left, f.bottom, f.right, f.top, size.width, size.height, f.retardation})
+    const double named = !p->birefringence && !p->view.Page().minerals.empty();
+    for (double v : {f.left, f.bottom, f.right, f.top, size.width, size.height, f.retardation, named})
         text.append(ShortestText(v)).append(" ");
     return Answer(p, text, false);
 }

@@ -72,7 +72,10 @@
         canvas.paint();
         view.shown(call("vesk_readout", [], []));
         photo?.follow();
-        $("space").textContent = (checked("space") === "sRGB" ? "Colours in sRGB, the saved files' own space; " :
+        // Names the chart's frame has no room for, said rather than dropped unseen.
+        const unnamed = $("minerals").checked && !canvas.field().named && $("chart-kind").value !== "birefringence";
+        $("space").textContent = (unnamed ? "The minerals' names need a larger screen than this one: the read-out " +
+            "names the minerals of a colour. " : "") + (checked("space") === "sRGB" ? "Colours in sRGB, the saved files' own space; " :
             "Colours in sRGB, converted from the saved files' CIE RGB by vesk's engine as a colour-managed viewer " +
             "converts them; ") + "the strip below likewise.";
         // The strip once the chart's frame is painted, unless another choice came first.

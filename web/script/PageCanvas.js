@@ -4,10 +4,12 @@
 function PageCanvas({ call, text, pixels, paintPixels }, $) {
     let field = null;
     // Where the page's field lies, in points: left, bottom, right, top, page
-    // width, height; and the retardation across it, in nm.
+    // width, height; the retardation across it, in nm; and whether it names
+    // the minerals.
     function readField() {
         const v = text(call("vesk_field", [], [])).trim().split(" ").map(Number);
-        field = { left: v[0], bottom: v[1], right: v[2], top: v[3], width: v[4], height: v[5], retardation: v[6] };
+        field = { left: v[0], bottom: v[1], right: v[2], top: v[3], width: v[4], height: v[5], retardation: v[6],
+                  named: v[7] === 1 };
         window.veskField = field;
     }
 
