@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -224,7 +225,10 @@ const char* vesk_birefringence_point(WebPage* p, double x, double y)
     if (!p->birefringence) return Answer(p, "", true);
     const std::optional<BirefringencePoint> at = BirefringenceAt(*p->birefringence, TextWidth, x, y);
     if (!at) return Answer(p, "Point at either panel to read a thickness and a birefringence.", false);
-    return Answer(p, PointReadingText(1000 * at->thickness * at->birefringence, at->thickness, p->view.Light()), false);
+    // Read to the nanometre and the tenth of a micrometre, as the Michel-Levy chart's rows and fields are.
+    const double thickness = std::round(at->thickness * 10) / 10;
+    const double retardation = std::round(1000 * thickness * at->birefringence);
+    return Answer(p, PointReadingText(retardation, thickness, p->view.Light()), false);
 }
 
 // A tap or a click there pins its column; failed when it lies off the field.

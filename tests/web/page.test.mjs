@@ -820,9 +820,12 @@ test("the page shows the birefringence chart, reads a point of either panel and 
     const box = await page.locator("#page").boundingBox();
     // Two thirds across the page and half-way up lies inside the enlarged panel on A4.
     await page.mouse.move(box.x + box.width * 0.62, box.y + box.height * 0.5);
-    assert.match(await page.textContent("#readout"), /^\d+(\.\d+)? nm, \d+(st|nd|rd|th)-order .*, at \d+(\.\d+)? µm: Δn ≈ 0\.0[0-4]\d/);
+    // To the nanometre and the tenth of a micrometre.
+    assert.match(await page.textContent("#readout"), /^\d+ nm, \d+(st|nd|rd|th)-order .*, at \d+(\.\d)? µm: Δn ≈ 0\.0[0-4]\d/);
     await page.mouse.move(box.x + 2, box.y + 2);
     assert.match(await page.textContent("#readout"), /^Point at either panel/);
+    await page.mouse.move(box.x + box.width / 2, box.y + box.height + 200);
+    assert.match(await page.textContent("#readout"), /^Point at either panel/, "off the chart, this chart's hint");
     assert.equal(await page.isVisible("#pin"), false);
     await page.selectOption("#chart-kind", "michel-levy");
 });

@@ -73,7 +73,12 @@ function ChartView({ call, tell, text }, $, canvas, say) {
         if (birefringence()) return say(text(call("vesk_birefringence_point", ["number", "number"], pagePoint(event))));
         shown(call("vesk_view_point", ["number", "number", "number"], [...pagePoint(event), 1]));
     });
-    const away = () => { $("finger").hidden = true; shown(call("vesk_view_point", ["number", "number", "number"], [0, 0, 0])); };
+    const away = () => {
+        $("finger").hidden = true;
+        // Each chart's own hint: the birefringence chart has no pin to speak of.
+        if (birefringence()) return say(text(call("vesk_birefringence_point", ["number", "number"], [-1e9, -1e9])));
+        shown(call("vesk_view_point", ["number", "number", "number"], [0, 0, 0]));
+    };
     $("chart").addEventListener("pointerleave", away);
     $("chart").addEventListener("pointercancel", away);
     $("chart").addEventListener("click", (event) => {
