@@ -74,7 +74,8 @@
         photo?.follow();
         // Names the chart's frame has no room for, said rather than dropped unseen.
         const unnamed = $("minerals").checked && !canvas.field().named && $("chart-kind").value !== "birefringence";
-        $("space").textContent = (unnamed ? "The minerals' names need a larger screen than this one: the read-out " +
+        const dashed = $("chart-kind").value !== "birefringence" ? "The dashed line marks the standard 30 µm section. " : "";
+        $("space").textContent = dashed + (unnamed ? "The minerals' names need a larger screen than this one: the read-out " +
             "names the minerals of a colour. " : "") + (checked("space") === "sRGB" ? "Colours in sRGB, the saved files' own space; " :
             "Colours in sRGB, converted from the saved files' CIE RGB by vesk's engine as a colour-managed viewer " +
             "converts them; ") + "the strip below likewise.";
