@@ -26,7 +26,7 @@ RedPlateFigure MakeRedPlateFigure(const EngineSettings& light)
         if (strip > 0) s.compensator = {RedPlate, strip == 2};
         const std::vector<ComputedRow> rows = ComputeTable(s, BuiltInCieData());
         const int top = strip * (Band + Gap) + Gap - 4;
-        svg += "<text x=\"0\" y=\"" + std::to_string(top - 3) + "\" font-size=\"9\">" + labels[strip] + "</text>";
+        svg += "<text x=\"0\" y=\"" + std::to_string(top - 3) + "\" font-size=\"11\">" + labels[strip] + "</text>";
         for (std::size_t r = 0; r < rows.size(); ++r) {
             const auto c = screen(static_cast<std::uint8_t>(ColorByte(rows[r].value[0])),
                                   static_cast<std::uint8_t>(ColorByte(rows[r].value[1])),
