@@ -33,7 +33,7 @@ function PhotoPanel({ call, count, tell, heap, text }, $, choose, shown) {
     // for it while the page waits, and a second one would move that room.
     let opening = Promise.resolve();
     const cannot = (file) => {
-        $("photo-reading").textContent = `"${file.name}" cannot be opened as a photograph: this browser cannot decode it.`;
+        $("photo-reading").textContent = `"${file.name}" cannot be opened as a photograph: it is no image this browser can decode.`;
     };
     const open = (file) => { opening = opening.then(() => openNow(file)).catch(() => cannot(file)); };
     async function openNow(file) {
