@@ -48,6 +48,8 @@ PhotoRedraw PhotoView::Open(Picture photo, const std::string& name)
 
 PhotoRedraw PhotoView::Choose(PhotoMode mode)
 {
+    // Quartz chosen anew starts a new estimate: a grain tapped amiss before does not count.
+    if (mode == PhotoMode::Quartz && m_mode != PhotoMode::Quartz) m_quartz.clear();
     m_mode = mode;
     return {};
 }
@@ -106,7 +108,12 @@ PhotoRedraw PhotoView::Tap(PhotoPoint at)
             const ThicknessEstimate t = ThicknessFromGrains(m_photo, grains, SpotAt(at), Chart());
             m_quartz = grains;
             m_thickness = std::round(t.mean * 10) / 10;
-            redraw = Say("Set " + t.Text("quartz") + ".");
+            // Grains of one section that differ by a tenth are not all quartz at their highest colour.
+            const bool disagree = t.spread > 0.1 * t.mean;
+            redraw = Say("Set " + t.Text("quartz") + "." +
+                         (disagree ? " The grains disagree: check that each is quartz at its highest colour, or choose "
+                                     "\"is a quartz grain\" again to start afresh."
+                                   : ""));
             redraw.fields = true;
         } catch (const std::exception& e) {
             redraw = Say(Sentence(e.what()));

@@ -35,6 +35,7 @@ public:
     PhotoRedraw Light(const MichelLevyChoice& choice);
     // A photo opened from the named file: its spot, white and grains start afresh.
     PhotoRedraw Open(Picture photo, const std::string& name);
+    // Quartz chosen from another mode starts its grains afresh.
     PhotoRedraw Choose(PhotoMode mode);
     // A tap or a click on a pixel of the photo.
     PhotoRedraw Tap(PhotoPoint at);

@@ -33,10 +33,21 @@ Picture DarkCorner()
     return photo;
 }
 
+// The same with a first-order grey of 150 nm in the white band's left 40 pixels: quartz of 16.7 um.
+Picture ThinGrain()
+{
+    Picture photo = Grains3();
+    const auto grey = ChartColour(150);
+    for (int y = 0; y < WhiteRows; ++y)
+        for (int x = 0; x < 40; ++x) std::copy(grey.begin(), grey.end(), photo.rgb.begin() + 3 * (y * photo.width + x));
+    return photo;
+}
+
 using Step = std::function<void(PhotoView&)>;
 
 Step Open() { return [](PhotoView& v) { v.Open(Grains3(), "Dünnschliff.png"); }; }
 Step OpenDark() { return [](PhotoView& v) { v.Open(DarkCorner(), "dark.png"); }; }
+Step OpenThin() { return [](PhotoView& v) { v.Open(ThinGrain(), "thin.png"); }; }
 Step Tap(int x, int y) { return [=](PhotoView& v) { v.Tap({x, y}); }; }
 Step TapGrain(int g) { return Tap(GrainMiddle(g), 90); }
 Step Choose(PhotoMode mode) { return [=](PhotoView& v) { v.Choose(mode); }; }
@@ -93,6 +104,19 @@ TEST(PhotoViewTest, EventsInReadoutOut)
          {},
          PhotoMode::Read,
          28.9},
+        {"quartz chosen again starts afresh",
+         {Open(), Choose(PhotoMode::White), Tap(100, 5), Choose(PhotoMode::Quartz), TapGrain(0), TapGrain(2),
+          Choose(PhotoMode::Read), Choose(PhotoMode::Quartz), TapGrain(2)},
+         {"from 1 quartz grain: 27."},
+         {"disagree"},
+         PhotoMode::Quartz,
+         27.7},
+        {"grains that disagree are said to",
+         {OpenThin(), Choose(PhotoMode::White), Tap(100, 5), Choose(PhotoMode::Quartz), TapGrain(0), Tap(20, 15)},
+         {"The grains disagree: check that each is quartz at its highest colour"},
+         {},
+         PhotoMode::Quartz,
+         (30 + 150 / 9.0) / 2},
         {"a spot outside the photo", {Open(), Tap(240, 10)}, {"The spot 240,10 lies outside the photo"}, {}},
         {"a dark spot is no white: the next tap tries again",
          {OpenDark(), Choose(PhotoMode::White), Tap(8, 8)},
