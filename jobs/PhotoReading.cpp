@@ -31,11 +31,13 @@ double Linear(std::uint8_t level)
 }
 double Level(double linear) { return 255 * Encode(OutputSpace::Srgb, std::clamp(linear, 0.0, 1.0)); }
 
+std::string Where(PhotoPoint at) { return std::to_string(at.x) + "," + std::to_string(at.y); }
+
 // The mean linear colour of a disc.
 std::array<double, 3> DiscMean(const Picture& p, PhotoPoint at, int radius)
 {
     if (at.x < 0 || at.y < 0 || at.x >= p.width || at.y >= p.height)
-        throw PictureError("the spot " + std::to_string(at.x) + "," + std::to_string(at.y) + " lies outside the photo of " +
+        throw PictureError("the spot " + Where(at) + " lies outside the photo of " +
                            std::to_string(p.width) + " x " + std::to_string(p.height) + " pixels");
     std::array<double, 3> sum{};
     int count = 0;
@@ -67,8 +69,6 @@ std::array<double, 3> BrightMean(const Picture& p)
 }
 
 std::string OrderName(int order) { return Ordinal(order) + " order"; }
-
-std::string Where(PhotoPoint at) { return std::to_string(at.x) + "," + std::to_string(at.y); }
 
 }  // namespace
 
