@@ -26,10 +26,10 @@ PhotoRedraw PhotoView::Light(const MichelLevyChoice& choice)
 {
     MichelLevyChoice light = choice;
     light.plate = 0;
-    const bool changed = !(light == m_light);
+    if (light == m_light) return {};
     m_light = light;
-    if (changed && m_read) return Read();
-    return {};
+    m_chart.reset();
+    return m_read ? Read() : PhotoRedraw{};
 }
 
 PhotoRedraw PhotoView::Open(Picture photo, const std::string& name)
@@ -46,20 +46,16 @@ PhotoRedraw PhotoView::Open(Picture photo, const std::string& name)
     return redraw;
 }
 
-PhotoRedraw PhotoView::Choose(PhotoMode mode)
+void PhotoView::Choose(PhotoMode mode)
 {
     // Quartz chosen anew starts a new estimate: a grain tapped amiss before does not count.
     if (mode == PhotoMode::Quartz && m_mode != PhotoMode::Quartz) m_quartz.clear();
     m_mode = mode;
-    return {};
 }
 
 const PhotoChart& PhotoView::Chart()
 {
-    if (!m_chart || !(m_chartLight == m_light)) {
-        m_chart = PhotoChartOf(EngineChoiceOf(m_light).settings);
-        m_chartLight = m_light;
-    }
+    if (!m_chart) m_chart = PhotoChartOf(EngineChoiceOf(m_light).settings);
     return *m_chart;
 }
 

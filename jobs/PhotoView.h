@@ -36,7 +36,7 @@ public:
     // A photo opened from the named file: its spot, white and grains start afresh.
     PhotoRedraw Open(Picture photo, const std::string& name);
     // Quartz chosen from another mode starts its grains afresh.
-    PhotoRedraw Choose(PhotoMode mode);
+    void Choose(PhotoMode mode);
     // A tap or a click on a pixel of the photo.
     PhotoRedraw Tap(PhotoPoint at);
     // The arrows move the spot by step pixels of the photo, and Enter taps
@@ -72,8 +72,7 @@ private:
     const char* Tapping() const { return m_touch ? "tap" : "click"; }
 
     MichelLevyChoice m_light;
-    std::optional<PhotoChart> m_chart;
-    MichelLevyChoice m_chartLight;  // the light m_chart is for
+    std::optional<PhotoChart> m_chart;  // for m_light, made when first read
     Picture m_photo;
     PhotoMode m_mode = PhotoMode::Read;
     std::optional<PhotoPoint> m_spot;   // the spot last tapped or moved to
