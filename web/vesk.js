@@ -46,31 +46,33 @@
         const room = matchMedia("(orientation: landscape) and (max-height: 500px)").matches ? Infinity : high - 12 * rem;
         return [width, Math.max(Math.min(width * 595 / 842, room), Math.min(0.6 * high, room)), 11];
     }
-    // The page fills its frame's width; a sheet, shaped as paper, only as far as the frame's height lets it.
-    function fitChart() {
-        const [, height] = frame(), f = canvas.field();
-        $("chart").style.maxWidth = height > 0 ? `${height * f.width / f.height}px` : "";
-        // Printed, the sheet's own shape: A4's or Letter's.
-        $("chart").style.setProperty("--sheet-shape", String(f.width / f.height));
-    }
-    let laidFor = "";
+    // The frame the page was last laid out for.
+    let laid = [];
     const drawPage = () => {
         choose();
-        const shape = frame();
-        laidFor = shape.join(" ");
-        tell("vesk_view_frame", shape);
+        laid = frame();
+        tell("vesk_view_frame", laid);
         return canvas.drawPage();
     };
+    // The page drawn shown: it fills its frame's width, a sheet, shaped as
+    // paper, only as far as the frame's height lets it; the read-out and
+    // the pin for it.
+    function show() {
+        canvas.readField();
+        const f = canvas.field();
+        $("chart").style.maxWidth = laid[1] > 0 ? `${laid[1] * f.width / f.height}px` : "";
+        // Printed, the sheet's own shape: A4's or Letter's.
+        $("chart").style.setProperty("--sheet-shape", String(f.width / f.height));
+        canvas.paint();
+        view.shown(call("vesk_readout", [], []));
+    }
 
     // The chart first, in the frame the choice was made in; the strip after.
     let choices = 0, photo = null;
     function redraw() {
         const failed = drawPage();
         if (failed) return say(`This choice shows no chart: ${failed}.`);
-        canvas.readField();
-        fitChart();
-        canvas.paint();
-        view.shown(call("vesk_readout", [], []));
+        show();
         photo?.follow();
         // Names the chart's frame has no room for, said rather than dropped unseen.
         const unnamed = $("minerals").checked && !canvas.field().named && $("chart-kind").value !== "birefringence";
@@ -87,12 +89,8 @@
     // screen of another pixel ratio.
     function relayout() {
         if (!canvas.drawn()) return;
-        if (frame().join(" ") !== laidFor && drawPage() === null) {
-            canvas.readField();
-            fitChart();
-            canvas.paint();
-            view.shown(call("vesk_readout", [], []));
-        } else canvas.paint();
+        if (frame().join(" ") !== laid.join(" ") && drawPage() === null) show();
+        else canvas.paint();
     }
     new ResizeObserver(relayout).observe($("view"));
     addEventListener("resize", relayout);
